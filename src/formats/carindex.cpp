@@ -1,0 +1,79 @@
+#include "carindex.h"
+
+#include <stdexcept>
+
+namespace velmaro::formats {
+
+using namespace carindex;
+
+namespace {
+
+std::size_t DetectRecordSize(const ByteReader& reader)
+{
+    return reader.u8(kRecordSizeProbeOffset) == 0 ? kLongRecordSize : kShortRecordSize;
+}
+
+} // namespace
+
+std::int64_t CarRecordCount(std::size_t fileSize, std::size_t recordSize)
+{
+    const double records = (static_cast<double>(fileSize) - 2.0 * static_cast<double>(recordSize))
+        / static_cast<double>(recordSize);
+    return RoundHalfToEven(records);
+}
+
+CarTable ReadCarIndex(ByteSpan data, const std::string& fileName)
+{
+    const ByteReader reader(data, fileName);
+    CarTable table;
+    table.recordSize = DetectRecordSize(reader);
+    const std::int64_t count = CarRecordCount(data.size(), table.recordSize);
+    if (count < 1)
+        reader.fail(-1, 0, "the file holds no car record");
+    for (std::int64_t k = 1; k <= count; ++k) {
+        const auto offset = static_cast<std::size_t>(k) * table.recordSize + kDisplayNameOffset;
+        table.displayNames.push_back(StripTrailingNuls(reader.text(offset, kNameFieldSize, k)));
+    }
+    return table;
+}
+
+std::string VehicleDisplayName(ByteSpan carIndex, std::size_t recordSize, std::size_t rowCount,
+                               const std::string& vehicleName)
+{
+    const std::string wanted = AsciiLower(vehicleName);
+    std::string result = vehicleName;
+    for (std::size_t p = 1; p <= rowCount; ++p) {
+        const std::size_t start = p * recordSize;
+        if (start + kDisplayNameOffset + kNameFieldSize > carIndex.size())
+            break;
+        const auto model = StripTrailingNuls(ToString(carIndex.subspan(start + kModelNameOffset, kNameFieldSize)));
+        if (AsciiLower(model) == wanted)
+            result = CutAtFirstNul(ToString(carIndex.subspan(start + kDisplayNameOffset, kNameFieldSize)));
+    }
+    return result;
+}
+
+Bytes RemoveCarRecord(ByteSpan data, std::size_t recordSize, std::size_t carNumber)
+{
+    const std::int64_t count = CarRecordCount(data.size(), recordSize);
+    if (carNumber < 1 || static_cast<std::int64_t>(carNumber) > count)
+        throw std::out_of_range("there is no car number " + std::to_string(carNumber));
+    const std::size_t end = std::min(data.size(), static_cast<std::size_t>(count + 2) * recordSize);
+    Bytes result(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(carNumber * recordSize));
+    result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>((carNumber + 1) * recordSize),
+                  data.begin() + static_cast<std::ptrdiff_t>(end));
+    return result;
+}
+
+Bytes AppendCarRecord(ByteSpan data, ByteSpan record)
+{
+    const std::size_t recordSize = record.size();
+    if (recordSize == 0 || data.size() < 2 * recordSize)
+        throw std::length_error("the car table is too short to append a record to");
+    Bytes result(data.begin(), data.end() - static_cast<std::ptrdiff_t>(recordSize));
+    result.insert(result.end(), record.begin(), record.end());
+    result.resize(result.size() + recordSize, 0);
+    return result;
+}
+
+} // namespace velmaro::formats

@@ -1,0 +1,68 @@
+#pragma once
+// The car index, tables\carindex.def: one fixed-size record per car.
+//
+//   record 0        header, never interpreted or changed
+//   records 1..N    one car each; record k is car number k
+//   record N + 1    closing record (written as zero bytes when a car is appended)
+//
+// Record layout (the same as the first part of a car encyclopedia record):
+//   0    32  ModelName           base name of the car's model files and of its vehicle record
+//   32   32  ExplosionModelName
+//   64   32  ShadowModelName
+//   96   32  DisplayName
+//   128   4  ManufacturerMask    bit i: the manufacturer at list position i (0-based)
+//   132  R-132 car properties, never interpreted
+
+#include "bytes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmaro::formats {
+
+namespace carindex {
+inline constexpr std::size_t kShortRecordSize = 164;
+inline constexpr std::size_t kLongRecordSize = 168;
+// The byte that tells the variants apart: 0 means 168-byte records.
+inline constexpr std::size_t kRecordSizeProbeOffset = 164;
+
+inline constexpr std::size_t kNameFieldSize = 32;
+inline constexpr std::size_t kModelNameOffset = 0;
+inline constexpr std::size_t kExplosionModelNameOffset = 32;
+inline constexpr std::size_t kShadowModelNameOffset = 64;
+inline constexpr std::size_t kDisplayNameOffset = 96;
+inline constexpr std::size_t kManufacturerMaskOffset = 128;
+inline constexpr std::size_t kPropertiesOffset = 132;
+} // namespace carindex
+
+// The cars of a fixed-record car table (car index or car encyclopedia).
+struct CarTable {
+    std::size_t recordSize = 0;
+    // Display names of cars 1..N, trailing NUL bytes removed.
+    std::vector<std::string> displayNames;
+};
+
+// Number of car records in a file of `fileSize` bytes: (size - 2R) / R, halves to even.
+std::int64_t CarRecordCount(std::size_t fileSize, std::size_t recordSize);
+
+// Reads the car index. Throws FormatError when the file is too short to tell its record size,
+// holds no car record, or ends inside a listed record.
+CarTable ReadCarIndex(ByteSpan data, const std::string& fileName = "carindex.def");
+
+// The name under which the vehicle `vehicleName` is offered: the display name (up to its first
+// NUL) of the last of the records 1..rowCount whose ModelName equals the vehicle name, A-Z
+// compared without regard to case; the vehicle name itself when none matches. Records beyond
+// the end of `carIndex` never match.
+std::string VehicleDisplayName(ByteSpan carIndex, std::size_t recordSize, std::size_t rowCount,
+                               const std::string& vehicleName);
+
+// Shared by both car tables: the file with record `carNumber` (1..N) cut out. Records after the
+// closing record N + 1 are not kept.
+Bytes RemoveCarRecord(ByteSpan data, std::size_t recordSize, std::size_t carNumber);
+
+// Shared by both car tables: `record` written over the closing record, followed by a new closing
+// record of zero bytes. The file grows by one record.
+Bytes AppendCarRecord(ByteSpan data, ByteSpan record);
+
+} // namespace velmaro::formats

@@ -1,0 +1,142 @@
+#include "menu.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velmaro::formats {
+
+using namespace menu;
+
+ManufacturerSection FindManufacturerSection(ByteSpan menuDef, const std::string& fileName)
+{
+    const ByteReader reader(menuDef, fileName);
+    std::vector<std::size_t> markers;
+    auto from = menuDef.begin();
+    while (markers.size() < kManufacturerSectionMarker + 1) {
+        const auto match = std::search(from, menuDef.end(), std::begin(kSectionMarker), std::end(kSectionMarker));
+        if (match == menuDef.end())
+            reader.fail(-1, menuDef.size(),
+                        "the file holds " + std::to_string(markers.size())
+                            + " menu section markers; the manufacturer menu needs 31");
+        markers.push_back(static_cast<std::size_t>(match - menuDef.begin()));
+        from = match + 1;
+    }
+
+    ManufacturerSection section;
+    section.m30 = markers[kManufacturerSectionMarker - 1];
+    section.m31 = markers[kManufacturerSectionMarker];
+    section.blockStart = section.m30 + kBlockAreaOffset;
+    const std::size_t minimumLength = kBlockAreaOffset + (kLeadBlocks + kTrailingBlocks) * kMenuBlockSize + kSectionTailSize;
+    if (section.m31 - section.m30 < minimumLength)
+        reader.fail(-1, section.m30, "the manufacturer menu section is too short to hold its frame blocks");
+    section.blockEnd = section.m31 - kSectionTailSize;
+    const std::size_t area = section.blockEnd - section.blockStart;
+    if (area % kMenuBlockSize != 0)
+        reader.fail(-1, section.blockStart,
+                    "the manufacturer menu's block area of " + std::to_string(area)
+                        + " bytes is not a whole number of 36-byte blocks");
+    section.entryCount = static_cast<std::int64_t>(area / kMenuBlockSize - kLeadBlocks - kTrailingBlocks);
+    return section;
+}
+
+ManufacturerMenu ReadManufacturerMenu(ByteSpan menuDef, const TextTable& texts, const std::string& fileName)
+{
+    const ByteReader reader(menuDef, fileName);
+    ManufacturerMenu menu;
+    menu.section = FindManufacturerSection(menuDef, fileName);
+    const std::size_t firstEntry = menu.section.blockStart + kLeadBlocks * kMenuBlockSize;
+    for (std::int64_t r = 1; r <= menu.section.entryCount; ++r) {
+        const std::size_t entry = firstEntry + static_cast<std::size_t>(r - 1) * kMenuBlockSize;
+        const std::int32_t textId = reader.i32(entry + kTextIdField, r);
+        std::string name;
+        for (const TextEntry& text : texts.entries) {
+            if (text.id != textId)
+                continue;
+            menu.items.push_back(CutAtFirstNul(text.text));
+            name = text.text;
+        }
+        menu.list.push_back(std::move(name));
+    }
+    return menu;
+}
+
+MenuSlot MenuSlotLayout(int position)
+{
+    if (position < 2 || position > kMaxManufacturers)
+        throw std::out_of_range("the manufacturer menu has no place for entry " + std::to_string(position));
+    if (position <= kFirstColumnRows)
+        return {0.0F, 30.0F + 25.0F * static_cast<float>(position - 1), 210.0F, 190.0F};
+    return {210.0F, 30.0F + 25.0F * static_cast<float>(position - kFirstColumnRows - 1), 420.0F, 400.0F};
+}
+
+Bytes InsertMenuDefEntry(ByteSpan menuDef, std::int32_t textId)
+{
+    const ManufacturerSection section = FindManufacturerSection(menuDef);
+    const std::int64_t n = section.entryCount;
+    if (n < 1 || n >= kMaxManufacturers)
+        throw std::invalid_argument("a manufacturer can be added to a menu of 1 to 31 entries, not "
+                                    + std::to_string(n));
+    const std::size_t s = section.blockStart;
+    const std::size_t e = section.blockEnd;
+    const std::size_t lastEntry = e - 3 * kMenuBlockSize;
+    const std::size_t newEntry = e - 2 * kMenuBlockSize;
+
+    // The new entry starts as a copy of the last one; everything after it moves up one block.
+    Bytes result(menuDef.begin(), menuDef.begin() + static_cast<std::ptrdiff_t>(newEntry));
+    result.insert(result.end(), menuDef.begin() + static_cast<std::ptrdiff_t>(lastEntry), menuDef.end());
+
+    const MenuSlot slot = MenuSlotLayout(static_cast<int>(n) + 1);
+    PutI32(result, newEntry + kItemNumberField, LoadLe32(menuDef.data() + lastEntry + kItemNumberField) + 1);
+    PutF32(result, s + kFrameField, slot.frameA);
+    PutF32(result, s + kMenuBlockSize + kFrameField, slot.frameA);
+    PutF32(result, newEntry + kXField, slot.x);
+    PutF32(result, newEntry + kYField, slot.y);
+    PutI32(result, newEntry + kTextIdField, textId);
+    PutF32(result, e - kMenuBlockSize + kFrameField, slot.frameB);
+    PutF32(result, e + kFrameField, slot.frameA);
+    return result;
+}
+
+std::int64_t MnuItemCount(ByteSpan mnu, const std::string& fileName)
+{
+    const ByteReader reader(mnu, fileName);
+    const std::int32_t blocks = reader.i32(kMnuBlockCountOffset);
+    const std::size_t frameBlocks = kLeadBlocks + kTrailingBlocks;
+    if (blocks < static_cast<std::int32_t>(frameBlocks + 1)
+        || mnu.size() != kMnuHeaderSize + kMnuBlockSize * static_cast<std::size_t>(blocks))
+        reader.fail(-1, kMnuBlockCountOffset,
+                    "the block count " + std::to_string(blocks) + " does not match a file of "
+                        + std::to_string(mnu.size()) + " bytes with at least one manufacturer item");
+    return blocks - static_cast<std::int64_t>(frameBlocks);
+}
+
+Bytes InsertMnuItem(ByteSpan mnu, std::int32_t textId, const std::string& fileName)
+{
+    const std::int64_t items = MnuItemCount(mnu, fileName);
+    if (items >= kMaxManufacturers)
+        throw std::invalid_argument("the manufacturer menu file holds " + std::to_string(items)
+                                    + " items; it has room for 32");
+    const std::size_t z = mnu.size();
+    const std::size_t lastItem = z - 3 * kMnuBlockSize;
+    const std::size_t newItem = z - 2 * kMnuBlockSize;
+
+    Bytes result(mnu.begin(), mnu.begin() + static_cast<std::ptrdiff_t>(newItem));
+    result.insert(result.end(), mnu.begin() + static_cast<std::ptrdiff_t>(lastItem), mnu.end());
+
+    const auto blocks = static_cast<std::int32_t>(items + 4);
+    PutI32(result, kMnuBlockCountOffset, blocks + 1);
+    const std::size_t firstItem = kMnuHeaderSize + kLeadBlocks * kMnuBlockSize;
+    PutI32(result, newItem + kItemNumberField,
+           LoadLe32(mnu.data() + firstItem + kItemNumberField) + static_cast<std::int32_t>(items));
+    const MenuSlot slot = MenuSlotLayout(static_cast<int>(items) + 1);
+    PutF32(result, kMnuHeaderSize + kFrameField, slot.frameA);
+    PutF32(result, kMnuHeaderSize + kMnuBlockSize + kFrameField, slot.frameA);
+    PutF32(result, newItem + kXField, slot.x);
+    PutF32(result, newItem + kYField, slot.y);
+    PutI32(result, newItem + kTextIdField, textId);
+    PutF32(result, z - kMnuBlockSize + kFrameField, slot.frameB);
+    PutF32(result, z + kFrameField, slot.frameA);
+    return result;
+}
+
+} // namespace velmaro::formats

@@ -1,0 +1,94 @@
+#include "textdb.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace velmaro::formats {
+
+using namespace textdb;
+
+TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
+{
+    const ByteReader reader(data, fileName);
+    const std::int32_t count = reader.i32(0);
+    if (count < 1)
+        reader.fail(-1, 0, "the entry count is " + std::to_string(count) + "; a text database needs at least one entry");
+    const auto n = static_cast<std::size_t>(count);
+    if (data.size() < kHeaderSize || n > (data.size() - kHeaderSize) / kIndexEntrySize)
+        reader.fail(-1, 0, "the entry count " + std::to_string(count) + " does not fit a file of "
+                               + std::to_string(data.size()) + " bytes");
+
+    // Every text ends in a NUL, the last one with the file's final byte; a file that does not
+    // has lost its end.
+    if (data.back() != 0)
+        reader.fail(-1, data.size() - 1, "the file does not end with the NUL byte of its last text; it is cut short");
+
+    TextTable table;
+    table.entries.reserve(n);
+    // The text of entry k runs up to one byte before the text of entry k + 1; the last text
+    // runs up to the file's final byte. The offset of a single entry is never read: it is 16.
+    std::int64_t start = 16;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const auto record = static_cast<std::int64_t>(k);
+        TextEntry entry;
+        entry.id = reader.i32(kIndexEntrySize * k, record);
+        std::int64_t end = 0;
+        if (k < n) {
+            start = reader.i32(kIndexEntrySize * k + 4, record);
+            end = std::int64_t{reader.i32(kIndexEntrySize * k + 12, record)} - 1;
+        } else {
+            end = static_cast<std::int64_t>(data.size()) - 1;
+        }
+        if (start < 0 || start > end || end > static_cast<std::int64_t>(data.size()))
+            reader.fail(record, kIndexEntrySize * k + 4,
+                        "the text offsets " + std::to_string(start) + " to " + std::to_string(end + 1)
+                            + " are out of order or beyond the end of the file");
+        entry.text = reader.text(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), record);
+        table.entries.push_back(std::move(entry));
+        start = end + 1;
+    }
+    return table;
+}
+
+Bytes WriteTextDb(const TextTable& table)
+{
+    const std::size_t n = table.entries.size();
+    std::size_t size = kHeaderSize + kIndexEntrySize * n;
+    for (const TextEntry& entry : table.entries)
+        size += entry.text.size() + 1;
+    if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("the text database would grow beyond 2 GiB");
+
+    Bytes data(size, 0);
+    PutI32(data, 0, static_cast<std::int32_t>(n));
+    std::size_t position = kHeaderSize + kIndexEntrySize * n;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const TextEntry& entry = table.entries[i - 1];
+        PutI32(data, kIndexEntrySize * i, entry.id);
+        PutI32(data, kIndexEntrySize * i + 4, static_cast<std::int32_t>(position));
+        std::copy(entry.text.begin(), entry.text.end(), data.begin() + static_cast<std::ptrdiff_t>(position));
+        position += entry.text.size() + 1; // the NUL is already there
+    }
+    return data;
+}
+
+std::int32_t AppendTextEntry(TextTable& table, std::string text)
+{
+    auto& entries = table.entries;
+    if (entries.empty())
+        throw std::invalid_argument("the text database holds no entry to number a new text from");
+
+    const bool closed = entries.back().id == kClosingTextId;
+    std::int32_t id = 1;
+    if (!closed || entries.size() > 1) {
+        const std::int32_t previous = entries[entries.size() - (closed ? 2 : 1)].id;
+        if (previous == std::numeric_limits<std::int32_t>::max())
+            throw std::overflow_error("the text id after " + std::to_string(previous) + " does not fit 32 bits");
+        id = previous + 1;
+    }
+    const auto position = closed ? entries.end() - 1 : entries.end();
+    entries.insert(position, TextEntry{id, std::move(text)});
+    return id;
+}
+
+} // namespace velmaro::formats

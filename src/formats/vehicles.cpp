@@ -1,0 +1,135 @@
+#include "vehicles.h"
+
+#include <stdexcept>
+
+namespace velmaro::formats {
+
+using namespace vehicles;
+
+namespace {
+
+struct PropertyBytes {
+    std::uint8_t first;
+    std::uint8_t second;
+};
+
+PropertyBytes DriveBytes(Drive drive)
+{
+    switch (drive) {
+    case Drive::Fwd: return {0x01, 0x00};
+    case Drive::Rwd: return {0x00, 0x01};
+    case Drive::FourWheel: return {0x01, 0x01};
+    }
+    throw std::invalid_argument("unknown drive");
+}
+
+PropertyBytes SteeringBytes(Steering steering)
+{
+    switch (steering) {
+    case Steering::Front: return {0x01, 0x00};
+    case Steering::Rear: return {0x00, 0x01};
+    case Steering::Both: return {0x01, 0x01};
+    }
+    throw std::invalid_argument("unknown steering");
+}
+
+// Front-wheel handbrake writes the same bytes as none: the game has no front-only handbrake.
+PropertyBytes HandbrakeBytes(Handbrake handbrake)
+{
+    switch (handbrake) {
+    case Handbrake::Front: return {0x00, 0x00};
+    case Handbrake::Rear: return {0x00, 0x01};
+    case Handbrake::Both: return {0x01, 0x01};
+    case Handbrake::None: return {0x00, 0x00};
+    }
+    throw std::invalid_argument("unknown handbrake");
+}
+
+std::uint8_t ExhaustByte(Exhaust exhaust)
+{
+    switch (exhaust) {
+    case Exhaust::White: return 0x0C;
+    case Exhaust::Black: return 0x0F;
+    case Exhaust::Flames: return 0x15;
+    case Exhaust::None: return 0x00;
+    }
+    throw std::invalid_argument("unknown exhaust");
+}
+
+void PutPair(Bytes& data, std::size_t base, const std::size_t (&offsets)[2], PropertyBytes bytes)
+{
+    data[base + offsets[0]] = bytes.first;
+    data[base + offsets[1]] = bytes.second;
+}
+
+} // namespace
+
+VehicleTable ReadVehicleNames(ByteSpan data, const std::string& fileName)
+{
+    const ByteReader reader(data, fileName);
+    const std::uint32_t count = reader.u32(kCountOffset);
+    VehicleTable table;
+    std::size_t p = kFirstRecordOffset;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto record = static_cast<std::int64_t>(i) + 1;
+        VehicleRecordInfo info;
+        info.offset = p;
+        info.name = CutAtFirstNul(reader.text(p + kNameOffset, kNameFieldSize, record));
+        const std::size_t length = reader.u32(p, record);
+        if (length > data.size() - p - kLengthFieldSize)
+            reader.fail(record, p, "the record length " + std::to_string(length) + " runs past the end of the file");
+        info.size = length + kLengthFieldSize;
+        p += info.size;
+        table.records.push_back(std::move(info));
+    }
+    table.recordsEnd = p;
+    return table;
+}
+
+Bytes AppendVehicleRecord(ByteSpan data, std::size_t templateIndex, const std::string& name,
+                          const VehicleProperties& properties)
+{
+    const VehicleTable table = ReadVehicleNames(data);
+    if (templateIndex >= table.records.size())
+        throw std::invalid_argument("there is no vehicle at position " + std::to_string(templateIndex + 1));
+    if (table.recordsEnd != data.size())
+        throw std::invalid_argument(std::to_string(data.size() - table.recordsEnd)
+                                    + " bytes follow the last vehicle record; a record appended after them "
+                                      "would not be where the game looks for it");
+    const VehicleRecordInfo& source = table.records[templateIndex];
+    if (source.size < kMinimumTemplateRecordSize)
+        throw std::invalid_argument("the vehicle record \"" + source.name + "\" is only " + std::to_string(source.size)
+                                    + " bytes long; a template needs at least "
+                                    + std::to_string(kMinimumTemplateRecordSize));
+
+    Bytes result(data.begin(), data.end());
+    const std::size_t base = result.size();
+    result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>(source.offset),
+                  data.begin() + static_cast<std::ptrdiff_t>(source.offset + source.size));
+    PutU32(result, kCountOffset, static_cast<std::uint32_t>(table.records.size()) + 1);
+    PutNameField(result, base + kNameOffset, name, kNameFieldSize);
+    PutPair(result, base, kDriveOffsets, DriveBytes(properties.drive));
+    PutPair(result, base, kSteeringOffsets, SteeringBytes(properties.steering));
+    PutPair(result, base, kHandbrakeOffsets, HandbrakeBytes(properties.handbrake));
+    result[base + kConvertibleOffset] = properties.convertible ? 0x00 : 0x01;
+    result[base + kExhaustOffset] = ExhaustByte(properties.exhaust);
+    return result;
+}
+
+std::optional<Bytes> RemoveVehicleRecord(ByteSpan data, const std::string& modelName)
+{
+    const VehicleTable table = ReadVehicleNames(data);
+    const std::string wanted = AsciiLower(modelName);
+    for (const VehicleRecordInfo& info : table.records) {
+        const auto field = StripTrailingNuls(ToString(data.subspan(info.offset + kNameOffset, kNameFieldSize)));
+        if (AsciiLower(field) != wanted)
+            continue;
+        Bytes result(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(info.offset));
+        result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>(info.offset + info.size), data.end());
+        PutU32(result, kCountOffset, static_cast<std::uint32_t>(table.records.size()) - 1);
+        return result;
+    }
+    return std::nullopt;
+}
+
+} // namespace velmaro::formats

@@ -1,0 +1,80 @@
+#pragma once
+// The vehicle table, tables\vehicles.bin: the driving data of every vehicle.
+//
+//   0   4  never interpreted, kept
+//   4   4  VehicleCount
+//   8   ...VehicleCount records back to back, up to the end of the file
+//
+// A record is a 4-byte body length L followed by L body bytes. Offsets from the record start:
+//   4     32  vehicle name (the ModelName of the car that uses it)
+//   428/547   drive, first/second byte
+//   429/548   steering, first/second byte
+//   430/549   handbrake, first/second byte
+//   1570       convertible
+//   1571       exhaust fumes
+
+#include "bytes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmaro::formats {
+
+namespace vehicles {
+inline constexpr std::size_t kCountOffset = 4;
+inline constexpr std::size_t kFirstRecordOffset = 8;
+inline constexpr std::size_t kLengthFieldSize = 4;
+inline constexpr std::size_t kNameOffset = 4;
+inline constexpr std::size_t kNameFieldSize = 32;
+inline constexpr std::size_t kDriveOffsets[2] = {428, 547};
+inline constexpr std::size_t kSteeringOffsets[2] = {429, 548};
+inline constexpr std::size_t kHandbrakeOffsets[2] = {430, 549};
+inline constexpr std::size_t kConvertibleOffset = 1570;
+inline constexpr std::size_t kExhaustOffset = 1571;
+// A record must reach the exhaust byte for a new car's properties to be written into it.
+inline constexpr std::size_t kMinimumTemplateRecordSize = 1572;
+} // namespace vehicles
+
+// The choices of the add-car form, in the order of their lists.
+enum class Drive { Fwd, Rwd, FourWheel };
+enum class Steering { Front, Rear, Both };
+enum class Handbrake { Front, Rear, Both, None };
+enum class Exhaust { White, Black, Flames, None };
+
+struct VehicleProperties {
+    Drive drive = Drive::Rwd;
+    Steering steering = Steering::Front;
+    Handbrake handbrake = Handbrake::Rear;
+    bool convertible = false;
+    Exhaust exhaust = Exhaust::White;
+};
+
+struct VehicleRecordInfo {
+    std::string name;        // up to the first NUL of the name field
+    std::size_t offset = 0;  // of the length field
+    std::size_t size = 0;    // length field plus body
+};
+
+struct VehicleTable {
+    std::vector<VehicleRecordInfo> records;
+    // Where the last record ends; equals the file size in a well-formed file.
+    std::size_t recordsEnd = vehicles::kFirstRecordOffset;
+};
+
+// Walks the records. Throws FormatError when a record or its name runs past the end of the file.
+VehicleTable ReadVehicleNames(ByteSpan data, const std::string& fileName = "vehicles.bin");
+
+// The file with a copy of record `templateIndex` (0-based) appended at the end, carrying `name` and
+// the property bytes of `properties`, and the count raised by one. Throws std::invalid_argument
+// when the template record is shorter than vehicles::kMinimumTemplateRecordSize or does not exist.
+Bytes AppendVehicleRecord(ByteSpan data, std::size_t templateIndex, const std::string& name,
+                          const VehicleProperties& properties);
+
+// The file without the first record whose name field (trailing NULs removed) equals `modelName`,
+// A-Z compared without regard to case, and with the count lowered by one; nothing when no record
+// matches.
+std::optional<Bytes> RemoveVehicleRecord(ByteSpan data, const std::string& modelName);
+
+} // namespace velmaro::formats

@@ -1,0 +1,44 @@
+// velmaro-sample-game DIR: writes a small game folder made by Velmaro for trying it out.
+
+#include "sample_game.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+int main(int argc, char** argv)
+{
+    velmaro::sample::SampleGameOptions options;
+    std::string dir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--long-records") {
+            options.longRecords = true;
+        } else if (arg == "--no-manufacturer-menu") {
+            options.manufacturerMenu = false;
+        } else if ((arg == "--cars" || arg == "--manufacturers") && i + 1 < argc) {
+            const auto value = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
+            (arg == "--cars" ? options.cars : options.manufacturers) = value;
+        } else if (!arg.empty() && arg[0] != '-' && dir.empty()) {
+            dir = arg;
+        } else {
+            dir.clear();
+            break;
+        }
+    }
+    if (dir.empty()) {
+        std::cerr << "usage: velmaro-sample-game [--cars N] [--manufacturers N] [--long-records]"
+                     " [--no-manufacturer-menu] DIR\n";
+        return 2;
+    }
+    try {
+        velmaro::sample::WriteSampleGame(dir, options);
+    } catch (const std::exception& error) {
+        std::cerr << "velmaro-sample-game: " << error.what() << '\n';
+        return 1;
+    }
+    std::cout << "Sample game written to " << dir << '\n';
+    return 0;
+}

@@ -1,0 +1,293 @@
+#include "sample_game.h"
+
+#include "formats/bytes.h"
+#include "formats/carcyclopedia.h"
+#include "formats/carindex.h"
+#include "formats/menu.h"
+#include "formats/textdb.h"
+#include "formats/vehicles.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace velmaro::sample {
+
+using namespace velmaro::formats;
+
+namespace {
+
+constexpr std::array<const char*, 16> kManufacturers = {
+    "Harrow", "Bellmont", "Castellane", "Dunmore", "Everly", "Falkner", "Garrick", "Holloway",
+    "Ingram", "Jessop", "Kestrel", "Lindell", "Marlow", "Norcross", "Orwell", "Pembury",
+};
+
+constexpr std::array<const char*, 12> kCarNames = {
+    "Harrow Special", "Bellmont Aster", "Castellane Roadster", "Dunmore Six", "Everly Coupe",
+    "Falkner Tourer", "Garrick Sedan", "Holloway Phaeton", "Ingram Speedster", "Jessop Deluxe",
+    "Kestrel Sport", "Lindell Town Car",
+};
+
+constexpr std::array<const char*, 5> kColourNames = {"Black", "Dark red", "Bottle green", "Cream", "Navy blue"};
+
+constexpr std::int32_t kManufacturerTextIds = 100;
+constexpr std::int32_t kCarDataTextIds = 1000;
+constexpr std::int32_t kColourTextIds = 2000;
+constexpr std::int32_t kFillerTextIds = 10000;
+
+// Bytes the game would keep in fields Velmaro never interprets: varied, never 0, never "pots".
+std::uint8_t Filler(std::size_t seed)
+{
+    return static_cast<std::uint8_t>(1 + (seed * 37 + 11) % 15);
+}
+
+void FillPattern(Bytes& data, std::size_t from, std::size_t to, std::size_t seed)
+{
+    for (std::size_t i = from; i < to; ++i)
+        data[i] = Filler(seed + i);
+}
+
+void WriteFile(const std::filesystem::path& path, const Bytes& data)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::size_t ColourCount(std::size_t car)
+{
+    return 1 + (car % 3);
+}
+
+std::size_t ManufacturerOf(std::size_t car, std::size_t manufacturers)
+{
+    return (car - 1) % manufacturers;
+}
+
+TextTable SampleTexts(const SampleGameOptions& options)
+{
+    TextTable texts;
+    texts.entries.push_back({1, "New game"});
+    texts.entries.push_back({2, "Free ride"});
+    texts.entries.push_back({3, "Choose a manufacturer"});
+    for (std::size_t p = 1; p <= options.manufacturers; ++p)
+        texts.entries.push_back({kManufacturerTextIds + static_cast<std::int32_t>(p), SampleManufacturerName(p)});
+    for (std::size_t car = 1; car <= options.cars; ++car) {
+        const auto id = static_cast<std::int32_t>(car);
+        texts.entries.push_back({kCarDataTextIds + id, std::to_string(90 + 5 * car) + " km/h\n"
+                                                           + std::to_string(4 + 2 * (car % 3)) + " cylinders"});
+    }
+    for (std::size_t car = 1; car <= options.cars; ++car) {
+        for (std::size_t c = 1; c <= ColourCount(car); ++c)
+            texts.entries.push_back({kColourTextIds + static_cast<std::int32_t>(10 * car + c),
+                                     kColourNames[(car + c) % kColourNames.size()]});
+    }
+    for (std::size_t i = 1; i <= options.extraTexts; ++i)
+        texts.entries.push_back({kFillerTextIds + static_cast<std::int32_t>(i), "Mission text " + std::to_string(i)});
+    texts.entries.push_back({textdb::kClosingTextId, ""});
+    return texts;
+}
+
+// The car index and the car encyclopedia; record k of both is car k.
+std::pair<Bytes, Bytes> SampleCarTables(const SampleGameOptions& options)
+{
+    const std::size_t ri = options.longRecords ? carindex::kLongRecordSize : carindex::kShortRecordSize;
+    const std::size_t rc = options.longRecords ? carcyclopedia::kLongRecordSize : carcyclopedia::kShortRecordSize;
+    const std::size_t records = options.cars + 2;
+    Bytes index(records * ri, 0);
+    Bytes cyclopedia(records * rc, 0);
+
+    // The header records carry bytes of their own; in the long variants the byte that tells the
+    // record size apart must stay 0.
+    FillPattern(index, 0, 64, 1);
+    FillPattern(cyclopedia, 0, 64, 2);
+
+    for (std::size_t car = 1; car <= options.cars; ++car) {
+        Bytes record(rc, 0);
+        const std::string model = SampleModelName(car);
+        PutNameField(record, carindex::kModelNameOffset, model);
+        // Every third car brings its own explosion model; the others borrow car 1's.
+        PutNameField(record, carindex::kExplosionModelNameOffset,
+                     car % 3 == 0 ? model + ".i3d" : SampleModelName(1) + ".i3d");
+        PutNameField(record, carindex::kShadowModelNameOffset, "shadow_" + std::to_string(1 + car % 2));
+        PutNameField(record, carindex::kDisplayNameOffset, SampleDisplayName(car));
+        PutU32(record, carindex::kManufacturerMaskOffset, 1U << ManufacturerOf(car, options.manufacturers));
+        FillPattern(record, carindex::kPropertiesOffset, ri, car * 101);
+
+        CyclopediaExtension extension;
+        extension.colourCount = static_cast<std::uint8_t>(ColourCount(car));
+        for (std::size_t c = 1; c <= ColourCount(car); ++c)
+            extension.colourNameTextIds[c - 1] = static_cast<std::uint32_t>(kColourTextIds + 10 * car + c);
+        extension.carDataTextId = static_cast<std::uint32_t>(kCarDataTextIds + car);
+        FillPattern(record, ri + 1, ri + 12, car * 7);
+        PutCyclopediaExtension(record, ri, extension);
+
+        std::copy(record.begin(), record.end(), cyclopedia.begin() + static_cast<std::ptrdiff_t>(car * rc));
+        std::copy(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(ri),
+                  index.begin() + static_cast<std::ptrdiff_t>(car * ri));
+    }
+    return {index, cyclopedia};
+}
+
+Bytes SampleVehicles(const SampleGameOptions& options)
+{
+    Bytes data{0x56, 0x4C, 0x01, 0x00};
+    const std::size_t count = options.cars + options.extraVehicles;
+    AppendI32(data, static_cast<std::int32_t>(count));
+    for (std::size_t i = 1; i <= count; ++i) {
+        // Records of slightly different lengths, as in the game.
+        const std::size_t size = options.vehicleRecordSize + 4 * (i % 3);
+        const std::size_t start = data.size();
+        data.resize(start + size, 0);
+        FillPattern(data, start + 4, start + size, i * 13);
+        PutU32(data, start, static_cast<std::uint32_t>(size - vehicles::kLengthFieldSize));
+        const std::string name = i <= options.cars ? SampleModelName(i) : "service_truck_" + std::to_string(i - options.cars);
+        PutNameField(data, start + vehicles::kNameOffset, name);
+    }
+    return data;
+}
+
+struct Slot {
+    float x;
+    float y;
+};
+
+Slot SlotOf(std::size_t position)
+{
+    if (position <= menu::kFirstColumnRows)
+        return {0.0F, 30.0F + 25.0F * static_cast<float>(position - 1)};
+    return {210.0F, 30.0F + 25.0F * static_cast<float>(position - menu::kFirstColumnRows - 1)};
+}
+
+void PutMenuBlock(Bytes& data, std::size_t at, std::int32_t item, Slot slot, std::int32_t textId)
+{
+    PutI32(data, at + menu::kItemNumberField, item);
+    PutF32(data, at + menu::kXField, slot.x);
+    PutF32(data, at + menu::kYField, slot.y);
+    PutI32(data, at + menu::kTextIdField, textId);
+}
+
+void PutFrames(Bytes& data, std::size_t lead, std::size_t blockSize, std::size_t trail, std::size_t n)
+{
+    const bool secondColumn = n > static_cast<std::size_t>(menu::kFirstColumnRows);
+    const float a = secondColumn ? 420.0F : 210.0F;
+    const float b = secondColumn ? 400.0F : 190.0F;
+    PutF32(data, lead + menu::kFrameField, a);
+    PutF32(data, lead + blockSize + menu::kFrameField, a);
+    PutF32(data, trail + menu::kFrameField, b);
+    PutF32(data, trail + blockSize + menu::kFrameField, a);
+}
+
+Bytes SampleMenuDef(const SampleGameOptions& options)
+{
+    Bytes data;
+    const auto marker = [&data](std::size_t blocks, std::size_t seed) {
+        const std::size_t start = data.size();
+        data.insert(data.end(), std::begin(menu::kSectionMarker), std::end(menu::kSectionMarker));
+        data.resize(start + menu::kBlockAreaOffset + blocks * menu::kMenuBlockSize + menu::kSectionTailSize, 0);
+        FillPattern(data, start + 4, data.size(), seed);
+        return start;
+    };
+    data = {0x4D, 0x44, 0x45, 0x46}; // leading bytes before the first section
+    for (std::size_t section = 1; section < 30; ++section)
+        marker(1 + section % 4, section);
+    const std::size_t n = options.manufacturers;
+    const std::size_t start = marker(n + 4, 30);
+    const std::size_t s = start + menu::kBlockAreaOffset;
+    for (std::size_t r = 1; r <= n; ++r)
+        PutMenuBlock(data, s + (r + 1) * menu::kMenuBlockSize, static_cast<std::int32_t>(40 + r), SlotOf(r),
+                     kManufacturerTextIds + static_cast<std::int32_t>(r));
+    PutFrames(data, s, menu::kMenuBlockSize, s + (n + 2) * menu::kMenuBlockSize, n);
+    for (std::size_t section = 31; section <= 34; ++section)
+        marker(2, section);
+    return data;
+}
+
+Bytes SampleMnu(const SampleGameOptions& options)
+{
+    const std::size_t n = options.manufacturers;
+    const std::size_t blocks = n + 4;
+    Bytes data(menu::kMnuHeaderSize + blocks * menu::kMnuBlockSize, 0);
+    FillPattern(data, 0, data.size(), 77);
+    PutI32(data, menu::kMnuBlockCountOffset, static_cast<std::int32_t>(blocks));
+    const std::size_t first = menu::kMnuHeaderSize;
+    for (std::size_t r = 1; r <= n; ++r)
+        PutMenuBlock(data, first + (r + 1) * menu::kMnuBlockSize, static_cast<std::int32_t>(40 + r), SlotOf(r),
+                     kManufacturerTextIds + static_cast<std::int32_t>(r));
+    PutFrames(data, first, menu::kMnuBlockSize, first + (n + 2) * menu::kMnuBlockSize, n);
+    return data;
+}
+
+Bytes SmallFile(const std::string& kind, const std::string& name)
+{
+    return ToBytes(kind + " sample file for " + name + "\n");
+}
+
+std::string PictureName(std::size_t car)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "car%02zu.bmp", car);
+    return name;
+}
+
+} // namespace
+
+std::string SampleModelName(std::size_t number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "vlx_car%02zu", number);
+    return name;
+}
+
+std::string SampleDisplayName(std::size_t number)
+{
+    if (number >= 1 && number <= kCarNames.size())
+        return kCarNames[number - 1];
+    return "Sample Car " + std::to_string(number);
+}
+
+std::string SampleManufacturerName(std::size_t position)
+{
+    if (position >= 1 && position <= kManufacturers.size())
+        return kManufacturers[position - 1];
+    return "Marque " + std::to_string(position);
+}
+
+void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& options)
+{
+    if (options.cars < 1)
+        throw std::invalid_argument("a sample game needs at least one car");
+    if (options.manufacturers < 1 || options.manufacturers > static_cast<std::size_t>(menu::kMaxManufacturers))
+        throw std::invalid_argument("a sample game has 1 to 32 manufacturers");
+    if (options.vehicleRecordSize < vehicles::kMinimumTemplateRecordSize)
+        throw std::invalid_argument("sample vehicle records are at least 1572 bytes long");
+
+    const auto tables = dir / "tables";
+    WriteFile(tables / "version.txt", ToBytes(options.languageCode + "\r\nsample game written by Velmaro\r\n"));
+    WriteFile(tables / ("textdb_" + options.languageCode + ".def"), WriteTextDb(SampleTexts(options)));
+    const auto [index, cyclopedia] = SampleCarTables(options);
+    WriteFile(tables / "carindex.def", index);
+    WriteFile(tables / "carcyclopedia.def", cyclopedia);
+    WriteFile(tables / "vehicles.bin", SampleVehicles(options));
+    WriteFile(tables / "menu.def", SampleMenuDef(options));
+    if (options.manufacturerMenu)
+        WriteFile(tables / "menu" / "selectcarmanufacturer.mnu", SampleMnu(options));
+
+    for (std::size_t car = 1; car <= options.cars; ++car) {
+        const std::string model = SampleModelName(car);
+        for (const char* suffix : {"00.4ds", "10.4ds"})
+            WriteFile(dir / "models" / (model + suffix), SmallFile("model", model));
+        if (car % 3 == 0)
+            WriteFile(dir / "models" / (model + ".4ds"), SmallFile("explosion model", model));
+        WriteFile(dir / "maps" / (model + "a.bmp"), SmallFile("texture", model));
+        // Not every car has a picture of its own in the maps folder, as in the game.
+        if (car % 4 != 0)
+            WriteFile(dir / "maps" / PictureName(car), SmallFile("picture", SampleDisplayName(car)));
+    }
+}
+
+} // namespace velmaro::sample

@@ -1,0 +1,32 @@
+#pragma once
+// Writes a small, well-formed game folder made entirely by Velmaro: invented cars and
+// manufacturers, tables of the formats the game reads, a few model and picture files.
+// The tests, `make run` and the benchmarks use it.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace velmaro::sample {
+
+struct SampleGameOptions {
+    std::size_t cars = 12;
+    std::size_t manufacturers = 12; // entries of the manufacturer menu, 1 to 32
+    std::size_t extraVehicles = 2;  // vehicles that belong to no car
+    std::size_t extraTexts = 0;     // filler texts in the text database
+    std::size_t vehicleRecordSize = 1600; // bytes per vehicle record, length field included
+    bool longRecords = false;       // 168/204-byte car records instead of the retail 164/200
+    bool manufacturerMenu = true;   // write tables/menu/selectcarmanufacturer.mnu
+    std::string languageCode = "en";
+};
+
+// The model name and display name of sample car `number` (1-based).
+std::string SampleModelName(std::size_t number);
+std::string SampleDisplayName(std::size_t number);
+std::string SampleManufacturerName(std::size_t position);
+
+// Writes the folder; existing files of the same names are overwritten. Throws
+// std::filesystem::filesystem_error or std::runtime_error on failure.
+void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& options = {});
+
+} // namespace velmaro::sample
