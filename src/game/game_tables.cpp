@@ -1,0 +1,149 @@
+#include "game_tables.h"
+
+#include "formats/carcyclopedia.h"
+#include "formats/carindex.h"
+#include "formats/menu.h"
+#include "formats/vehicles.h"
+
+#include <QFile>
+
+namespace velmaro::game {
+
+using namespace velmaro::formats;
+
+std::string TableFileName(Table table, const std::string& languageCode)
+{
+    switch (table) {
+    case Table::CarCyclopedia: return "carcyclopedia.def";
+    case Table::CarIndex: return "carindex.def";
+    case Table::TextDb: return "textdb_" + languageCode + ".def";
+    case Table::Vehicles: return "vehicles.bin";
+    case Table::MenuDef: return "menu.def";
+    case Table::ManufacturerMenu: return "selectcarmanufacturer.mnu";
+    }
+    return {};
+}
+
+TableFileError::TableFileError(const QString& reason)
+    : std::runtime_error(reason.toStdString())
+    , m_reason(reason)
+{
+}
+
+Bytes ReadTableFile(const QString& path)
+{
+    if (path.isEmpty())
+        throw TableFileError(QStringLiteral("the file was not found in the game directory"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        throw TableFileError(QStringLiteral("cannot open %1 for reading and writing: %2")
+                                 .arg(path, file.errorString()));
+    const qint64 size = file.size();
+    Bytes data(static_cast<std::size_t>(size));
+    if (size > 0 && file.read(reinterpret_cast<char*>(data.data()), size) != size)
+        throw TableFileError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return data;
+}
+
+namespace {
+
+// The readers round a size between whole records to a record count, as the game's tools do; but
+// a record appended to such a file would land off the record grid, so the load refuses it.
+void RequireWholeRecords(std::size_t size, std::size_t recordSize)
+{
+    if (size % recordSize != 0)
+        throw TableFileError(QStringLiteral("its size of %1 bytes is not a whole number of %2-byte records; "
+                                            "the file is cut short or damaged")
+                                 .arg(size)
+                                 .arg(recordSize));
+}
+
+// Runs one step of the load; any failure becomes the load's error, naming the step's table.
+template <typename Step>
+bool RunStep(Table table, const std::string& languageCode, LoadResult& result, Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const TableFileError& error) {
+        result.error = LoadError{table, TableFileName(table, languageCode), error.reason()};
+    } catch (const std::exception& error) {
+        result.error = LoadError{table, TableFileName(table, languageCode), QString::fromLocal8Bit(error.what())};
+    }
+    return false;
+}
+
+} // namespace
+
+LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent)
+{
+    LoadResult result;
+    GameTables tables;
+    tables.paths = paths;
+    tables.languageCode = languageCode;
+    tables.manufacturerMenuPresent = manufacturerMenuPresent;
+    std::size_t cyclopediaCars = 0;
+    const auto step = [&](Table table, auto&& body) { return RunStep(table, languageCode, result, body); };
+
+    const bool loaded =
+        step(Table::CarCyclopedia, [&] {
+            const Bytes data = ReadTableFile(paths.carCyclopedia);
+            tables.carCyclopediaSize = data.size();
+            const CarTable cyclopedia = ReadCarCyclopedia(data);
+            RequireWholeRecords(data.size(), cyclopedia.recordSize);
+            tables.carCyclopediaRecordSize = cyclopedia.recordSize;
+            cyclopediaCars = cyclopedia.displayNames.size();
+        })
+        && step(Table::CarIndex, [&] {
+               tables.carIndexBytes = ReadTableFile(paths.carIndex);
+               tables.carIndexSize = tables.carIndexBytes.size();
+               CarTable index = ReadCarIndex(tables.carIndexBytes);
+               RequireWholeRecords(tables.carIndexSize, index.recordSize);
+               // Record k of both tables is car k, and a new car's colour fields follow its car
+               // index part inside the encyclopedia record.
+               if (index.displayNames.size() != cyclopediaCars)
+                   throw TableFileError(QStringLiteral("it lists %1 cars but carcyclopedia.def lists %2")
+                                            .arg(index.displayNames.size())
+                                            .arg(cyclopediaCars));
+               if (index.recordSize + carcyclopedia::kExtensionSize > tables.carCyclopediaRecordSize)
+                   throw TableFileError(QStringLiteral("its %1-byte records do not fit the %2-byte records of "
+                                                       "carcyclopedia.def")
+                                            .arg(index.recordSize)
+                                            .arg(tables.carCyclopediaRecordSize));
+               tables.carIndexRecordSize = index.recordSize;
+               tables.cars = std::move(index.displayNames);
+           })
+        && step(Table::TextDb, [&] {
+               const Bytes data = ReadTableFile(paths.textDb);
+               tables.textDbSize = data.size();
+               tables.texts = ReadTextDb(data, TableFileName(Table::TextDb, languageCode));
+           })
+        && step(Table::Vehicles, [&] {
+               const Bytes data = ReadTableFile(paths.vehicles);
+               tables.vehiclesSize = data.size();
+               // The list row count includes its header row, so the lookup also sees the
+               // closing record of the car index.
+               const std::size_t rowCount = tables.cars.size() + 1;
+               for (VehicleRecordInfo& record : ReadVehicleNames(data).records) {
+                   std::string displayName = VehicleDisplayName(tables.carIndexBytes, tables.carIndexRecordSize,
+                                                                rowCount, record.name);
+                   tables.vehicles.push_back({std::move(record.name), std::move(displayName)});
+               }
+           })
+        && step(Table::MenuDef, [&] {
+               tables.menuDefBytes = ReadTableFile(paths.menuDef);
+               tables.menuDefSize = tables.menuDefBytes.size();
+               ManufacturerMenu menu = ReadManufacturerMenu(tables.menuDefBytes, tables.texts);
+               tables.manufacturerItems = std::move(menu.items);
+               tables.manufacturerList = std::move(menu.list);
+           })
+        && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, [&] {
+               tables.manufacturerMenuSize = ReadTableFile(paths.manufacturerMenu).size();
+           }));
+
+    if (loaded)
+        result.tables = std::move(tables);
+    return result;
+}
+
+} // namespace velmaro::game

@@ -1,0 +1,80 @@
+#pragma once
+// What a load of the game's tables leaves behind, and the load itself.
+
+#include "formats/bytes.h"
+#include "formats/textdb.h"
+#include "game/table_paths.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmaro::game {
+
+// The tables in the order the load reads them.
+enum class Table { CarCyclopedia, CarIndex, TextDb, Vehicles, MenuDef, ManufacturerMenu };
+
+// The file name the load names in its error message: carindex.def, textdb_XX.def, ...
+std::string TableFileName(Table table, const std::string& languageCode);
+
+struct VehicleEntry {
+    std::string name;        // the vehicle's own name, as its record holds it
+    std::string displayName; // the name of the car that uses it, or the vehicle's name
+};
+
+// All texts are the game's 8-bit code page 1252 bytes.
+struct GameTables {
+    TablePaths paths; // where these tables were read from; edits write to the same files
+    std::string languageCode;
+    bool manufacturerMenuPresent = false;
+
+    std::vector<std::string> cars; // display names; car number k is cars[k - 1]
+    formats::TextTable texts;
+    std::vector<VehicleEntry> vehicles;
+    std::vector<std::string> manufacturerItems; // the manufacturer choice
+    std::vector<std::string> manufacturerList;  // one name per menu entry, empty when unnamed
+
+    std::size_t carCyclopediaSize = 0;
+    std::size_t carIndexSize = 0;
+    std::size_t textDbSize = 0;
+    std::size_t vehiclesSize = 0;
+    std::size_t menuDefSize = 0;
+    std::size_t manufacturerMenuSize = 0;
+    std::size_t carCyclopediaRecordSize = 0;
+    std::size_t carIndexRecordSize = 0;
+    formats::Bytes carIndexBytes;
+    formats::Bytes menuDefBytes;
+};
+
+struct LoadError {
+    Table table = Table::CarCyclopedia;
+    std::string fileName; // as the error message names it
+    QString reason;       // what went wrong, for the details of the message
+};
+
+struct LoadResult {
+    std::optional<GameTables> tables;
+    std::optional<LoadError> error;
+};
+
+// Reads every table in the game's fixed order; the first one that cannot be opened for reading
+// and writing, or cannot be read as its format requires, ends the load with its error.
+LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent);
+
+// Reads a table file whole. Like every table access it opens the file for reading and writing,
+// so a table that cannot be written fails here already. Throws TableFileError.
+formats::Bytes ReadTableFile(const QString& path);
+
+class TableFileError : public std::runtime_error {
+public:
+    explicit TableFileError(const QString& reason);
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+} // namespace velmaro::game
