@@ -1,0 +1,554 @@
+#include "platform.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
+namespace velmaro::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+std::string_view TrimBlanksLeft(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    text = TrimBlanksLeft(text);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<unsigned> HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return static_cast<unsigned>(c - '0');
+    const char lower = AsciiLower(c);
+    if (lower >= 'a' && lower <= 'f')
+        return static_cast<unsigned>(lower - 'a' + 10);
+    return std::nullopt;
+}
+
+// std::filesystem takes and gives UTF-8 only through char8_t strings.
+fs::path PathFromUtf8(std::string_view text)
+{
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string Utf8FromPath(const fs::path& path)
+{
+    const std::u8string text = path.generic_u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// The game records its directory in the system's 8-bit code page, while Linux file names are
+// UTF-8. This library links nothing but the standard library (see the header), hence its own
+// small copy of the code page 1252 table rather than the formats library's.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::string Cp1252ToUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char byte : text) {
+        const auto b = static_cast<unsigned char>(byte);
+        const char16_t c = (b >= 0x80 && b <= 0x9F) ? kCp1252High[b - 0x80] : char16_t{b};
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The folder in `dir` named `name`: the exact spelling if it exists, otherwise the first folder
+// (by name) whose name matches ignoring ASCII letter case, as Windows would find it.
+std::optional<fs::path> FindFolderIgnoringCase(const fs::path& dir, std::string_view name)
+{
+    std::error_code error;
+    const fs::path exact = dir / PathFromUtf8(name);
+    if (fs::is_directory(exact, error))
+        return exact;
+
+    std::vector<fs::path> matches;
+    fs::directory_iterator it(dir, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const fs::path& candidate = it->path();
+        if (!EqualIgnoringAsciiCase(Utf8FromPath(candidate.filename()), name))
+            continue;
+        std::error_code typeError;
+        if (fs::is_directory(candidate, typeError))
+            matches.push_back(candidate);
+    }
+    if (matches.empty())
+        return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+// The folder that drive `letter` (lower case) of a Wine prefix stands for.
+std::optional<fs::path> WineDriveRoot(const fs::path& prefix, char letter)
+{
+    std::error_code error;
+    const fs::path dosdevices = prefix / "dosdevices";
+    fs::path root;
+    if (fs::is_directory(dosdevices, error)) {
+        const auto drive = FindFolderIgnoringCase(dosdevices, std::string{letter, ':'});
+        if (!drive)
+            return std::nullopt;
+        root = *drive;
+    } else if (letter == 'c') {
+        // Very old prefixes, and prefixes copied without their symbolic links.
+        root = prefix / "drive_c";
+    } else {
+        return std::nullopt;
+    }
+    fs::path resolved = fs::canonical(root, error);
+    if (error || !fs::is_directory(resolved, error))
+        return std::nullopt;
+    return resolved;
+}
+
+// Wine writes key and value names with escapes: a backslash before a backslash and before the
+// character that would end the name, C escapes for some control characters, and "\x" with up to
+// four hex digits for characters outside ASCII. The names looked for here are plain ASCII, so a
+// character outside ASCII only needs to compare unequal; it becomes a NUL.
+struct EscapedName {
+    std::string name;
+    std::size_t end = 0; // position after the closing character
+};
+
+std::optional<EscapedName> ReadEscapedName(std::string_view line, std::size_t pos, char closing)
+{
+    std::string name;
+    while (pos < line.size()) {
+        const char c = line[pos++];
+        if (c == closing)
+            return EscapedName{std::move(name), pos};
+        if (c != '\\') {
+            name += c;
+            continue;
+        }
+        if (pos >= line.size())
+            return std::nullopt;
+        const char escaped = line[pos++];
+        if (escaped == 'x') {
+            unsigned value = 0;
+            int digits = 0;
+            for (; digits < 4 && pos < line.size(); ++digits, ++pos) {
+                const auto digit = HexDigit(line[pos]);
+                if (!digit)
+                    break;
+                value = value * 16 + *digit;
+            }
+            if (digits == 0)
+                return std::nullopt;
+            name += value < 0x80 ? static_cast<char>(value) : '\0';
+            continue;
+        }
+        static constexpr std::string_view kLetters = "abtnvfre";
+        static constexpr std::string_view kControls = "\a\b\t\n\v\f\r\x1b";
+        const auto letter = kLetters.find(escaped);
+        name += letter == std::string_view::npos ? escaped : kControls[letter];
+    }
+    return std::nullopt;
+}
+
+// "hex:43,3a,5c" → the bytes; nothing for any other type or malformed data.
+std::optional<std::string> ParseBinaryData(std::string_view data)
+{
+    constexpr std::string_view kBinaryType = "hex:";
+    if (data.size() < kBinaryType.size()
+        || !EqualIgnoringAsciiCase(data.substr(0, kBinaryType.size()), kBinaryType))
+        return std::nullopt;
+    data.remove_prefix(kBinaryType.size());
+
+    std::string bytes;
+    while (!TrimBlanks(data).empty()) {
+        const auto comma = data.find(',');
+        const std::string_view item = TrimBlanks(data.substr(0, comma));
+        data = comma == std::string_view::npos ? std::string_view{} : data.substr(comma + 1);
+        if (item.empty() || item.size() > 2)
+            return std::nullopt;
+        unsigned value = 0;
+        for (const char c : item) {
+            const auto digit = HexDigit(c);
+            if (!digit)
+                return std::nullopt;
+            value = value * 16 + *digit;
+        }
+        bytes += static_cast<char>(value);
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path)
+{
+    // A FIFO or device under that name would block or never end.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad())
+        return std::nullopt;
+    return std::move(content).str();
+}
+
+struct LocaleLanguage {
+    std::string_view locale;
+    int languageId;
+};
+
+// The locales whose language Velmaro has a translation for, as Windows numbers them.
+constexpr std::array<LocaleLanguage, 12> kLocaleLanguages = {{
+    {"de_DE", 1031}, {"de_CH", 2055}, {"de_AT", 3079}, {"de_LU", 4103}, {"de_LI", 5127},
+    {"fr_FR", 1036}, {"fr_BE", 2060}, {"fr_CA", 3084}, {"fr_CH", 4108}, {"fr_LU", 5132},
+    {"en_US", 1033}, {"en_GB", 2057},
+}};
+
+constexpr int kUsEnglish = 1033;
+constexpr int kGermanyGerman = 1031;
+constexpr int kFranceFrench = 1036;
+
+#ifdef _WIN32
+
+// The registry value's text is in the system's 8-bit code page; Velmaro passes UTF-8 around.
+std::string AnsiToUtf8(const std::string& text)
+{
+    if (text.empty() || text.size() > static_cast<std::size_t>(INT_MAX / 4))
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+    if (wideLength <= 0)
+        return {};
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), wideLength);
+    const int utf8Length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    if (utf8Length <= 0)
+        return {};
+    std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), utf8Length, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+// The raw bytes of `idir` in one registry view. The key is opened for reading only; a value of
+// another type than binary is treated as absent.
+std::optional<std::string> ReadGameDirValue(REGSAM view)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Illusion Softworks\\Mafia", 0,
+                      KEY_READ | view, &key)
+        != ERROR_SUCCESS)
+        return std::nullopt;
+
+    std::optional<std::string> result;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(key, L"idir", nullptr, &type, nullptr, &size) == ERROR_SUCCESS
+        && type == REG_BINARY && size > 0) {
+        std::string data(size, '\0');
+        DWORD read = size;
+        // The value can change between the two calls; then it is simply not used.
+        if (RegQueryValueExW(key, L"idir", nullptr, &type, reinterpret_cast<LPBYTE>(data.data()),
+                             &read)
+                == ERROR_SUCCESS
+            && type == REG_BINARY && read > 0) {
+            data.resize(read);
+            result = std::move(data);
+        }
+    }
+    RegCloseKey(key);
+    return result;
+}
+
+#endif
+
+} // namespace
+
+std::string ProcessRegistryGameDir(std::string_view rawValue)
+{
+    std::string text;
+    text.reserve(rawValue.size() + 8);
+    for (const char c : rawValue) {
+        if (c == '\0')
+            text += "\r\n";
+        else
+            text += c;
+    }
+    const auto lastBackslash = text.rfind('\\');
+    if (lastBackslash == std::string::npos)
+        return {};
+    text.resize(lastBackslash + 1);
+    return text;
+}
+
+std::optional<std::string> FindWineRegistryBinaryValue(std::string_view registryText,
+                                                       std::string_view keyPath,
+                                                       std::string_view valueName)
+{
+    bool inKey = false;
+    while (!registryText.empty()) {
+        const auto lineEnd = registryText.find('\n');
+        std::string_view line = registryText.substr(0, lineEnd);
+        registryText = lineEnd == std::string_view::npos ? std::string_view{}
+                                                         : registryText.substr(lineEnd + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        line = TrimBlanksLeft(line);
+
+        if (!line.empty() && line.front() == '[') {
+            // "[Software\\Illusion Softworks\\Mafia] 1700000000": the number is a timestamp.
+            const auto key = ReadEscapedName(line, 1, ']');
+            inKey = key && EqualIgnoringAsciiCase(key->name, keyPath);
+            continue;
+        }
+        if (!inKey || line.empty() || line.front() != '"')
+            continue;
+
+        const auto name = ReadEscapedName(line, 1, '"');
+        if (!name || name->end >= line.size() || line[name->end] != '='
+            || !EqualIgnoringAsciiCase(name->name, valueName))
+            continue;
+
+        // Long binary values go on over several lines, each but the last ending in a backslash.
+        std::string data(line.substr(name->end + 1));
+        while (!data.empty() && data.back() == '\\' && !registryText.empty()) {
+            data.pop_back();
+            const auto nextEnd = registryText.find('\n');
+            std::string_view next = registryText.substr(0, nextEnd);
+            registryText = nextEnd == std::string_view::npos ? std::string_view{}
+                                                             : registryText.substr(nextEnd + 1);
+            if (!next.empty() && next.back() == '\r')
+                next.remove_suffix(1);
+            data += TrimBlanksLeft(next);
+        }
+        auto bytes = ParseBinaryData(data);
+        if (!bytes || bytes->empty())
+            return std::nullopt;
+        return bytes;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& prefix,
+                                                 std::string_view windowsDir)
+{
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    // Only "X:\...": a path relative to a drive's current folder or a network path has no
+    // fixed place in a prefix.
+    if (windowsDir.size() < 3 || windowsDir[1] != ':' || !isSeparator(windowsDir[2]))
+        return std::nullopt;
+    const char letter = AsciiLower(windowsDir[0]);
+    if (letter < 'a' || letter > 'z')
+        return std::nullopt;
+
+    auto current = WineDriveRoot(prefix, letter);
+    if (!current)
+        return std::nullopt;
+
+    std::string_view rest = windowsDir.substr(3);
+    while (!rest.empty()) {
+        const auto separator = std::find_if(rest.begin(), rest.end(), isSeparator);
+        const std::string_view part(rest.begin(), separator);
+        rest = separator == rest.end() ? std::string_view{} : rest.substr(part.size() + 1);
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..")
+            return std::nullopt;
+        current = FindFolderIgnoringCase(*current, Cp1252ToUtf8(part));
+        if (!current)
+            return std::nullopt;
+    }
+
+    std::string result = Utf8FromPath(*current);
+    if (result.empty() || result.back() != '/')
+        result += '/';
+    return result;
+}
+
+Environment ProcessEnvironment()
+{
+    return [](std::string_view name) -> std::optional<std::string> {
+        const char* value = std::getenv(std::string(name).c_str());
+        if (value == nullptr)
+            return std::nullopt;
+        return std::string(value);
+    };
+}
+
+std::vector<std::filesystem::path> DefaultWinePrefixes(const Environment& environment)
+{
+    std::vector<fs::path> prefixes;
+    if (const auto winePrefix = environment("WINEPREFIX"); winePrefix && !winePrefix->empty())
+        prefixes.push_back(PathFromUtf8(*winePrefix));
+
+    const auto home = environment("HOME");
+    if (!home || home->empty())
+        return prefixes;
+    const fs::path homeDir = PathFromUtf8(*home);
+    prefixes.push_back(homeDir / ".wine");
+
+    // ~/.steam/steam is usually a symbolic link to ~/.local/share/Steam.
+    std::vector<fs::path> seenLibraries;
+    for (const fs::path& steam :
+         {homeDir / ".steam" / "steam", homeDir / ".local" / "share" / "Steam"}) {
+        const fs::path compatdata = steam / "steamapps" / "compatdata";
+        std::error_code error;
+        const fs::path library = fs::canonical(compatdata, error);
+        if (error || std::count(seenLibraries.begin(), seenLibraries.end(), library) > 0)
+            continue;
+        seenLibraries.push_back(library);
+
+        std::vector<fs::path> found;
+        fs::directory_iterator it(compatdata, error);
+        for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+            const fs::path pfx = it->path() / "pfx";
+            std::error_code typeError;
+            if (fs::is_directory(pfx, typeError))
+                found.push_back(pfx);
+        }
+        std::sort(found.begin(), found.end());
+        prefixes.insert(prefixes.end(), found.begin(), found.end());
+    }
+    return prefixes;
+}
+
+std::string ReadRegistryGameDir(const std::vector<std::filesystem::path>& winePrefixes)
+{
+    for (const auto& prefix : winePrefixes) {
+        const auto registry = ReadWholeFile(prefix / "system.reg");
+        if (!registry)
+            continue;
+        for (const std::string_view key : {kGameKey32BitView, kGameKey}) {
+            const auto value = FindWineRegistryBinaryValue(*registry, key, kGameDirValueName);
+            if (!value)
+                continue;
+            const std::string windowsDir = ProcessRegistryGameDir(*value);
+            if (windowsDir.empty())
+                continue;
+            if (auto dir = WinePathForWindowsDir(prefix, windowsDir))
+                return *std::move(dir);
+        }
+    }
+    return {};
+}
+
+int LanguageIdFromLocaleName(std::string_view localeName)
+{
+    // "de_AT.UTF-8", "fr_FR@euro": only language and region matter.
+    localeName = localeName.substr(0, localeName.find_first_of(".@"));
+    for (const auto& entry : kLocaleLanguages) {
+        if (EqualIgnoringAsciiCase(localeName, entry.locale))
+            return entry.languageId;
+    }
+    // A German or French speaker in a region not listed still reads German or French best.
+    const std::string_view language = localeName.substr(0, localeName.find('_'));
+    if (EqualIgnoringAsciiCase(language, "de"))
+        return kGermanyGerman;
+    if (EqualIgnoringAsciiCase(language, "fr"))
+        return kFranceFrench;
+    return kUsEnglish;
+}
+
+int LanguageIdFromEnvironment(const Environment& environment)
+{
+    for (const std::string_view variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const auto value = environment(variable); value && !value->empty())
+            return LanguageIdFromLocaleName(*value);
+    }
+    return kUsEnglish;
+}
+
+#ifdef _WIN32
+
+std::string ReadRegistryGameDir()
+{
+    // The game is a 32-bit program: its installer wrote to the 32-bit view.
+    for (const REGSAM view : {REGSAM{KEY_WOW64_32KEY}, REGSAM{KEY_WOW64_64KEY}}) {
+        const auto value = ReadGameDirValue(view);
+        if (!value)
+            continue;
+        const std::string dir = ProcessRegistryGameDir(*value);
+        if (!dir.empty())
+            return AnsiToUtf8(dir);
+    }
+    return {};
+}
+
+bool SetFileAttributesNormal(const std::filesystem::path& path)
+{
+    return SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
+}
+
+int SystemLanguageId()
+{
+    return static_cast<int>(GetSystemDefaultLangID());
+}
+
+#else
+
+std::string ReadRegistryGameDir()
+{
+    return ReadRegistryGameDir(DefaultWinePrefixes(ProcessEnvironment()));
+}
+
+bool SetFileAttributesNormal([[maybe_unused]] const std::filesystem::path& path)
+{
+    return true;
+}
+
+int SystemLanguageId()
+{
+    return LanguageIdFromEnvironment(ProcessEnvironment());
+}
+
+#endif
+
+} // namespace velmaro::platform
