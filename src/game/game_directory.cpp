@@ -205,6 +205,7 @@ QString GameDirectory::check(const QString& fieldText)
     if (!m_loadEnabled)
         return dir;
 
+    m_paths.gameDir = m_gameDir;
     m_paths.carCyclopedia = paths[0];
     m_paths.carIndex = paths[1];
     m_paths.textDb = paths[2];

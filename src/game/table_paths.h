@@ -6,6 +6,7 @@
 namespace velmaro::game {
 
 struct TablePaths {
+    QString gameDir; // the directory these tables belong to, ending in the separator
     QString carCyclopedia;
     QString carIndex;
     QString textDb;

@@ -2,6 +2,7 @@
 #include "formats/textdb.h"
 #include "game/game_tables.h"
 #include "sample_game.h"
+#include "support/sample_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,49 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SampleFolder {
-public:
-    explicit SampleFolder(const sample::SampleGameOptions& options = {})
-        : m_options(options)
-    {
-        sample::WriteSampleGame(root(), options);
-    }
-
-    fs::path root() const { return fs::path(m_dir.path().toStdString()); }
-    fs::path table(const std::string& name) const { return root() / "tables" / name; }
-
-    TablePaths paths() const
-    {
-        const auto at = [this](const std::string& name) { return QString::fromStdString(table(name).string()); };
-        TablePaths paths;
-        paths.carCyclopedia = at("carcyclopedia.def");
-        paths.carIndex = at("carindex.def");
-        paths.textDb = at("textdb_" + m_options.languageCode + ".def");
-        paths.vehicles = at("vehicles.bin");
-        paths.menuDef = at("menu.def");
-        if (m_options.manufacturerMenu)
-            paths.manufacturerMenu = at("menu/selectcarmanufacturer.mnu");
-        return paths;
-    }
-
-    LoadResult load() const { return LoadGameTables(paths(), m_options.languageCode, m_options.manufacturerMenu); }
-
-private:
-    QTemporaryDir m_dir;
-    sample::SampleGameOptions m_options;
-};
-
-formats::Bytes ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return formats::Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const formats::Bytes& data)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
+using test_support::ReadBytes;
+using test_support::SampleFolder;
+using test_support::WriteBytes;
 
 const std::pair<const char*, Table> kTables[] = {
     {"carcyclopedia.def", Table::CarCyclopedia}, {"carindex.def", Table::CarIndex},

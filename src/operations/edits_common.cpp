@@ -1,0 +1,32 @@
+#include "edits_common.h"
+
+#include "formats/cp1252.h"
+#include "game/game_directory.h"
+
+#include <QFileInfo>
+
+namespace velmaro::operations::detail {
+
+formats::Bytes ReadLoadedTable(FileStore& store, const QString& path, std::size_t loadedSize)
+{
+    formats::Bytes data = store.readTable(path);
+    if (data.size() != loadedSize)
+        throw FileStoreError(QStringLiteral("%1 has changed since the tables were loaded (%2 bytes then, %3 now); "
+                                            "load the tables again")
+                                 .arg(QFileInfo(path).fileName())
+                                 .arg(loadedSize)
+                                 .arg(data.size()));
+    return data;
+}
+
+QString GameFolder(const QString& gameDir, const QString& name)
+{
+    return game::ResolvePathIgnoringCase(gameDir, {name});
+}
+
+QString FromCp1252(const std::string& text)
+{
+    return QString::fromStdString(formats::Cp1252ToUtf8(text));
+}
+
+} // namespace velmaro::operations::detail

@@ -1,0 +1,35 @@
+#pragma once
+// Pieces the edits share.
+
+#include "formats/bytes.h"
+#include "operations/file_store.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace velmaro::operations::detail {
+
+// A request the edit refuses before anything changes.
+class Refusal : public std::runtime_error {
+public:
+    explicit Refusal(const QString& reason)
+        : std::runtime_error(reason.toStdString())
+        , m_reason(reason)
+    {
+    }
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// Reads a table for an edit and makes sure it is still what the last load measured.
+formats::Bytes ReadLoadedTable(FileStore& store, const QString& path, std::size_t loadedSize);
+
+// The game folder `name` ("models", "maps") as it is spelled on disk, or as given when missing.
+QString GameFolder(const QString& gameDir, const QString& name);
+
+QString FromCp1252(const std::string& text);
+
+} // namespace velmaro::operations::detail

@@ -1,0 +1,109 @@
+#include "file_store.h"
+
+#include "game/game_tables.h"
+#include "game/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace velmaro::operations {
+
+FileStoreError::FileStoreError(const QString& reason)
+    : std::runtime_error(reason.toStdString())
+    , m_reason(reason)
+{
+}
+
+formats::Bytes DiskFileStore::readTable(const QString& path)
+{
+    try {
+        return game::ReadTableFile(path);
+    } catch (const game::TableFileError& error) {
+        throw FileStoreError(error.reason());
+    }
+}
+
+formats::Bytes DiskFileStore::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileStoreError(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileStoreError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return formats::Bytes(content.begin(), content.end());
+}
+
+void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
+{
+    QSaveFile file(path);
+    // Without this a read-only target would be replaced by the rename all the same.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileStoreError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    const auto size = static_cast<qint64>(data.size());
+    if (file.write(reinterpret_cast<const char*>(data.data()), size) != size || !file.commit())
+        throw FileStoreError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+void DiskFileStore::copyFile(const QString& from, const QString& to)
+{
+    writeFile(to, readFile(from));
+}
+
+void DiskFileStore::removeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.remove())
+        throw FileStoreError(QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
+}
+
+void DiskFileStore::renameFile(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to))
+        throw FileStoreError(QStringLiteral("cannot rename %1: %2 already exists").arg(from, to));
+    QFile file(from);
+    if (!file.rename(to))
+        throw FileStoreError(QStringLiteral("cannot rename %1 to %2: %3").arg(from, to, file.errorString()));
+}
+
+void DiskFileStore::setAttributesNormal(const QString& path)
+{
+    if (!platform::SetFileAttributesNormal(QFile::encodeName(path).toStdString()))
+        throw FileStoreError(QStringLiteral("cannot clear the attributes of %1").arg(path));
+}
+
+QStringList DiskFileStore::listFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        throw FileStoreError(QStringLiteral("the folder %1 does not exist").arg(folder));
+    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+void DiskFileStore::makeFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw FileStoreError(QStringLiteral("cannot create the folder %1").arg(path));
+}
+
+bool DiskFileStore::fileExists(const QString& path) const
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+bool DiskFileStore::folderExists(const QString& path) const
+{
+    return QFileInfo(path).isDir();
+}
+
+bool DiskFileStore::isReadable(const QString& path) const
+{
+    QFile file(path);
+    return fileExists(path) && file.open(QIODevice::ReadOnly);
+}
+
+} // namespace velmaro::operations

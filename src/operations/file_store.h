@@ -1,0 +1,66 @@
+#pragma once
+// Every file step of an edit goes through this one interface, so that tests can make any single
+// step fail and check that the tables come through intact.
+
+#include "formats/bytes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace velmaro::operations {
+
+class FileStoreError : public std::runtime_error {
+public:
+    explicit FileStoreError(const QString& reason);
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+
+    // Reads a table whole, opening it for reading and writing as every table access does.
+    virtual formats::Bytes readTable(const QString& path) = 0;
+    // Reads any file whole (a model or texture the user chose).
+    virtual formats::Bytes readFile(const QString& path) = 0;
+    // Replaces the file's content in one step: written whole beside it, synced, renamed over it.
+    virtual void writeFile(const QString& path, const formats::Bytes& data) = 0;
+    // Copies a file over `to`, replacing it in one step.
+    virtual void copyFile(const QString& from, const QString& to) = 0;
+    virtual void removeFile(const QString& path) = 0;
+    virtual void renameFile(const QString& from, const QString& to) = 0;
+    // Clears the read-only and similar attributes where the platform has them.
+    virtual void setAttributesNormal(const QString& path) = 0;
+    // The names of the files in `folder` (not their paths), sorted.
+    virtual QStringList listFiles(const QString& folder) = 0;
+    virtual void makeFolder(const QString& path) = 0;
+
+    // Questions that change nothing; they are not steps that can fail.
+    virtual bool fileExists(const QString& path) const = 0;
+    virtual bool folderExists(const QString& path) const = 0;
+    virtual bool isReadable(const QString& path) const = 0;
+};
+
+// The real file system through QtCore.
+class DiskFileStore final : public FileStore {
+public:
+    formats::Bytes readTable(const QString& path) override;
+    formats::Bytes readFile(const QString& path) override;
+    void writeFile(const QString& path, const formats::Bytes& data) override;
+    void copyFile(const QString& from, const QString& to) override;
+    void removeFile(const QString& path) override;
+    void renameFile(const QString& from, const QString& to) override;
+    void setAttributesNormal(const QString& path) override;
+    QStringList listFiles(const QString& folder) override;
+    void makeFolder(const QString& path) override;
+    bool fileExists(const QString& path) const override;
+    bool folderExists(const QString& path) const override;
+    bool isReadable(const QString& path) const override;
+};
+
+} // namespace velmaro::operations

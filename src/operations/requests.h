@@ -1,0 +1,71 @@
+#pragma once
+// What the front ends hand to the edits: plain values, never widgets. Texts that go into a table
+// are the game's 8-bit code page 1252 bytes; file paths are the user's own.
+
+#include "formats/vehicles.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace velmaro::operations {
+
+struct Colour {
+    std::string name;
+    QString modelFile;        // one .4ds file
+    QStringList textureFiles; // .bmp or .tga files, in the order chosen
+};
+
+enum class PreviewSource { None, OwnFile, ExistingCar };
+
+struct AddCarRequest {
+    std::string carName;   // at most 32 characters
+    std::string modelName; // at most 28 characters of a plain file name
+    std::size_t manufacturer = 0; // position in the manufacturer choice (0-based)
+    std::size_t propertiesOf = 0; // position in the vehicle list (0-based)
+    std::array<std::string, 6> carData;
+    formats::VehicleProperties properties;
+    std::vector<Colour> colours; // 1 to 5
+    QStringList commonTextures;
+
+    bool ownExplosionModel = true;
+    QString explosionModelFile;      // with an own explosion model
+    std::size_t explosionModelOf = 0; // car position (0-based) otherwise
+
+    PreviewSource preview = PreviewSource::None;
+    QString previewFile;       // PreviewSource::OwnFile
+    std::size_t previewOf = 0; // PreviewSource::ExistingCar: car position (0-based)
+
+    std::size_t shadowModelOf = 0; // car position (0-based)
+    bool createBackups = true;
+};
+
+struct DeleteCarRequest {
+    std::size_t carNumber = 0; // 1-based, as listed
+    bool createBackups = true;
+};
+
+struct AddManufacturerRequest {
+    std::string name;
+    bool createBackups = true;
+};
+
+// What an edit did. Nothing in the tables changed unless `succeeded`, except where a safety copy
+// had to be kept because its table could not be put back (then `keptSafetyCopies` names it).
+struct EditResult {
+    bool succeeded = false;
+    QString reason; // why the edit failed, or empty
+    // Car files that could not be copied (add car) or removed or renamed (delete car); the
+    // tables are installed all the same.
+    QStringList filesNotDone;
+    QStringList keptSafetyCopies;
+    // For the message: the car's and the manufacturer's names, as 8-bit texts.
+    std::string carName;
+    std::string manufacturerName;
+};
+
+} // namespace velmaro::operations
