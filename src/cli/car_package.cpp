@@ -1,0 +1,293 @@
+#include "car_package.h"
+
+#include "formats/cp1252.h"
+#include "operations/edits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace velmaro::cli {
+
+using operations::AddCarRequest;
+
+std::string ToCp1252(const QString& text, const QString& what)
+{
+    const auto converted = formats::Utf8ToCp1252(text.toStdString());
+    if (!converted)
+        throw PackageError(QStringLiteral("%1 \"%2\" holds a character the game cannot store (only the Western "
+                                          "European characters of Windows code page 1252 can be used)")
+                               .arg(what, text));
+    return *converted;
+}
+
+std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference)
+{
+    const auto text = formats::Utf8ToCp1252(reference.toStdString());
+    if (!text)
+        return std::nullopt;
+    const auto found = std::find(names.begin(), names.end(), *text);
+    if (found == names.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - names.begin());
+}
+
+namespace {
+
+const QStringList kKeys = {
+    QStringLiteral("name"),          QStringLiteral("model"),          QStringLiteral("manufacturer"),
+    QStringLiteral("propertiesOf"),  QStringLiteral("carData"),        QStringLiteral("drive"),
+    QStringLiteral("steering"),      QStringLiteral("handbrake"),      QStringLiteral("convertible"),
+    QStringLiteral("exhaust"),       QStringLiteral("colours"),        QStringLiteral("commonTextures"),
+    QStringLiteral("explosionModel"), QStringLiteral("explosionModelOf"), QStringLiteral("preview"),
+    QStringLiteral("previewOf"),     QStringLiteral("shadowModelOf"),
+};
+
+QString Quoted(const QString& key)
+{
+    return QStringLiteral("\"%1\"").arg(key);
+}
+
+class Package {
+public:
+    Package(const QJsonObject& json, const QString& folder, const game::GameTables& tables)
+        : m_json(json)
+        , m_folder(folder)
+        , m_tables(tables)
+    {
+    }
+
+    QString requiredString(const QString& key) const
+    {
+        if (!m_json.contains(key))
+            throw PackageError(QStringLiteral("the key %1 is missing").arg(Quoted(key)));
+        return string(key, m_json.value(key));
+    }
+
+    static QString string(const QString& key, const QJsonValue& value)
+    {
+        if (!value.isString())
+            throw PackageError(QStringLiteral("%1 must be a text").arg(Quoted(key)));
+        return value.toString();
+    }
+
+    // A file the package brings, relative to the package's folder, with one of `suffixes`.
+    QString file(const QString& key, const QJsonValue& value, const QStringList& suffixes) const
+    {
+        const QString name = string(key, value);
+        if (name.isEmpty())
+            throw PackageError(QStringLiteral("%1 names no file").arg(Quoted(key)));
+        const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(name));
+        const QFileInfo info(path);
+        if (!info.exists() || info.isDir())
+            throw PackageError(QStringLiteral("%1: the file %2 does not exist").arg(Quoted(key), path));
+        if (!info.isReadable())
+            throw PackageError(QStringLiteral("%1: the file %2 cannot be read").arg(Quoted(key), path));
+        const bool suffixFits = std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& suffix) {
+            return name.endsWith(suffix, Qt::CaseInsensitive);
+        });
+        if (!suffixFits)
+            throw PackageError(QStringLiteral("%1: the file %2 is not a %3 file").arg(Quoted(key), name, suffixes.join(QStringLiteral(" or "))));
+        return path;
+    }
+
+    QStringList files(const QString& key, const QJsonValue& value, const QStringList& suffixes, bool required) const
+    {
+        if (!value.isArray())
+            throw PackageError(QStringLiteral("%1 must be a list of files").arg(Quoted(key)));
+        const QJsonArray array = value.toArray();
+        if (required && array.isEmpty())
+            throw PackageError(QStringLiteral("%1 must name at least one file").arg(Quoted(key)));
+        QStringList paths;
+        for (qsizetype i = 0; i < array.size(); ++i)
+            paths.append(file(QStringLiteral("%1[%2]").arg(key).arg(i), array.at(i), suffixes));
+        return paths;
+    }
+
+    // A reference by 1-based position or exact listed name; `fallback` (0-based) when absent.
+    std::size_t reference(const QString& key, const std::vector<std::string>& names, const QString& what,
+                          std::size_t fallback = 0) const
+    {
+        if (!m_json.contains(key))
+            return fallback;
+        const QJsonValue value = m_json.value(key);
+        if (value.isDouble()) {
+            const double number = value.toDouble();
+            if (number != static_cast<double>(static_cast<long long>(number)) || number < 1
+                || number > static_cast<double>(names.size()))
+                throw PackageError(QStringLiteral("%1: there is no %2 %3 (1 to %4 are listed)")
+                                       .arg(Quoted(key), what, value.toVariant().toString())
+                                       .arg(names.size()));
+            return static_cast<std::size_t>(number) - 1;
+        }
+        if (value.isString()) {
+            if (const auto found = FindListed(names, value.toString()))
+                return *found;
+            throw PackageError(QStringLiteral("%1: no %2 is listed as \"%3\"").arg(Quoted(key), what, value.toString()));
+        }
+        throw PackageError(QStringLiteral("%1 must be a number or a listed name").arg(Quoted(key)));
+    }
+
+    template <typename Choice>
+    Choice choice(const QString& key, const std::vector<std::pair<const char*, Choice>>& choices, Choice fallback) const
+    {
+        if (!m_json.contains(key))
+            return fallback;
+        const QString text = string(key, m_json.value(key));
+        QStringList allowed;
+        for (const auto& [name, value] : choices) {
+            if (text == QLatin1String(name))
+                return value;
+            allowed.append(QLatin1String(name));
+        }
+        throw PackageError(QStringLiteral("%1 must be one of %2, not \"%3\"").arg(Quoted(key), allowed.join(QStringLiteral(", ")), text));
+    }
+
+    const QJsonObject& json() const { return m_json; }
+    const game::GameTables& tables() const { return m_tables; }
+
+private:
+    QJsonObject m_json;
+    QString m_folder;
+    const game::GameTables& m_tables;
+};
+
+QJsonObject ParseJson(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PackageError(QStringLiteral("the package %1 cannot be read: %2").arg(path, file.errorString()));
+    const QByteArray content = file.readAll();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const QByteArray before = content.left(error.offset);
+        const auto line = before.count('\n') + 1;
+        const auto column = error.offset - (before.lastIndexOf('\n') + 1) + 1;
+        throw PackageError(QStringLiteral("the package %1 is not valid JSON: %2 at line %3, column %4")
+                               .arg(path, error.errorString())
+                               .arg(line)
+                               .arg(column));
+    }
+    if (!document.isObject())
+        throw PackageError(QStringLiteral("the package %1 must hold one JSON object { ... }").arg(path));
+    return document.object();
+}
+
+} // namespace
+
+AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables)
+{
+    const QJsonObject json = ParseJson(path);
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (!kKeys.contains(it.key()))
+            throw PackageError(QStringLiteral("the key %1 is unknown; the keys are %2")
+                                   .arg(Quoted(it.key()), kKeys.join(QStringLiteral(", "))));
+    }
+    const Package package(json, QFileInfo(path).absolutePath(), tables);
+    const QStringList model = {QStringLiteral(".4ds")};
+    const QStringList texture = {QStringLiteral(".bmp"), QStringLiteral(".tga")};
+    const QStringList picture = {QStringLiteral(".bmp")};
+
+    AddCarRequest request;
+    request.carName = ToCp1252(package.requiredString(QStringLiteral("name")), QStringLiteral("\"name\""));
+    if (const auto problem = operations::CarNameProblem(request.carName))
+        throw PackageError(QStringLiteral("\"name\": %1").arg(*problem));
+    request.modelName = ToCp1252(package.requiredString(QStringLiteral("model")), QStringLiteral("\"model\""));
+    if (const auto problem = operations::ModelNameProblem(request.modelName))
+        throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
+
+    request.manufacturer = package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, QStringLiteral("manufacturer"));
+    std::vector<std::string> vehicleNames;
+    for (const game::VehicleEntry& vehicle : tables.vehicles)
+        vehicleNames.push_back(vehicle.displayName);
+    request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), vehicleNames, QStringLiteral("vehicle"));
+
+    if (json.contains(QStringLiteral("carData"))) {
+        const QJsonValue value = json.value(QStringLiteral("carData"));
+        if (!value.isArray() || value.toArray().size() > 6)
+            throw PackageError(QStringLiteral("\"carData\" must be a list of at most 6 texts"));
+        const QJsonArray lines = value.toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString key = QStringLiteral("carData[%1]").arg(i);
+            request.carData[static_cast<std::size_t>(i)] = ToCp1252(Package::string(key, lines.at(i)), Quoted(key));
+        }
+    }
+
+    using namespace formats;
+    request.properties.drive = package.choice<Drive>(QStringLiteral("drive"),
+        {{"fwd", Drive::Fwd}, {"rwd", Drive::Rwd}, {"4wd", Drive::FourWheel}}, Drive::Rwd);
+    request.properties.steering = package.choice<Steering>(QStringLiteral("steering"),
+        {{"front", Steering::Front}, {"rear", Steering::Rear}, {"both", Steering::Both}}, Steering::Front);
+    request.properties.handbrake = package.choice<Handbrake>(QStringLiteral("handbrake"),
+        {{"front", Handbrake::Front}, {"rear", Handbrake::Rear}, {"both", Handbrake::Both}, {"none", Handbrake::None}},
+        Handbrake::Rear);
+    request.properties.exhaust = package.choice<Exhaust>(QStringLiteral("exhaust"),
+        {{"white", Exhaust::White}, {"black", Exhaust::Black}, {"flames", Exhaust::Flames}, {"none", Exhaust::None}},
+        Exhaust::White);
+    if (json.contains(QStringLiteral("convertible"))) {
+        if (!json.value(QStringLiteral("convertible")).isBool())
+            throw PackageError(QStringLiteral("\"convertible\" must be true or false"));
+        request.properties.convertible = json.value(QStringLiteral("convertible")).toBool();
+    }
+
+    if (!json.contains(QStringLiteral("colours")))
+        throw PackageError(QStringLiteral("the key \"colours\" is missing"));
+    const QJsonValue colours = json.value(QStringLiteral("colours"));
+    if (!colours.isArray() || colours.toArray().isEmpty() || colours.toArray().size() > 5)
+        throw PackageError(QStringLiteral("\"colours\" must be a list of 1 to 5 colours"));
+    for (qsizetype i = 0; i < colours.toArray().size(); ++i) {
+        const QString key = QStringLiteral("colours[%1]").arg(i);
+        const QJsonValue entry = colours.toArray().at(i);
+        if (!entry.isObject())
+            throw PackageError(QStringLiteral("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
+        const QJsonObject object = entry.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() != QLatin1String("name") && it.key() != QLatin1String("model") && it.key() != QLatin1String("textures"))
+                throw PackageError(QStringLiteral("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
+                                       .arg(Quoted(it.key()), Quoted(key)));
+        }
+        for (const char* needed : {"name", "model", "textures"}) {
+            if (!object.contains(QLatin1String(needed)))
+                throw PackageError(QStringLiteral("the key \"%1\" is missing in %2").arg(QLatin1String(needed), Quoted(key)));
+        }
+        operations::Colour colour;
+        const QString nameKey = key + QStringLiteral(".name");
+        colour.name = ToCp1252(Package::string(nameKey, object.value(QStringLiteral("name"))), Quoted(nameKey));
+        if (colour.name.empty())
+            throw PackageError(QStringLiteral("%1 must not be empty").arg(Quoted(nameKey)));
+        colour.modelFile = package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), model);
+        colour.textureFiles = package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")), texture, true);
+        request.colours.push_back(std::move(colour));
+    }
+    if (json.contains(QStringLiteral("commonTextures")))
+        request.commonTextures = package.files(QStringLiteral("commonTextures"), json.value(QStringLiteral("commonTextures")), texture, false);
+
+    const bool ownExplosion = json.contains(QStringLiteral("explosionModel"));
+    if (ownExplosion == json.contains(QStringLiteral("explosionModelOf")))
+        throw PackageError(QStringLiteral("give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
+    request.ownExplosionModel = ownExplosion;
+    if (ownExplosion)
+        request.explosionModelFile = package.file(QStringLiteral("explosionModel"), json.value(QStringLiteral("explosionModel")), model);
+    else
+        request.explosionModelOf = package.reference(QStringLiteral("explosionModelOf"), tables.cars, QStringLiteral("car"));
+
+    if (json.contains(QStringLiteral("preview")) && json.contains(QStringLiteral("previewOf")))
+        throw PackageError(QStringLiteral("give at most one of \"preview\" (a .bmp file) and \"previewOf\" (a car)"));
+    if (json.contains(QStringLiteral("preview"))) {
+        request.preview = operations::PreviewSource::OwnFile;
+        request.previewFile = package.file(QStringLiteral("preview"), json.value(QStringLiteral("preview")), picture);
+    } else if (json.contains(QStringLiteral("previewOf"))) {
+        request.preview = operations::PreviewSource::ExistingCar;
+        request.previewOf = package.reference(QStringLiteral("previewOf"), tables.cars, QStringLiteral("car"));
+    }
+    request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), tables.cars, QStringLiteral("car"));
+    return request;
+}
+
+} // namespace velmaro::cli

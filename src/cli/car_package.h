@@ -1,0 +1,45 @@
+#pragma once
+// A car package: the JSON file in which a car's author describes the car for velmaro-cli.
+//
+//   {"name": "Harrow Special", "model": "harrow2", "colours": [{"name": "Black",
+//     "model": "harrow2_black.4ds", "textures": ["harrow2a.bmp"]}], "explosionModel": "x.4ds"}
+//
+// File paths are relative to the package's folder. Cars, vehicles and manufacturers are named by
+// their number or position (an integer) or by their exact listed name (a string).
+
+#include "game/game_tables.h"
+#include "operations/requests.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace velmaro::cli {
+
+// A package that cannot be used; the message names the key or the file at fault.
+class PackageError : public std::runtime_error {
+public:
+    explicit PackageError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Reads the package at `path` and turns it into the request for the loaded `tables`. Throws
+// PackageError.
+operations::AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables);
+
+// The 8-bit text of a UTF-8 argument, or PackageError naming `what` when code page 1252 cannot
+// hold it.
+std::string ToCp1252(const QString& text, const QString& what);
+
+// The position (0-based) of the car `reference` names: its number as listed, or the first car
+// whose display name is exactly `reference`. Nothing when there is none.
+std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference);
+
+} // namespace velmaro::cli

@@ -1,0 +1,326 @@
+#include "formats/bytes.h"
+#include "support/sample_folder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace velmaro;
+using test_support::DifferingFiles;
+using test_support::ReadBytes;
+using test_support::SampleFolder;
+using test_support::Snapshot;
+using test_support::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs velmaro-cli on the sample folder (unless the arguments give their own --game) with an
+// environment in which no Wine registry can be found.
+CliRun Cli(const SampleFolder& folder, QStringList arguments, bool withGame = true)
+{
+    if (withGame)
+        arguments = QStringList{QStringLiteral("--game"), QString::fromStdString(folder.root().string())} + arguments;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString((folder.root() / "no-home").string()));
+    environment.insert(QStringLiteral("WINEPREFIX"), QString::fromStdString((folder.root() / "no-prefix").string()));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELMARO_CLI), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    WriteBytes(path, formats::ToBytes(text));
+}
+
+// A car package with five colours, texture names shared between colours, its own explosion
+// model and preview picture, in a folder of its own.
+fs::path FiveColourPackage(const fs::path& dir, QJsonObject changes = {})
+{
+    fs::create_directories(dir / "textures");
+    QJsonArray colours;
+    const char* names[] = {"Black", "Red", "Green", "Cream", "Blue"};
+    for (int c = 0; c < 5; ++c) {
+        const std::string model = "harrow2_" + std::to_string(c) + ".4ds";
+        WriteText(dir / model, "model of colour " + std::to_string(c + 1));
+        WriteText(dir / "textures" / ("body" + std::to_string(c) + ".bmp"), "body " + std::to_string(c + 1));
+        WriteText(dir / "textures" / ("c" + std::to_string(c)) / "shared.tga", "shared of colour " + std::to_string(c + 1));
+        colours.append(QJsonObject{
+            {QStringLiteral("name"), QLatin1String(names[c])},
+            {QStringLiteral("model"), QString::fromStdString(model)},
+            {QStringLiteral("textures"),
+             QJsonArray{QString::fromStdString("textures/body" + std::to_string(c) + ".bmp"),
+                        QString::fromStdString("textures/c" + std::to_string(c) + "/shared.tga")}},
+        });
+    }
+    WriteText(dir / "glass.tga", "glass");
+    WriteText(dir / "harrow2_x.4ds", "explosion");
+    WriteText(dir / "harrow2.bmp", "preview");
+    QJsonObject package{
+        {QStringLiteral("name"), QStringLiteral("Harrow Spécial")},
+        {QStringLiteral("model"), QStringLiteral("harrow2")},
+        {QStringLiteral("manufacturer"), QStringLiteral("Bellmont")},
+        {QStringLiteral("propertiesOf"), 3},
+        {QStringLiteral("carData"), QJsonArray{QStringLiteral("120 km/h"), QStringLiteral("4 cylinders")}},
+        {QStringLiteral("drive"), QStringLiteral("4wd")},
+        {QStringLiteral("exhaust"), QStringLiteral("flames")},
+        {QStringLiteral("colours"), colours},
+        {QStringLiteral("commonTextures"), QJsonArray{QStringLiteral("glass.tga")}},
+        {QStringLiteral("explosionModel"), QStringLiteral("harrow2_x.4ds")},
+        {QStringLiteral("preview"), QStringLiteral("harrow2.bmp")},
+        {QStringLiteral("shadowModelOf"), 2},
+    };
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (it.value().isNull())
+            package.remove(it.key());
+        else
+            package.insert(it.key(), it.value());
+    }
+    const fs::path path = dir / "harrow2.json";
+    WriteBytes(path, formats::ToBytes(QJsonDocument(package).toJson().toStdString()));
+    return path;
+}
+
+std::map<std::string, formats::Bytes> TablesOf(const SampleFolder& folder)
+{
+    return Snapshot(folder.root() / "tables");
+}
+
+} // namespace
+
+TEST(CliCheck, ListsTheTablesAndTellsWhetherTheyCanBeLoaded)
+{
+    sample::SampleGameOptions options;
+    options.manufacturerMenu = false;
+    const SampleFolder folder(options);
+    const CliRun run = Cli(folder, {QStringLiteral("check")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "language\ten\n"
+              "tables/carcyclopedia.def\tpresent\n"
+              "tables/carindex.def\tpresent\n"
+              "tables/textdb_en.def\tpresent\n"
+              "tables/vehicles.bin\tpresent\n"
+              "tables/menu.def\tpresent\n"
+              "tables/menu/selectcarmanufacturer.mnu\tmissing\n");
+
+    fs::remove(folder.table("vehicles.bin"));
+    const CliRun missing = Cli(folder, {QStringLiteral("check")});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_NE(missing.out.find("tables/vehicles.bin\tmissing"), std::string::npos);
+    const CliRun list = Cli(folder, {QStringLiteral("list"), QStringLiteral("cars")});
+    EXPECT_EQ(list.exitCode, 1);
+    EXPECT_NE(list.err.find("Error while loading the vehicles.bin."), std::string::npos) << list.err;
+}
+
+TEST(CliList, PrintsNumberedListsWithTabs)
+{
+    const SampleFolder folder;
+    const CliRun cars = Cli(folder, {QStringLiteral("list"), QStringLiteral("cars")});
+    ASSERT_EQ(cars.exitCode, 0) << cars.err;
+    EXPECT_EQ(cars.out.substr(0, cars.out.find('\n')), "1\t" + sample::SampleDisplayName(1));
+    EXPECT_EQ(std::count(cars.out.begin(), cars.out.end(), '\n'), 12);
+
+    const CliRun vehicles = Cli(folder, {QStringLiteral("list"), QStringLiteral("vehicles")});
+    EXPECT_NE(vehicles.out.find("13\tservice_truck_1\n"), std::string::npos) << vehicles.out;
+    const CliRun makers = Cli(folder, {QStringLiteral("list"), QStringLiteral("manufacturers")});
+    EXPECT_EQ(makers.out.substr(0, makers.out.find('\n')), "1\tHarrow");
+    const CliRun texts = Cli(folder, {QStringLiteral("list"), QStringLiteral("texts")});
+    EXPECT_NE(texts.out.find("\t99999999\t\n"), std::string::npos);
+    EXPECT_NE(texts.out.find("\t1001\t95 km/h\n6 cylinders\n"), std::string::npos); // printed as it is
+}
+
+TEST(CliEdits, ACarAddedAndDeletedAgainLeavesTheTablesAsTheyWere)
+{
+    const SampleFolder folder;
+    const auto before = TablesOf(folder);
+    const fs::path package = FiveColourPackage(folder.root() / "package");
+
+    const CliRun added = Cli(folder, {QStringLiteral("add-car"), QString::fromStdString(package.string())});
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_EQ(added.out, "The car \"Harrow Spécial\" was added to the manufacturer \"Bellmont\" successfully.\n");
+    EXPECT_EQ(added.err, "");
+
+    const CliRun cars = Cli(folder, {QStringLiteral("list"), QStringLiteral("cars")});
+    EXPECT_NE(cars.out.find("13\tHarrow Spécial\n"), std::string::npos);
+    const fs::path models = folder.root() / "models";
+    const fs::path maps = folder.root() / "maps";
+    for (const char* suffix : {"00", "01", "02", "03", "04", "10", "11", "12", "13", "14"})
+        EXPECT_TRUE(fs::exists(models / (std::string("harrow2") + suffix + ".4ds"))) << suffix;
+    EXPECT_EQ(formats::ToString(ReadBytes(models / "harrow204.4ds")), "model of colour 5");
+    EXPECT_EQ(formats::ToString(ReadBytes(models / "harrow2.4ds")), "explosion");
+    EXPECT_EQ(formats::ToString(ReadBytes(maps / "car13.bmp")), "preview");
+    EXPECT_EQ(formats::ToString(ReadBytes(maps / "shared.tga")), "shared of colour 1");
+    EXPECT_TRUE(fs::exists(maps / "glass.tga"));
+    EXPECT_TRUE(fs::exists(folder.table("carindex.bak")));
+
+    const CliRun deleted = Cli(folder, {QStringLiteral("delete-car"), QStringLiteral("Harrow Spécial"), QStringLiteral("--no-backup")});
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.err;
+    EXPECT_EQ(deleted.out, "The car \"Harrow Spécial\" was removed successfully.\n");
+    auto after = TablesOf(folder);
+    std::erase_if(after, [](const auto& file) { return file.first.ends_with(".bak"); });
+    EXPECT_EQ(DifferingFiles(after, before), std::vector<std::string>{"textdb_en.def"});
+    EXPECT_FALSE(fs::exists(models / "harrow200.4ds"));
+    EXPECT_FALSE(fs::exists(maps / "car13.bmp"));
+}
+
+TEST(CliEdits, DeletingACarInTheMiddleMovesTheLaterPicturesDown)
+{
+    const SampleFolder folder;
+    const formats::Bytes car11 = ReadBytes(folder.root() / "maps" / "car11.bmp");
+    const CliRun run = Cli(folder, {QStringLiteral("delete-car"), QStringLiteral("5")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(folder.root() / "maps" / "car10.bmp"), car11);
+    const CliRun cars = Cli(folder, {QStringLiteral("list"), QStringLiteral("cars")});
+    EXPECT_EQ(std::count(cars.out.begin(), cars.out.end(), '\n'), 11);
+}
+
+TEST(CliEdits, MessagesFollowTheChosenLanguage)
+{
+    const struct {
+        const char* language;
+        const char* expected;
+    } cases[] = {
+        {"de", "Der Hersteller \"Quenby\" wurde erfolgreich hinzugefügt.\n"},
+        {"fr", "Le constructeur \"Quenby\" à été ajouté avec succès.\n"},
+        {"en", "The manufacturer \"Quenby\" was added successfully.\n"},
+    };
+    for (const auto& c : cases) {
+        const SampleFolder folder;
+        const CliRun run = Cli(folder, {QStringLiteral("--lang"), QLatin1String(c.language),
+                                     QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.expected);
+    }
+    const SampleFolder folder;
+    fs::remove(folder.table("menu.def"));
+    const CliRun failed = Cli(folder, {QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("list"), QStringLiteral("cars")});
+    EXPECT_EQ(failed.err.substr(0, failed.err.find('\n')), "Erreur lors du chargement de menu.def.");
+}
+
+TEST(CliEdits, AFailedEditSaysWhyAndChangesNothing)
+{
+    sample::SampleGameOptions options;
+    options.vehicleRecordSize = 1572;
+    const SampleFolder folder(options);
+    // Vehicle 3 is cut below the bytes a new car's properties need.
+    formats::Bytes vehicles = ReadBytes(folder.table("vehicles.bin"));
+    std::size_t offset = 8;
+    for (int i = 0; i < 2; ++i)
+        offset += formats::LoadLe32(&vehicles[offset]) + 4u;
+    const auto length = static_cast<std::uint32_t>(formats::LoadLe32(&vehicles[offset]));
+    formats::PutU32(vehicles, offset, length - 10);
+    vehicles.erase(vehicles.begin() + static_cast<std::ptrdiff_t>(offset + 4 + length - 10),
+                   vehicles.begin() + static_cast<std::ptrdiff_t>(offset + 4 + length));
+    WriteBytes(folder.table("vehicles.bin"), vehicles);
+    const fs::path package = FiveColourPackage(folder.root() / "package");
+    const auto before = Snapshot(folder.root());
+
+    const CliRun run = Cli(folder, {QStringLiteral("add-car"), QString::fromStdString(package.string())});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "The car \"Harrow Spécial\" could not be added to the manufacturer \"Bellmont\".");
+    EXPECT_NE(run.err.find("1572"), std::string::npos) << run.err;
+    EXPECT_EQ(DifferingFiles(Snapshot(folder.root()), before), std::vector<std::string>{});
+}
+
+TEST(CliEdits, BadPackagesAndArgumentsAreRefusedNamingWhatIsWrong)
+{
+    const SampleFolder folder;
+    const fs::path dir = folder.root() / "package";
+    const struct {
+        const char* what;
+        QJsonObject changes;
+        const char* named; // the key or file the message must name
+    } packages[] = {
+        {"unknown key", {{QStringLiteral("colour"), QStringLiteral("red")}}, "\"colour\""},
+        {"missing name", {{QStringLiteral("name"), QJsonValue::Null}}, "\"name\""},
+        {"name too long", {{QStringLiteral("name"), QString(33, QLatin1Char('n'))}}, "\"name\""},
+        {"name outside code page 1252", {{QStringLiteral("name"), QStringLiteral("Łada")}}, "\"name\""},
+        {"model not a plain file name", {{QStringLiteral("model"), QStringLiteral("../harrow")}}, "\"model\""},
+        {"wrong kind", {{QStringLiteral("convertible"), QStringLiteral("yes")}}, "\"convertible\""},
+        {"unknown drive", {{QStringLiteral("drive"), QStringLiteral("awd")}}, "\"drive\""},
+        {"vehicle out of range", {{QStringLiteral("propertiesOf"), 99}}, "\"propertiesOf\""},
+        {"unknown manufacturer", {{QStringLiteral("manufacturer"), QStringLiteral("Nobody")}}, "\"manufacturer\""},
+        {"missing file", {{QStringLiteral("preview"), QStringLiteral("nowhere.bmp")}}, "nowhere.bmp"},
+        {"both explosion keys", {{QStringLiteral("explosionModelOf"), 1}}, "\"explosionModelOf\""},
+        {"no explosion key", {{QStringLiteral("explosionModel"), QJsonValue::Null}}, "\"explosionModel\""},
+        {"too many colours",
+         {{QStringLiteral("colours"), QJsonArray{QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}}}},
+         "\"colours\""},
+    };
+    const auto before = Snapshot(folder.root() / "tables");
+    for (const auto& p : packages) {
+        const fs::path package = FiveColourPackage(dir, p.changes);
+        const CliRun run = Cli(folder, {QStringLiteral("add-car"), QString::fromStdString(package.string())});
+        EXPECT_EQ(run.exitCode, 2) << p.what;
+        EXPECT_NE(run.err.find(p.named), std::string::npos) << p.what << ": " << run.err;
+    }
+    WriteText(dir / "broken.json", "{\n  \"name\": \"x\",\n  oops\n}");
+    const CliRun broken = Cli(folder, {QStringLiteral("add-car"), QString::fromStdString((dir / "broken.json").string())});
+    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_NE(broken.err.find("line 3"), std::string::npos) << broken.err;
+
+    const std::vector<QStringList> arguments = {
+        {QStringLiteral("delete-car"), QStringLiteral("13")},
+        {QStringLiteral("delete-car"), QStringLiteral("No Such Car")},
+        {QStringLiteral("add-manufacturer"), QStringLiteral("日本")},
+        {QStringLiteral("add-manufacturer"), QString()},
+        {QStringLiteral("--lang"), QStringLiteral("es"), QStringLiteral("check")},
+        {QStringLiteral("list"), QStringLiteral("wheels")},
+        {QStringLiteral("frobnicate")},
+        {},
+    };
+    for (const QStringList& args : arguments) {
+        const CliRun run = Cli(folder, args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(run.err.empty());
+    }
+    EXPECT_EQ(DifferingFiles(Snapshot(folder.root() / "tables"), before), std::vector<std::string>{});
+}
+
+TEST(CliEdits, EditsTheWindowWouldNotAllowAreRefused)
+{
+    sample::SampleGameOptions oneCar;
+    oneCar.cars = 1;
+    const SampleFolder single(oneCar);
+    EXPECT_EQ(Cli(single, {QStringLiteral("delete-car"), QStringLiteral("1")}).exitCode, 2);
+
+    sample::SampleGameOptions fullMenu;
+    fullMenu.manufacturers = 32;
+    const SampleFolder full(fullMenu);
+    const auto before = Snapshot(full.root());
+    EXPECT_EQ(Cli(full, {QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")}).exitCode, 2);
+    EXPECT_EQ(DifferingFiles(Snapshot(full.root()), before), std::vector<std::string>{});
+
+    // Two cars of the same name can only be deleted by number.
+    const SampleFolder twins;
+    formats::Bytes index = ReadBytes(twins.table("carindex.def"));
+    formats::PutNameField(index, 2 * 164 + 96, sample::SampleDisplayName(1));
+    WriteBytes(twins.table("carindex.def"), index);
+    const CliRun run = Cli(twins, {QStringLiteral("delete-car"), QString::fromStdString(sample::SampleDisplayName(1))});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("number"), std::string::npos);
+}
+
+TEST(CliEdits, WithoutAGameDirectoryItSaysSo)
+{
+    const SampleFolder folder;
+    const CliRun run = Cli(folder, {QStringLiteral("list"), QStringLiteral("cars")}, false);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--game"), std::string::npos);
+}
