@@ -1,0 +1,111 @@
+#include "add_manufacturer_page.h"
+
+#include "text_validators.h"
+#include "widget_names.h"
+
+#include "formats/menu.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmaro::app {
+
+AddManufacturerPage::AddManufacturerPage(QWidget* parent)
+    : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("GroupBox2"));
+
+    m_label39 = Named<QLabel>("Label39", this);
+    m_edit1 = Named<QLineEdit>("Edit1", this);
+    m_edit1->setValidator(new Cp1252Validator(m_edit1));
+    m_label39->setBuddy(m_edit1);
+    m_checkBox3 = Named<QCheckBox>("CheckBox3", this);
+    // Backups are wanted until the user says otherwise; loads leave the choice alone.
+    m_checkBox3->setChecked(true);
+    m_label9 = Named<QLabel>("Label9", this);
+    m_button4 = Named<QPushButton>("Button4", this);
+    m_button1 = Named<QPushButton>("Button1", this);
+    // Back has no page to go back to; it stays as the layout has it, greyed.
+    m_button4->setEnabled(false);
+
+    auto* name = new QGridLayout;
+    name->addWidget(m_label39, 0, 0);
+    name->addWidget(m_edit1, 0, 1);
+    name->addWidget(m_checkBox3, 1, 1);
+    name->setColumnStretch(2, 1);
+    m_edit1->setMinimumWidth(260);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_button4);
+    buttons->addWidget(m_button1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(name);
+    layout->addStretch(1);
+    layout->addWidget(m_label9, 0, Qt::AlignRight);
+    layout->addLayout(buttons);
+
+    connect(m_edit1, &QLineEdit::textChanged, this, &AddManufacturerPage::Edit1Change);
+    connect(m_button1, &QPushButton::clicked, this, &AddManufacturerPage::Button1Click);
+
+    retranslateUi();
+}
+
+void AddManufacturerPage::setManufacturerCount(std::optional<std::size_t> count)
+{
+    m_manufacturers = count;
+}
+
+bool AddManufacturerPage::menuHasRoom() const
+{
+    // The menu has places for 32 manufacturers; a list that cannot be read has no room to count.
+    return m_manufacturers && *m_manufacturers < static_cast<std::size_t>(formats::menu::kMaxManufacturers);
+}
+
+void AddManufacturerPage::resetInputs()
+{
+    m_label39->setEnabled(false);
+    m_label9->setEnabled(false);
+    m_edit1->clear();
+    m_edit1->setEnabled(false);
+    m_button1->setEnabled(false);
+    m_checkBox3->setEnabled(false);
+}
+
+void AddManufacturerPage::enableInputs()
+{
+    SetEnabled({m_label9, m_label39, m_checkBox3, m_edit1}, true);
+    if (!menuHasRoom())
+        SetEnabled({m_label39, m_edit1, m_button1, m_checkBox3, m_label9}, false);
+}
+
+void AddManufacturerPage::Edit1Change()
+{
+    m_button1->setEnabled(menuHasRoom() && !m_edit1->text().isEmpty());
+}
+
+void AddManufacturerPage::Button1Click()
+{
+    const QString name = m_edit1->text();
+    if (name.isEmpty() || !menuHasRoom())
+        return;
+    emit addManufacturerRequested({ToCp1252(name), m_checkBox3->isChecked()}, name);
+}
+
+void AddManufacturerPage::retranslateUi()
+{
+    setTitle(tr("Add manufacturer"));
+    m_label39->setText(tr("New manufacturer:"));
+    m_checkBox3->setText(tr("Create backups"));
+    m_label9->setText(tr("* = optional"));
+    m_button4->setText(tr("Back"));
+    m_button1->setText(tr("Add manufacturer", "button that adds the typed manufacturer"));
+}
+
+} // namespace velmaro::app

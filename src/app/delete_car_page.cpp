@@ -1,0 +1,306 @@
+#include "delete_car_page.h"
+
+#include "text_validators.h"
+#include "widget_names.h"
+
+#include "formats/cp1252.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velmaro::app {
+
+namespace {
+
+// The columns of the car list: the car's number, an id column that the car list leaves empty
+// and shows zero-wide, and the car's name.
+constexpr int kNumberColumn = 0;
+constexpr int kIdColumn = 1;
+constexpr int kNameColumn = 2;
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+DeleteCarPage::DeleteCarPage(QWidget* parent)
+    : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("GroupBox5"));
+
+    m_stringGrid1 = Named<QTableWidget>("StringGrid1", this);
+    m_stringGrid1->setColumnCount(3);
+    m_stringGrid1->setColumnHidden(kIdColumn, true);
+    m_stringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_stringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_stringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_stringGrid1->setTabKeyNavigation(false);
+    m_stringGrid1->setWordWrap(false);
+    m_stringGrid1->verticalHeader()->setVisible(false);
+    m_stringGrid1->verticalHeader()->setDefaultSectionSize(m_stringGrid1->fontMetrics().height() + 4);
+    m_stringGrid1->horizontalHeader()->setSectionResizeMode(kNumberColumn, QHeaderView::ResizeToContents);
+    m_stringGrid1->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    m_stringGrid1->horizontalHeader()->setSectionsClickable(false);
+    m_stringGrid1->horizontalHeader()->setHighlightSections(false);
+
+    m_edit32 = Named<QLineEdit>("Edit32", this);
+    m_button28 = Named<QPushButton>("Button28", this);
+    m_radioButton5 = Named<QRadioButton>("RadioButton5", this);
+    m_radioButton6 = Named<QRadioButton>("RadioButton6", this);
+    m_searchBy = new QButtonGroup(this);
+    m_searchBy->addButton(m_radioButton5);
+    m_searchBy->addButton(m_radioButton6);
+    auto* panel6 = Named<QWidget>("Panel6", this);
+    m_radioButton7 = Named<QRadioButton>("RadioButton7", panel6);
+    m_radioButton8 = Named<QRadioButton>("RadioButton8", panel6);
+    m_direction = new QButtonGroup(this);
+    m_direction->addButton(m_radioButton7);
+    m_direction->addButton(m_radioButton8);
+    m_checkBox2 = Named<QCheckBox>("CheckBox2", this);
+    m_label38 = Named<QLabel>("Label38", this);
+    m_button24 = Named<QPushButton>("Button24", this);
+    m_button25 = Named<QPushButton>("Button25", this);
+    // Back has no page to go back to; it stays as the layout has it, greyed.
+    m_button24->setEnabled(false);
+
+    auto* find = new QHBoxLayout;
+    find->addWidget(m_edit32, 1);
+    find->addWidget(m_button28);
+    auto* searchBy = new QHBoxLayout;
+    searchBy->addWidget(m_radioButton5);
+    searchBy->addWidget(m_radioButton6);
+    searchBy->addStretch(1);
+    auto* direction = new QHBoxLayout(panel6);
+    direction->setContentsMargins(0, 0, 0, 0);
+    direction->addWidget(m_radioButton7);
+    direction->addWidget(m_radioButton8);
+    direction->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_button24);
+    buttons->addWidget(m_button25);
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(find);
+    side->addLayout(searchBy);
+    side->addWidget(panel6);
+    side->addSpacing(8);
+    side->addWidget(m_checkBox2);
+    side->addStretch(1);
+    side->addWidget(m_label38, 0, Qt::AlignRight);
+    side->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_stringGrid1, 3);
+    layout->addLayout(side, 2);
+
+    connect(m_button28, &QPushButton::clicked, this, &DeleteCarPage::Button28Click);
+    connect(m_edit32, &QLineEdit::returnPressed, this, &DeleteCarPage::Edit32KeyDown);
+    // Checking a button, by a click or by the window's enabling after a load, runs its handler.
+    connect(m_radioButton5, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton5Click(); });
+    connect(m_radioButton6, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton6Click(); });
+    connect(m_radioButton7, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton7Click);
+    connect(m_radioButton8, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton8Click);
+    connect(m_button25, &QPushButton::clicked, this, &DeleteCarPage::Button25Click);
+
+    retranslateUi();
+}
+
+void DeleteCarPage::showCars(const std::vector<std::string>& cars)
+{
+    m_cars = cars;
+    m_stringGrid1->clearContents();
+    m_stringGrid1->setRowCount(static_cast<int>(m_cars.size()));
+    for (std::size_t i = 0; i < m_cars.size(); ++i) {
+        const int row = static_cast<int>(i);
+        m_stringGrid1->setItem(row, kNumberColumn, Cell(QString::number(i + 1)));
+        m_stringGrid1->setItem(row, kIdColumn, Cell(QString()));
+        m_stringGrid1->setItem(row, kNameColumn, Cell(FromCp1252(m_cars[i])));
+    }
+}
+
+void DeleteCarPage::resetInputs()
+{
+    UncheckAll(*m_searchBy);
+    UncheckAll(*m_direction);
+    SetEnabled({m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8}, false);
+    m_stringGrid1->setEnabled(false);
+    SetEnabled({m_button25, m_button28}, false);
+    m_edit32->clear();
+    m_edit32->setEnabled(false);
+    SetEnabled({m_checkBox2, m_label38}, false);
+}
+
+void DeleteCarPage::enableInputs()
+{
+    m_stringGrid1->setEnabled(true);
+    if (!m_cars.empty())
+        selectCar(1);
+    SetEnabled({m_button25, m_button28, m_edit32, m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8},
+               true);
+    // The name search going down; choosing it brings back a remembered direction first, which
+    // "Down" then overrides, so every load ends the same way.
+    m_radioButton6->setChecked(true);
+    m_radioButton8->setChecked(true);
+    SetEnabled({m_checkBox2, m_label38}, true);
+
+    // With a single car the page stays unusable: the game's last car can never be deleted.
+    if (m_cars.size() < 2) {
+        SetEnabled({m_stringGrid1, m_button25, m_button28, m_checkBox2, m_edit32, m_label38}, false);
+        UncheckAll(*m_searchBy);
+        UncheckAll(*m_direction);
+        SetEnabled({m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8}, false);
+    }
+}
+
+void DeleteCarPage::carRemoved(std::size_t number)
+{
+    if (number < 1 || number > m_cars.size())
+        return;
+    m_cars.erase(m_cars.begin() + static_cast<std::ptrdiff_t>(number - 1));
+    m_stringGrid1->removeRow(static_cast<int>(number - 1));
+    numberRows();
+    if (!m_cars.empty())
+        selectCar(std::min(number, m_cars.size()));
+}
+
+std::optional<std::size_t> DeleteCarPage::selectedCar() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = m_stringGrid1->selectedRanges();
+    if (ranges.isEmpty())
+        return std::nullopt;
+    return static_cast<std::size_t>(ranges.first().topRow()) + 1;
+}
+
+void DeleteCarPage::selectCar(std::size_t number)
+{
+    const int row = static_cast<int>(number) - 1;
+    m_stringGrid1->setCurrentCell(row, kNameColumn);
+    m_stringGrid1->scrollToItem(m_stringGrid1->item(row, kNameColumn));
+}
+
+void DeleteCarPage::numberRows()
+{
+    for (int row = 0; row < m_stringGrid1->rowCount(); ++row)
+        m_stringGrid1->item(row, kNumberColumn)->setText(QString::number(row + 1));
+}
+
+SearchDirection DeleteCarPage::shownDirection() const
+{
+    if (m_radioButton7->isChecked())
+        return SearchDirection::Up;
+    if (m_radioButton8->isChecked())
+        return SearchDirection::Down;
+    return SearchDirection::None;
+}
+
+void DeleteCarPage::focusSearchText()
+{
+    m_edit32->setFocus();
+    m_edit32->end(false);
+}
+
+void DeleteCarPage::focusSearchTextIfShown()
+{
+    // The handlers also run when the window's enabling sets the buttons while another page shows.
+    if (isVisible())
+        focusSearchText();
+}
+
+void DeleteCarPage::Button28Click()
+{
+    if (!m_radioButton5->isChecked() && !m_radioButton6->isChecked())
+        return;
+    const QString text = m_edit32->text();
+    if (text.isEmpty()) {
+        focusSearchText();
+        return;
+    }
+    std::optional<std::size_t> found;
+    if (m_radioButton6->isChecked()) {
+        // A character the game's code page cannot hold is in no car's name.
+        if (const auto wanted = formats::Utf8ToCp1252(text.toStdString())) {
+            const SearchDirection direction = shownDirection();
+            const std::size_t from =
+                selectedCar().value_or(direction == SearchDirection::Up ? m_cars.size() + 1 : 0);
+            found = FindCarByName(m_cars, from, direction, *wanted);
+        }
+    } else {
+        found = FindCarByNumber(m_cars.size(), text.toStdString());
+    }
+    if (found) {
+        selectCar(*found);
+        focusSearchText();
+    }
+}
+
+void DeleteCarPage::Edit32KeyDown()
+{
+    Button28Click();
+    focusSearchText();
+}
+
+void DeleteCarPage::RadioButton5Click()
+{
+    m_rememberedDirection.numberSearchChosen(
+        m_radioButton7->isEnabledTo(this) && m_radioButton8->isEnabledTo(this), shownDirection());
+    UncheckAll(*m_direction);
+    SetEnabled({m_radioButton7, m_radioButton8}, false);
+    focusSearchTextIfShown();
+}
+
+void DeleteCarPage::RadioButton6Click()
+{
+    SetEnabled({m_radioButton7, m_radioButton8}, true);
+    switch (m_rememberedDirection.value()) {
+    case SearchDirection::Up: m_radioButton7->setChecked(true); break;
+    case SearchDirection::Down: m_radioButton8->setChecked(true); break;
+    case SearchDirection::None: break;
+    }
+    focusSearchTextIfShown();
+}
+
+void DeleteCarPage::RadioButton7Click()
+{
+    focusSearchTextIfShown();
+}
+
+void DeleteCarPage::RadioButton8Click()
+{
+    focusSearchTextIfShown();
+}
+
+void DeleteCarPage::Button25Click()
+{
+    if (const auto car = selectedCar())
+        emit deleteCarRequested({*car, m_checkBox2->isChecked()});
+}
+
+void DeleteCarPage::retranslateUi()
+{
+    setTitle(tr("Delete car"));
+    m_stringGrid1->setHorizontalHeaderLabels({tr("No."), QString(), tr("Car")});
+    m_radioButton5->setText(tr("Number"));
+    m_radioButton6->setText(tr("Car"));
+    m_radioButton7->setText(tr("Up"));
+    m_radioButton8->setText(tr("Down"));
+    m_button28->setText(tr("Find"));
+    m_checkBox2->setText(tr("Create backups"));
+    m_label38->setText(tr("* = optional"));
+    m_button24->setText(tr("Back"));
+    m_button25->setText(tr("Delete car", "button that deletes the selected car"));
+}
+
+} // namespace velmaro::app

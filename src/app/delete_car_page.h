@@ -1,0 +1,84 @@
+#pragma once
+// The delete-car page (GroupBox5): the installed cars in StringGrid1, the search that selects one
+// by its number or by a part of its name, and the button that asks for its deletion.
+
+#include "car_search.h"
+
+#include "operations/requests.h"
+
+#include <QGroupBox>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace velmaro::app {
+
+class DeleteCarPage : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit DeleteCarPage(QWidget* parent = nullptr);
+
+    // The cars of the last load (8-bit display names, car k = cars[k - 1]); none empties the grid.
+    void showCars(const std::vector<std::string>& cars);
+
+    // This page's part of the window's reset before a load and of the enabling after a good one.
+    void resetInputs();
+    void enableInputs();
+
+    // The car `number` is gone from the tables: its row goes, the rows below move up and are
+    // numbered again, and the row now at its place (or the new last row) is selected.
+    void carRemoved(std::size_t number);
+
+    // The selected car's number (1-based), or nothing.
+    std::optional<std::size_t> selectedCar() const;
+
+    void retranslateUi();
+
+signals:
+    void deleteCarRequested(const velmaro::operations::DeleteCarRequest& request);
+
+private:
+    void Button28Click();
+    void Edit32KeyDown();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void Button25Click();
+
+    void selectCar(std::size_t number);
+    void numberRows();
+    SearchDirection shownDirection() const;
+    // Gives the search text the keyboard focus with the caret at its end.
+    void focusSearchText();
+    void focusSearchTextIfShown();
+
+    std::vector<std::string> m_cars;
+    RememberedSearchDirection m_rememberedDirection;
+
+    QTableWidget* m_stringGrid1;
+    QLineEdit* m_edit32;
+    QPushButton* m_button28;
+    QButtonGroup* m_searchBy;
+    QRadioButton* m_radioButton5;
+    QRadioButton* m_radioButton6;
+    QButtonGroup* m_direction;
+    QRadioButton* m_radioButton7;
+    QRadioButton* m_radioButton8;
+    QCheckBox* m_checkBox2;
+    QLabel* m_label38;
+    QPushButton* m_button24;
+    QPushButton* m_button25;
+};
+
+} // namespace velmaro::app

@@ -1,0 +1,44 @@
+#pragma once
+// Every message box and file dialog of the window goes through this seam, so that tests can read
+// what a box says and answer a dialog in place of a person. The running program uses QtDialogs:
+// the real QMessageBox and QFileDialog.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace velmaro::app {
+
+struct MessageBoxContent {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption;
+    QString text;
+    QString informativeText; // shown below the text
+    QString detailedText;    // behind the box's details button
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A box with one OK button; returns once the user has closed it.
+    virtual void showMessage(QWidget* parent, const MessageBoxContent& box) = 0;
+    // An existing folder, or empty when the user cancelled. The dialog offers no way to make one.
+    virtual QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) = 0;
+    // One existing file, or empty when cancelled. `filter` as QFileDialog takes it.
+    virtual QString chooseFile(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // Existing files in the order chosen, or none when cancelled.
+    virtual QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) = 0;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    void showMessage(QWidget* parent, const MessageBoxContent& box) override;
+    QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) override;
+    QString chooseFile(QWidget* parent, const QString& title, const QString& filter) override;
+    QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) override;
+};
+
+} // namespace velmaro::app

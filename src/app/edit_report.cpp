@@ -1,0 +1,44 @@
+#include "edit_report.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace velmaro::app {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("EditReport", text);
+}
+
+QString Listed(const QStringList& paths)
+{
+    QStringList lines;
+    for (const QString& path : paths)
+        lines.append(QDir::toNativeSeparators(path));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult& result,
+                const operations::Message& success, const operations::Message& failure,
+                const QString& filesNotDoneText)
+{
+    if (result.succeeded) {
+        dialogs.showMessage(parent, {QMessageBox::Information, success.caption, success.text, {}, {}});
+        if (!result.filesNotDone.isEmpty())
+            dialogs.showMessage(parent, {QMessageBox::Warning, success.caption, filesNotDoneText,
+                                         Listed(result.filesNotDone), {}});
+        return;
+    }
+    QString kept;
+    if (!result.keptSafetyCopies.isEmpty())
+        kept = Tr("Not every table could be put back as it was. These safety copies hold the tables as "
+                  "they were before; they were kept so that you can copy each one over its table:")
+            + QLatin1Char('\n') + Listed(result.keptSafetyCopies);
+    dialogs.showMessage(parent, {QMessageBox::Critical, failure.caption, failure.text, kept, result.reason});
+}
+
+} // namespace velmaro::app

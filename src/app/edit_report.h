@@ -1,0 +1,20 @@
+#pragma once
+// The boxes that follow an edit: the success box, then a box naming the car files that could not
+// be handled; or the failure box with the reason behind its details button and, when a table could
+// not be put back, the safety copies that were kept for it.
+
+#include "dialogs.h"
+
+#include "operations/messages.h"
+#include "operations/requests.h"
+
+class QWidget;
+
+namespace velmaro::app {
+
+// `filesNotDoneText` introduces the list of car files the edit could not handle.
+void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult& result,
+                const operations::Message& success, const operations::Message& failure,
+                const QString& filesNotDoneText);
+
+} // namespace velmaro::app

@@ -1,0 +1,47 @@
+// velmaro [GAME_DIR]: Velmaro's window. A game directory given here is used in place of the one
+// the game's registry entry names.
+
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmaro"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Installs custom cars into the game Mafia, removes them and adds car manufacturers."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("GAME_DIR"),
+                                 QStringLiteral("The game directory (the folder that holds 'tables'). "
+                                                "Without it, the one the game's installer recorded."),
+                                 QStringLiteral("[GAME_DIR]"));
+    parser.process(application);
+
+    velmaro::app::WindowServices services;
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() > 1) {
+        std::fprintf(stderr, "velmaro: one game directory at most\n");
+        return 2;
+    }
+    if (!arguments.isEmpty()) {
+        const QString dir = QFileInfo(arguments.first()).absoluteFilePath();
+        if (!velmaro::game::GameDirectory::HasTablesFolder(dir))
+            std::fprintf(stderr, "velmaro: %s has no 'tables' folder; choose the game directory in the window\n",
+                         qPrintable(QDir::toNativeSeparators(dir)));
+        services.gameDirArgument = QDir::toNativeSeparators(dir);
+    }
+
+    velmaro::app::TForm1 window(std::move(services));
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,451 @@
+#include "main_window.h"
+
+#include "add_car_page.h"
+#include "add_manufacturer_page.h"
+#include "delete_car_page.h"
+#include "edit_report.h"
+#include "status_clock.h"
+#include "text_validators.h"
+#include "widget_names.h"
+
+#include "game/platform.h"
+#include "operations/edits.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace velmaro::app {
+
+namespace {
+
+// The window's client area below the menu bar, status bar included.
+constexpr int kClientWidth = 674;
+constexpr int kClientHeight = 452;
+
+constexpr int kGermanItem = 0;
+constexpr int kEnglishItem = 1;
+constexpr int kFrenchItem = 2;
+constexpr int kGermanGermanyId = 1031;
+constexpr int kFrenchFranceId = 1036;
+
+const char* const kAppTitle = "Velmaro";
+const char* const kAppVersion = "0.62 Beta";
+
+} // namespace
+
+// Keeps the window's inputs and menu disabled while a load or an edit runs, so that nothing can
+// start another one from inside it (a message box shown meanwhile still handles events).
+// Nested guards restore what the outer one found.
+class TForm1::BusyGuard {
+public:
+    explicit BusyGuard(TForm1& window)
+        : m_window(window)
+        , m_centralWasEnabled(window.centralWidget()->isEnabled())
+        , m_menuWasEnabled(window.menuBar()->isEnabled())
+    {
+        m_window.centralWidget()->setEnabled(false);
+        m_window.menuBar()->setEnabled(false);
+    }
+    ~BusyGuard()
+    {
+        m_window.centralWidget()->setEnabled(m_centralWasEnabled);
+        m_window.menuBar()->setEnabled(m_menuWasEnabled);
+    }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    TForm1& m_window;
+    bool m_centralWasEnabled;
+    bool m_menuWasEnabled;
+};
+
+TForm1::TForm1(WindowServices services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The window is laid out for an 8-point font; the family stays the system's.
+    QFont windowFont = font();
+    windowFont.setPointSize(8);
+    setFont(windowFont);
+
+    buildMenu();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    m_groupBox1 = new AddCarPage(central);
+    m_groupBox5 = new DeleteCarPage(central);
+    m_groupBox2 = new AddManufacturerPage(central);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildLanguageGroup());
+    top->addWidget(buildLoadBox(), 1);
+    // The pages lie on top of each other; the page buttons show one.
+    auto* pages = new QGridLayout;
+    pages->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox* page : {static_cast<QGroupBox*>(m_groupBox1), static_cast<QGroupBox*>(m_groupBox5),
+                            static_cast<QGroupBox*>(m_groupBox2)})
+        pages->addWidget(page, 0, 0);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 4, 6, 2);
+    layout->setSpacing(4);
+    layout->addLayout(top);
+    layout->addWidget(buildPageButtons());
+    layout->addLayout(pages, 1);
+    setCentralWidget(central);
+
+    auto* statusBar1 = Named<QStatusBar>("StatusBar1", this);
+    statusBar1->setSizeGripEnabled(false);
+    m_clockText = Named<QLabel>("StatusBar1Text", statusBar1);
+    statusBar1->addWidget(m_clockText, 1);
+    setStatusBar(statusBar1);
+    m_clock = new StatusClock(m_clockText, QLocale::system(), this);
+
+    connect(m_groupBox5, &DeleteCarPage::deleteCarRequested, this, &TForm1::deleteCar);
+    connect(m_groupBox2, &AddManufacturerPage::addManufacturerRequested, this, &TForm1::addManufacturer);
+
+    // As the window is designed: page buttons and page inputs disabled until a load succeeds.
+    m_button26->setEnabled(false);
+    m_speedButton1->setChecked(true);
+    ResetInputs();
+    retranslateUi();
+
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildMenu()
+{
+    m_mm10 = menuBar()->addMenu(QString());
+    m_mm10->setObjectName(QStringLiteral("MM10"));
+    m_mm11 = m_mm10->addAction(QString(), this, &TForm1::MM11Click);
+    m_mm11->setObjectName(QStringLiteral("MM11"));
+    m_mm20 = menuBar()->addMenu(QString());
+    m_mm20->setObjectName(QStringLiteral("MM20"));
+    // The help file and the About box have their own part of the program; until they are there,
+    // their items are shown greyed.
+    m_mm22 = m_mm20->addAction(QString());
+    m_mm22->setObjectName(QStringLiteral("MM22"));
+    m_mm22->setEnabled(false);
+    m_mm21 = m_mm20->addAction(QString());
+    m_mm21->setObjectName(QStringLiteral("MM21"));
+    m_mm21->setEnabled(false);
+}
+
+QWidget* TForm1::buildLanguageGroup()
+{
+    m_radioGroup1 = Named<QGroupBox>("RadioGroup1");
+    m_languageItems = new QButtonGroup(m_radioGroup1);
+    auto* items = new QVBoxLayout(m_radioGroup1);
+    items->setSpacing(0);
+    // The languages are named in their own words, in every language.
+    const QStringList names = {QStringLiteral("Deutsch"), QStringLiteral("English"), QString::fromUtf8("Français")};
+    for (int item = 0; item < names.size(); ++item) {
+        auto* button = new QRadioButton(names[item], m_radioGroup1);
+        button->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
+        m_languageItems->addButton(button, item);
+        items->addWidget(button);
+    }
+    connect(m_languageItems, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+    return m_radioGroup1;
+}
+
+QWidget* TForm1::buildLoadBox()
+{
+    m_groupBox3 = Named<QGroupBox>("GroupBox3");
+    m_label32 = Named<QLabel>("Label32", m_groupBox3);
+    m_advDirectoryEdit1 = Named<QLineEdit>("AdvDirectoryEdit1", m_groupBox3);
+    // Filled only by the folder browser, by start-up and by the directory check.
+    m_advDirectoryEdit1->setReadOnly(true);
+    m_label32->setBuddy(m_advDirectoryEdit1);
+    m_browseFolder = m_advDirectoryEdit1->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                                    QLineEdit::TrailingPosition);
+    m_browseFolder->setObjectName(QStringLiteral("AdvDirectoryEdit1Browse"));
+    m_button26 = Named<QPushButton>("Button26", m_groupBox3);
+
+    auto* layout = new QGridLayout(m_groupBox3);
+    layout->addWidget(m_label32, 0, 0, 1, 2);
+    layout->addWidget(m_advDirectoryEdit1, 1, 0);
+    layout->addWidget(m_button26, 1, 1);
+    layout->setColumnStretch(0, 1);
+
+    connect(m_advDirectoryEdit1, &QLineEdit::textChanged, this, &TForm1::AdvDirectoryEdit1Change);
+    connect(m_browseFolder, &QAction::triggered, this, &TForm1::AdvDirectoryEdit1Browse);
+    connect(m_button26, &QPushButton::clicked, this, &TForm1::Button26Click);
+    return m_groupBox3;
+}
+
+QWidget* TForm1::buildPageButtons()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_pageButtons = new QButtonGroup(row);
+    m_speedButton1 = Named<QPushButton>("SpeedButton1", row);
+    m_speedButton2 = Named<QPushButton>("SpeedButton2", row);
+    m_speedButton3 = Named<QPushButton>("SpeedButton3", row);
+    for (QPushButton* button : {m_speedButton1, m_speedButton2, m_speedButton3}) {
+        button->setCheckable(true);
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+        m_pageButtons->addButton(button);
+        layout->addWidget(button, 1);
+    }
+    connect(m_speedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(m_speedButton2, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(m_speedButton3, &QPushButton::clicked, this, &TForm1::SpeedButton3Click);
+    return row;
+}
+
+void TForm1::retranslateUi()
+{
+    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(kAppTitle), QLatin1String(kAppVersion)));
+    m_mm10->setTitle(tr("File"));
+    m_mm11->setText(tr("Exit"));
+    m_mm20->setTitle(tr("Help"));
+    m_mm22->setText(tr("Instructions"));
+    m_mm21->setText(tr("About"));
+    m_radioGroup1->setTitle(tr("Language"));
+    m_groupBox3->setTitle(tr("Load required files"));
+    m_label32->setText(tr("Mafia directory:"));
+    m_browseFolder->setToolTip(tr("Choose the Mafia directory:"));
+    m_button26->setText(tr("Load files"));
+    m_speedButton1->setText(tr("Add car"));
+    m_speedButton2->setText(tr("Delete car"));
+    m_speedButton3->setText(tr("Add manufacturer"));
+    m_groupBox1->retranslateUi();
+    m_groupBox5->retranslateUi();
+    m_groupBox2->retranslateUi();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+operations::Language TForm1::LanguageForItem(int item)
+{
+    switch (item) {
+    case kGermanItem: return operations::Language::German;
+    case kFrenchItem: return operations::Language::French;
+    default: return operations::Language::English;
+    }
+}
+
+int TForm1::LanguageItemForSystemId(int languageId)
+{
+    // The whole id counts: German (Switzerland) or French (Canada) start in English.
+    if (languageId == kGermanGermanyId)
+        return kGermanItem;
+    if (languageId == kFrenchFranceId)
+        return kFrenchItem;
+    return kEnglishItem;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    SpeedButton1Click();
+
+    // A directory named on the command line is used as the registry's would be.
+    QString gameDir;
+    if (m_services.gameDirArgument)
+        gameDir = *m_services.gameDirArgument;
+    else
+        gameDir = QString::fromStdString(m_services.registryGameDir ? m_services.registryGameDir()
+                                                                    : platform::ReadRegistryGameDir());
+    if (game::GameDirectory::HasTablesFolder(gameDir))
+        m_advDirectoryEdit1->setText(gameDir);
+
+    const int languageId =
+        m_services.systemLanguageId ? m_services.systemLanguageId() : platform::SystemLanguageId();
+    if (QAbstractButton* item = m_languageItems->button(LanguageItemForSystemId(languageId)))
+        item->setChecked(true);
+    RadioGroup1Click();
+}
+
+void TForm1::RadioGroup1Click()
+{
+    // The translations of the messages are installed for the whole program; the window's own
+    // captions follow through the LanguageChange event that installing them sends.
+    operations::UseLanguage(LanguageForItem(m_languageItems->checkedId()));
+}
+
+void TForm1::SpeedButton1Click()
+{
+    m_speedButton1->setChecked(true);
+    m_groupBox2->setVisible(false);
+    m_groupBox5->setVisible(false);
+    m_groupBox1->setVisible(true);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    m_speedButton2->setChecked(true);
+    m_groupBox1->setVisible(false);
+    m_groupBox2->setVisible(false);
+    m_groupBox5->setVisible(true);
+}
+
+void TForm1::SpeedButton3Click()
+{
+    m_speedButton3->setChecked(true);
+    m_groupBox1->setVisible(false);
+    m_groupBox5->setVisible(false);
+    m_groupBox2->setVisible(true);
+}
+
+void TForm1::MM11Click()
+{
+    close();
+}
+
+void TForm1::AdvDirectoryEdit1Change()
+{
+    const QString text = m_advDirectoryEdit1->text();
+    const QString checked = m_directory.check(text);
+    if (checked != text) {
+        // The check is idempotent; running it again for its own separator would change nothing.
+        const QSignalBlocker blocker(m_advDirectoryEdit1);
+        m_advDirectoryEdit1->setText(checked);
+    }
+    m_button26->setEnabled(m_directory.loadEnabled());
+
+    // The lists on the pages belong to the directory they were loaded from: an edit must never
+    // write them into another directory's tables. So another directory closes the pages until
+    // its own tables are loaded.
+    if (m_tables && m_directory.gameDir() != m_tables->paths.gameDir)
+        ClearTables();
+}
+
+void TForm1::AdvDirectoryEdit1Browse()
+{
+    const QString start = m_advDirectoryEdit1->text().isEmpty() ? QDir::homePath() : m_advDirectoryEdit1->text();
+    const QString folder = dialogs().chooseFolder(this, tr("Choose the Mafia directory:"), start);
+    if (!folder.isEmpty())
+        m_advDirectoryEdit1->setText(QDir::toNativeSeparators(folder));
+}
+
+void TForm1::Button26Click()
+{
+    loadTables(m_directory.paths(), m_directory.languageCode(), m_directory.presence().manufacturerMenu);
+}
+
+void TForm1::loadTables(const game::TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent)
+{
+    const BusyGuard busy(*this);
+    ClearTables();
+    game::LoadResult result = game::LoadGameTables(paths, languageCode, manufacturerMenuPresent);
+    if (!result.tables) {
+        const game::LoadError& error = *result.error;
+        const operations::Message message = operations::LoadErrorMessage(FromCp1252(error.fileName));
+        dialogs().showMessage(this, {QMessageBox::Critical, message.caption, message.text, {}, error.reason});
+        return;
+    }
+    m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
+    m_groupBox5->showCars(m_tables->cars);
+    m_groupBox1->fillLists(*m_tables);
+    m_groupBox2->setManufacturerCount(m_tables->manufacturerList.size());
+    EnableInputs();
+}
+
+void TForm1::ClearTables()
+{
+    m_tables.reset();
+    m_groupBox5->showCars({});
+    m_groupBox2->setManufacturerCount(std::nullopt);
+    ResetInputs();
+}
+
+void TForm1::ResetInputs()
+{
+    SetEnabled({m_speedButton3, m_speedButton2, m_speedButton1}, false);
+    m_groupBox1->resetInputs();
+    m_groupBox2->resetInputs();
+    m_groupBox5->resetInputs();
+}
+
+void TForm1::EnableInputs()
+{
+    m_groupBox1->enableInputs();
+    m_groupBox5->enableInputs();
+    m_groupBox2->enableInputs();
+    SetEnabled({m_speedButton3, m_speedButton2, m_speedButton1}, true);
+}
+
+void TForm1::deleteCar(const operations::DeleteCarRequest& request)
+{
+    if (!m_tables || request.carNumber < 1 || request.carNumber > m_tables->cars.size())
+        return;
+    const BusyGuard busy(*this);
+    const QString name = FromCp1252(m_tables->cars[request.carNumber - 1]);
+    const operations::EditResult result = operations::DeleteCar(*m_tables, request, store());
+    if (result.succeeded)
+        m_groupBox5->carRemoved(request.carNumber);
+    finishEdit(result, operations::CarRemovedMessage(name), operations::CarNotRemovedMessage(name),
+               tr("The car was removed from the tables, but these of its files could not be removed or "
+                  "renamed:"));
+}
+
+void TForm1::addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName)
+{
+    if (!m_tables)
+        return;
+    const BusyGuard busy(*this);
+    const operations::EditResult result = operations::AddManufacturer(*m_tables, request, store());
+    finishEdit(result, operations::ManufacturerAddedMessage(shownName),
+               operations::ManufacturerNotAddedMessage(shownName), QString());
+}
+
+void TForm1::finishEdit(const operations::EditResult& result, const operations::Message& success,
+                        const operations::Message& failure, const QString& filesNotDoneText)
+{
+    ReportEdit(dialogs(), this, result, success, failure, filesNotDoneText);
+    // The edited directory's tables are loaded again, whatever the directory field says.
+    const game::TablePaths paths = m_tables->paths;
+    const std::string languageCode = m_tables->languageCode;
+    const bool manufacturerMenuPresent = m_tables->manufacturerMenuPresent;
+    loadTables(paths, languageCode, manufacturerMenuPresent);
+}
+
+Dialogs& TForm1::dialogs()
+{
+    return m_services.dialogs ? *m_services.dialogs : m_qtDialogs;
+}
+
+operations::FileStore& TForm1::store()
+{
+    return m_services.store ? *m_services.store : m_diskStore;
+}
+
+} // namespace velmaro::app

@@ -1,0 +1,129 @@
+#pragma once
+// Velmaro's main window: the language choice, the game directory with its load button, the three
+// page buttons over the add-car, delete-car and add-manufacturer pages, and the clock in the
+// status bar. The window finds the game directory at start, loads the tables when asked, turns a
+// page's request into an edit and reports the result; the pages own their controls.
+
+#include "dialogs.h"
+
+#include "game/game_directory.h"
+#include "game/game_tables.h"
+#include "operations/file_store.h"
+#include "operations/messages.h"
+#include "operations/requests.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace velmaro::app {
+
+class AddCarPage;
+class AddManufacturerPage;
+class DeleteCarPage;
+class StatusClock;
+
+// What the window asks of the world outside it. Tests put in their own.
+struct WindowServices {
+    Dialogs* dialogs = nullptr;             // none: the real message boxes and file dialogs
+    operations::FileStore* store = nullptr; // none: the disk
+    std::function<std::string()> registryGameDir; // none: the game's registry entry (UTF-8)
+    std::function<int()> systemLanguageId;        // none: the system's language
+    // A game directory named on the command line; it takes the registry's place at start.
+    std::optional<QString> gameDirArgument;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(WindowServices services = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The tables of the last successful load, or none.
+    const game::GameTables* tables() const { return m_tables.get(); }
+
+    static operations::Language LanguageForItem(int item);
+    // The language item chosen at start: German only for German (Germany), French only for
+    // French (France), English for every other language id.
+    static int LanguageItemForSystemId(int languageId);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    class BusyGuard;
+
+    void buildMenu();
+    QWidget* buildLanguageGroup();
+    QWidget* buildLoadBox();
+    QWidget* buildPageButtons();
+    void retranslateUi();
+
+    void FormShow();
+    void RadioGroup1Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void MM11Click();
+    void AdvDirectoryEdit1Change();
+    void AdvDirectoryEdit1Browse();
+    void Button26Click();
+
+    // Loads the tables of `paths`; on failure everything stays empty and the box names the table.
+    void loadTables(const game::TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent);
+    void ClearTables();
+    void ResetInputs();
+    void EnableInputs();
+
+    void deleteCar(const operations::DeleteCarRequest& request);
+    void addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName);
+    // Reports an edit's result and loads the edited directory's tables again.
+    void finishEdit(const operations::EditResult& result, const operations::Message& success,
+                    const operations::Message& failure, const QString& filesNotDoneText);
+
+    Dialogs& dialogs();
+    operations::FileStore& store();
+
+    WindowServices m_services;
+    QtDialogs m_qtDialogs;
+    operations::DiskFileStore m_diskStore;
+    game::GameDirectory m_directory;
+    std::unique_ptr<game::GameTables> m_tables;
+    bool m_shown = false;
+
+    QMenu* m_mm10 = nullptr;
+    QAction* m_mm11 = nullptr;
+    QMenu* m_mm20 = nullptr;
+    QAction* m_mm22 = nullptr;
+    QAction* m_mm21 = nullptr;
+    QGroupBox* m_radioGroup1 = nullptr;
+    QButtonGroup* m_languageItems = nullptr;
+    QGroupBox* m_groupBox3 = nullptr;
+    QLabel* m_label32 = nullptr;
+    QLineEdit* m_advDirectoryEdit1 = nullptr;
+    QAction* m_browseFolder = nullptr;
+    QPushButton* m_button26 = nullptr;
+    QButtonGroup* m_pageButtons = nullptr;
+    QPushButton* m_speedButton1 = nullptr;
+    QPushButton* m_speedButton2 = nullptr;
+    QPushButton* m_speedButton3 = nullptr;
+    AddCarPage* m_groupBox1 = nullptr;
+    DeleteCarPage* m_groupBox5 = nullptr;
+    AddManufacturerPage* m_groupBox2 = nullptr;
+    QLabel* m_clockText = nullptr;
+    StatusClock* m_clock = nullptr;
+};
+
+} // namespace velmaro::app
