@@ -257,8 +257,25 @@ constexpr int kFranceFrench = 1036;
 
 #ifdef _WIN32
 
+std::string WideToUtf8(std::wstring_view wide)
+{
+    if (wide.empty() || wide.size() > static_cast<std::size_t>(INT_MAX / 4))
+        return {};
+    const int length = static_cast<int>(wide.size());
+    const int utf8Length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    if (utf8Length <= 0)
+        return {};
+    std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
+    if (WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), utf8Length, nullptr,
+                            nullptr)
+        != utf8Length)
+        return {};
+    return utf8;
+}
+
 // The registry value's text is in the system's 8-bit code page; Velmaro passes UTF-8 around.
-std::string AnsiToUtf8(const std::string& text)
+std::string AnsiToUtf8(std::string_view text)
 {
     if (text.empty() || text.size() > static_cast<std::size_t>(INT_MAX / 4))
         return {};
@@ -267,41 +284,42 @@ std::string AnsiToUtf8(const std::string& text)
     if (wideLength <= 0)
         return {};
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), wideLength);
-    const int utf8Length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    if (utf8Length <= 0)
+    if (MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), wideLength) != wideLength)
         return {};
-    std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), utf8Length, nullptr,
-                        nullptr);
-    return utf8;
+    return WideToUtf8(wide);
 }
 
 // The raw bytes of `idir` in one registry view. The key is opened for reading only; a value of
-// another type than binary is treated as absent.
+// another type than binary, and an empty one, is treated as absent.
 std::optional<std::string> ReadGameDirValue(REGSAM view)
 {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Illusion Softworks\\Mafia", 0,
-                      KEY_READ | view, &key)
+                      KEY_QUERY_VALUE | view, &key)
         != ERROR_SUCCESS)
         return std::nullopt;
 
     std::optional<std::string> result;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExW(key, L"idir", nullptr, &type, nullptr, &size) == ERROR_SUCCESS
-        && type == REG_BINARY && size > 0) {
+    LSTATUS status = RegQueryValueExW(key, L"idir", nullptr, &type, nullptr, &size);
+    // The value can grow between asking for its size and reading it: then ask again.
+    for (int attempt = 0; attempt < 3 && status == ERROR_SUCCESS && type == REG_BINARY && size > 0;
+         ++attempt) {
         std::string data(size, '\0');
         DWORD read = size;
-        // The value can change between the two calls; then it is simply not used.
-        if (RegQueryValueExW(key, L"idir", nullptr, &type, reinterpret_cast<LPBYTE>(data.data()),
-                             &read)
-                == ERROR_SUCCESS
-            && type == REG_BINARY && read > 0) {
-            data.resize(read);
-            result = std::move(data);
+        status = RegQueryValueExW(key, L"idir", nullptr, &type,
+                                  reinterpret_cast<LPBYTE>(data.data()), &read);
+        if (status == ERROR_SUCCESS) {
+            if (type == REG_BINARY && read > 0) {
+                data.resize(read);
+                result = std::move(data);
+            }
+            break;
+        }
+        if (status == ERROR_MORE_DATA) {
+            size = read;
+            status = ERROR_SUCCESS;
         }
     }
     RegCloseKey(key);
@@ -415,12 +433,35 @@ std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& pr
 
 Environment ProcessEnvironment()
 {
+#ifdef _WIN32
+    // The wide environment, so that values outside the ANSI code page arrive intact as UTF-8.
+    return [](std::string_view name) -> std::optional<std::string> {
+        const std::wstring wideName(name.begin(), name.end()); // variable names are ASCII
+        std::wstring value(256, L'\0');
+        for (;;) {
+            SetLastError(ERROR_SUCCESS);
+            const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(),
+                                                         static_cast<DWORD>(value.size()));
+            if (length == 0) {
+                if (GetLastError() == ERROR_ENVVAR_NOT_FOUND)
+                    return std::nullopt;
+                return std::string();
+            }
+            if (length < value.size()) {
+                value.resize(length);
+                return WideToUtf8(value);
+            }
+            value.resize(length); // the size needed, terminating NUL included
+        }
+    };
+#else
     return [](std::string_view name) -> std::optional<std::string> {
         const char* value = std::getenv(std::string(name).c_str());
         if (value == nullptr)
             return std::nullopt;
         return std::string(value);
     };
+#endif
 }
 
 std::vector<std::filesystem::path> DefaultWinePrefixes(const Environment& environment)

@@ -29,6 +29,8 @@ std::string ReadRegistryGameDir();
 // Clears read-only, hidden and system attributes so that a table can be replaced. Windows only;
 // elsewhere there are no such attributes and nothing is done (permissions are left alone on
 // purpose: the user set them). True when the attributes are normal afterwards.
+// On Windows make `path` from wide or UTF-8 (char8_t) text, e.g. QString::toStdU16String(): a
+// narrow std::string is read in the ANSI code page, which cannot name every folder.
 bool SetFileAttributesNormal(const std::filesystem::path& path);
 
 // The system's language as a Windows language id (1031 German, 1036 French, 1033 English, ...).

@@ -41,7 +41,8 @@ private:
     fs::path m_path;
 };
 
-void WriteFile(const fs::path& path, std::string_view content)
+// Only the tests that need Wine prefixes or POSIX permissions write files: none on Windows.
+[[maybe_unused]] void WriteFile(const fs::path& path, std::string_view content)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
