@@ -11,6 +11,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmaro::cli {
 
@@ -118,8 +119,8 @@ public:
         const QJsonValue value = m_json.value(key);
         if (value.isDouble()) {
             const double number = value.toDouble();
-            if (number != static_cast<double>(static_cast<long long>(number)) || number < 1
-                || number > static_cast<double>(names.size()))
+            // The range comes first: converting a number beyond it to an integer is undefined.
+            if (number < 1 || number > static_cast<double>(names.size()) || number != std::floor(number))
                 throw PackageError(QStringLiteral("%1: there is no %2 %3 (1 to %4 are listed)")
                                        .arg(Quoted(key), what, value.toVariant().toString())
                                        .arg(names.size()));

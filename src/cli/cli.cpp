@@ -5,6 +5,7 @@
 #include "game/game_directory.h"
 #include "game/game_tables.h"
 #include "game/platform.h"
+#include "operations/edit_journal.h"
 #include "operations/edits.h"
 #include "operations/file_store.h"
 #include "operations/messages.h"
@@ -161,6 +162,13 @@ private:
         if (dir.isEmpty())
             throw UsageError{QStringLiteral("--game needs a directory")};
         m_directory.check(QDir::toNativeSeparators(QDir(dir).absolutePath()));
+        // An edit that was cut off is undone before anything else looks at the tables.
+        if (!m_directory.gameDir().isEmpty()) {
+            operations::DiskFileStore store;
+            const operations::RecoveryReport report = operations::RecoverInterruptedEdit(store, m_directory.gameDir());
+            if (report.found)
+                m_output.error(operations::DescribeRecovery(report));
+        }
     }
 
     int check()

@@ -7,7 +7,7 @@
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
 #include "game/game_directory.h"
-#include "operations/table_guard.h"
+#include "operations/edit_transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,48 +40,65 @@ QString Join(const QString& folder, const QString& name)
 // The new contents of the tables an edit changes, in the order they are written.
 using TableWrites = std::vector<std::pair<QString, Bytes>>;
 
+QString Describe(const std::exception& error)
+{
+    if (const auto* fileError = dynamic_cast<const FileStoreError*>(&error))
+        return fileError->reason();
+    return QString::fromLocal8Bit(error.what());
+}
+
 // Runs an edit: `plan` reads the tables and makes every new content without changing anything;
-// when it fails, nothing has changed. Then the tables are protected (safety copies, backups),
-// written, and `afterwards` does the file work that follows. A failure while writing puts every
-// written table back.
-template <typename Plan, typename Afterwards>
-EditResult RunEdit(FileStore& store, const QStringList& tables, bool backups, EditResult result, Plan&& plan,
+// when it fails, nothing has changed. Then the edit's transaction protects the tables, they are
+// written and `install` copies the car files (add car only). A failure while writing puts every
+// table back. `afterwards` does the file work that follows a committed edit.
+template <typename Plan, typename Install, typename Afterwards>
+EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStringList& tablePaths,
+                   const QStringList& carFiles, bool backups, EditResult result, Plan&& plan, Install&& install,
                    Afterwards&& afterwards)
 {
-    const auto describe = [](const std::exception& error) {
-        if (const auto* fileError = dynamic_cast<const FileStoreError*>(&error))
-            return fileError->reason();
-        return QString::fromLocal8Bit(error.what());
-    };
     TableWrites writes;
     try {
         writes = plan();
     } catch (const std::exception& error) {
-        result.reason = describe(error);
+        result.reason = Describe(error);
         return result;
     }
 
-    TableGuard guard(store, tables);
+    EditTransaction transaction(store, tables.paths.gameDir, tablePaths, carFiles);
     try {
-        guard.protect(backups);
+        transaction.begin(backups);
     } catch (const FileStoreError& error) {
         result.reason = error.reason();
         return result;
     }
+    RecoveryReport cleanUp;
     try {
         for (const auto& [path, content] : writes)
-            guard.write(path, content);
+            transaction.write(path, content);
+        install(result);
+        cleanUp = transaction.commit();
     } catch (const std::exception& error) {
-        result.reason = describe(error);
-        guard.restore();
-        guard.finish();
-        result.keptSafetyCopies = guard.keptSafetyCopies();
-        for (const QString& problem : guard.restoreProblems())
-            result.reason += QStringLiteral("; putting a table back failed: ") + problem;
+        result.reason = Describe(error);
+        const RecoveryReport report = transaction.rollBack();
+        result.filesNotDone.clear();
+        if (!report.completed) {
+            for (const QString& table : tablePaths) {
+                if (store.fileExists(SafetyCopyPath(table)))
+                    result.keptSafetyCopies.append(SafetyCopyPath(table));
+            }
+            result.reason += QStringLiteral("; putting the tables back did not finish (%1); Velmaro tries again when "
+                                            "the folder is opened next")
+                                 .arg(report.problems.join(QStringLiteral("; ")));
+        }
         return result;
     }
-    guard.finish();
     result.succeeded = true;
+    if (!cleanUp.completed) {
+        for (const QString& table : tablePaths) {
+            if (store.fileExists(SafetyCopyPath(table)))
+                result.keptSafetyCopies.append(SafetyCopyPath(table));
+        }
+    }
     afterwards(result);
     return result;
 }
@@ -186,14 +203,48 @@ Bytes NewCyclopediaRecord(const game::GameTables& tables, const AddCarRequest& r
     return record;
 }
 
-// Copies the car's files into the game's folders; returns the targets that could not be written.
-QStringList InstallCarFiles(const game::GameTables& tables, const AddCarRequest& request, FileStore& store)
+struct FileCopy {
+    QString source;
+    QString target;
+};
+
+// The car's files and where they go, in the order they are copied: the explosion model, the
+// picture, then the colours from the last down, so that colour 1's textures win over those of the
+// same name, and the common textures win over all.
+std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCarRequest& request)
 {
-    QStringList notCopied;
     const QString gameDir = tables.paths.gameDir;
     const QString maps = GameFolder(gameDir, QStringLiteral("maps"));
     const QString models = GameFolder(gameDir, QStringLiteral("models"));
-    for (const QString& folder : {maps, models}) {
+    const QString model = FromCp1252(request.modelName);
+    std::vector<FileCopy> copies;
+    if (request.ownExplosionModel)
+        copies.push_back({request.explosionModelFile, Join(models, model + QStringLiteral(".4ds"))});
+
+    const QString picture = Join(maps, PictureFileName(tables.cars.size() + 1));
+    if (request.preview == PreviewSource::OwnFile)
+        copies.push_back({request.previewFile, picture});
+    else if (request.preview == PreviewSource::ExistingCar)
+        copies.push_back({game::ResolvePathIgnoringCase(maps, {PictureFileName(request.previewOf + 1)}), picture});
+
+    for (std::size_t k = request.colours.size(); k >= 1; --k) {
+        const Colour& colour = request.colours[k - 1];
+        for (const char* set : {"0", "1"})
+            copies.push_back({colour.modelFile,
+                              Join(models, model + QLatin1String(set) + QString::number(k - 1) + QStringLiteral(".4ds"))});
+        for (const QString& texture : colour.textureFiles)
+            copies.push_back({texture, Join(maps, QFileInfo(texture).fileName())});
+    }
+    for (const QString& texture : request.commonTextures)
+        copies.push_back({texture, Join(maps, QFileInfo(texture).fileName())});
+    return copies;
+}
+
+// Copies the car's files into the game's folders; returns the targets that could not be written.
+QStringList InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>& copies, FileStore& store)
+{
+    for (const QString& name : {QStringLiteral("maps"), QStringLiteral("models")}) {
+        const QString folder = GameFolder(tables.paths.gameDir, name);
         if (!store.folderExists(folder)) {
             try {
                 store.makeFolder(folder);
@@ -202,34 +253,14 @@ QStringList InstallCarFiles(const game::GameTables& tables, const AddCarRequest&
             }
         }
     }
-    const auto copy = [&](const QString& from, const QString& to) {
+    QStringList notCopied;
+    for (const FileCopy& copy : copies) {
         try {
-            store.copyFile(from, to);
+            store.copyFile(copy.source, copy.target);
         } catch (const FileStoreError&) {
-            notCopied.append(to);
+            notCopied.append(copy.target);
         }
-    };
-    const QString model = FromCp1252(request.modelName);
-    if (request.ownExplosionModel)
-        copy(request.explosionModelFile, Join(models, model + QStringLiteral(".4ds")));
-
-    const QString picture = Join(maps, PictureFileName(tables.cars.size() + 1));
-    if (request.preview == PreviewSource::OwnFile)
-        copy(request.previewFile, picture);
-    else if (request.preview == PreviewSource::ExistingCar)
-        copy(Join(maps, PictureFileName(request.previewOf + 1)), picture);
-
-    // From the last colour down, so that colour 1's textures win over those of the same name,
-    // and the common textures win over all.
-    for (std::size_t k = request.colours.size(); k >= 1; --k) {
-        const Colour& colour = request.colours[k - 1];
-        for (const char* set : {"0", "1"})
-            copy(colour.modelFile, Join(models, model + QLatin1String(set) + QString::number(k - 1) + QStringLiteral(".4ds")));
-        for (const QString& texture : colour.textureFiles)
-            copy(texture, Join(maps, QFileInfo(texture).fileName()));
     }
-    for (const QString& texture : request.commonTextures)
-        copy(texture, Join(maps, QFileInfo(texture).fileName()));
     return notCopied;
 }
 
@@ -322,8 +353,13 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
             {tables.paths.carIndex, AppendCarRecord(index, ByteSpan(record).first(tables.carIndexRecordSize))},
         };
     };
-    return RunEdit(store, CarTables(tables), request.createBackups, std::move(result), plan,
-                   [&](EditResult& done) { done.filesNotDone = InstallCarFiles(tables, request, store); });
+    const std::vector<FileCopy> copies = CarFileCopies(tables, request);
+    QStringList targets;
+    for (const FileCopy& copy : copies)
+        targets.append(copy.target);
+    return RunEdit(store, tables, CarTables(tables), targets, request.createBackups, std::move(result), plan,
+                   [&](EditResult& done) { done.filesNotDone = InstallCarFiles(tables, copies, store); },
+                   [](EditResult&) {});
 }
 
 namespace {
@@ -467,7 +503,8 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
             writes.emplace_back(tables.paths.vehicles, std::move(*newVehicles));
         return writes;
     };
-    return RunEdit(store, CarTables(tables), request.createBackups, std::move(result), plan, [&](EditResult& done) {
+    return RunEdit(store, tables, CarTables(tables), {}, request.createBackups, std::move(result), plan,
+                   [](EditResult&) {}, [&](EditResult& done) {
         const Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
         RemoveModelFiles(tables, store, index, number, newIndex, done.filesNotDone);
         RenumberPictures(tables, store, number, done.filesNotDone);
@@ -507,7 +544,8 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
         }
         return writes;
     };
-    return RunEdit(store, files, request.createBackups, std::move(result), plan, [](EditResult&) {});
+    return RunEdit(store, tables, files, {}, request.createBackups, std::move(result), plan, [](EditResult&) {},
+                   [](EditResult&) {});
 }
 
 } // namespace velmaro::operations

@@ -2,11 +2,11 @@
 
 #include "game/game_tables.h"
 #include "game/platform.h"
+#include "game/platform_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace velmaro::operations {
 
@@ -36,16 +36,20 @@ formats::Bytes DiskFileStore::readFile(const QString& path)
     return formats::Bytes(content.begin(), content.end());
 }
 
+std::filesystem::path FileSystemPath(const QString& path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
 {
-    QSaveFile file(path);
-    // Without this a read-only target would be replaced by the rename all the same.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileStoreError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    const auto size = static_cast<qint64>(data.size());
-    if (file.write(reinterpret_cast<const char*>(data.data()), size) != size || !file.commit())
-        throw FileStoreError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    std::string error;
+    if (!platform::WriteFileAtomically(FileSystemPath(path), data, error))
+        throw FileStoreError(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(error.c_str())));
 }
 
 void DiskFileStore::copyFile(const QString& from, const QString& to)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace velmaro::operations {
@@ -20,6 +21,9 @@ private:
     QString m_reason;
 };
 
+// The path as the operating system's file functions take it.
+std::filesystem::path FileSystemPath(const QString& path);
+
 class FileStore {
 public:
     virtual ~FileStore() = default;
@@ -28,7 +32,8 @@ public:
     virtual formats::Bytes readTable(const QString& path) = 0;
     // Reads any file whole (a model or texture the user chose).
     virtual formats::Bytes readFile(const QString& path) = 0;
-    // Replaces the file's content in one step: written whole beside it, synced, renamed over it.
+    // Replaces the file's content in one step: written whole beside it (under the name
+    // platform::TemporaryPathFor gives), synced, renamed over it.
     virtual void writeFile(const QString& path, const formats::Bytes& data) = 0;
     // Copies a file over `to`, replacing it in one step.
     virtual void copyFile(const QString& from, const QString& to) = 0;

@@ -54,8 +54,10 @@ struct AddManufacturerRequest {
     bool createBackups = true;
 };
 
-// What an edit did. Nothing in the tables changed unless `succeeded`, except where a safety copy
-// had to be kept because its table could not be put back (then `keptSafetyCopies` names it).
+// What an edit did. Nothing in the tables changed unless `succeeded`, except where the tables
+// could not all be put back: then their safety copies stay (`keptSafetyCopies`) with the edit's
+// journal, and the tables are put back when the folder is opened next. After a successful edit
+// a safety copy that could not be removed is named there too; it goes the same way.
 struct EditResult {
     bool succeeded = false;
     QString reason; // why the edit failed, or empty

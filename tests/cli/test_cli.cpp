@@ -324,3 +324,23 @@ TEST(CliEdits, WithoutAGameDirectoryItSaysSo)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("--game"), std::string::npos);
 }
+
+TEST(CliRecovery, OpeningAFolderUndoesAnEditThatWasCutOffAndSaysSo)
+{
+    const SampleFolder folder;
+    const auto before = Snapshot(folder.root() / "tables");
+    // An edit cut off after it replaced menu.def: safety copies and the journal are there.
+    fs::copy_file(folder.table("menu.def"), folder.table("menu.vlx"));
+    fs::copy_file(folder.table(folder.textDbName()), folder.table("textdb_en.vlx"));
+    WriteText(folder.table("menu.def"), "half an edit");
+    WriteText(folder.table("velmaro-edit.journal"),
+              R"({"format": "velmaro edit journal 1", "phase": "writing",
+                  "tables": ["tables/textdb_en.def", "tables/menu.def"],
+                  "safetyCopies": ["tables/textdb_en.vlx", "tables/menu.vlx"],
+                  "backups": [], "carFiles": [], "newFiles": []})");
+    const CliRun run = Cli(folder, {QStringLiteral("list"), QStringLiteral("manufacturers")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("cut off"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("menu.def"), std::string::npos) << run.err;
+    EXPECT_EQ(DifferingFiles(Snapshot(folder.root() / "tables"), before), std::vector<std::string>{});
+}

@@ -4,7 +4,7 @@
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
 #include "operations/edits.h"
-#include "operations/table_guard.h"
+#include "operations/edit_transaction.h"
 #include "support/failing_file_store.h"
 #include "support/sample_folder.h"
 
@@ -343,16 +343,35 @@ TEST(FailureSweep, EveryFailingStepLeavesTheTablesWholeOrTheEditDone)
     }
 }
 
-TEST(FailureSweep, ATableThatCannotBePutBackKeepsItsSafetyCopyAndIsNamed)
+TEST(FailureSweep, TablesThatCannotBePutBackKeepTheirSafetyCopiesUntilTheFolderIsOpenedAgain)
 {
     const SampleFolder folder;
     const game::GameTables tables = folder.loaded();
-    // Reads 3, attributes 3, safety copies 3, writes 3: fail the last write (the .mnu), then
-    // putting back the text database, the first table written.
-    FailingFileStore store({12, 13});
+    const auto before = TablesWithoutBackups(folder);
+    // A clean run on another folder gives the order of the steps.
+    FailingFileStore dryRun;
+    {
+        const SampleFolder scratch;
+        ASSERT_TRUE(AddManufacturer(scratch.loaded(), {"Quenby", false}, dryRun).succeeded);
+    }
+    const int lastWrite = dryRun.stepOf(QStringLiteral("writeFile"), QStringLiteral(".mnu"));
+    ASSERT_GT(lastWrite, 0);
+    // The .mnu cannot be written, and then the text database cannot be put back.
+    FailingFileStore store({lastWrite, lastWrite + 1});
     const EditResult result = AddManufacturer(tables, {"Quenby", false}, store);
     ASSERT_FALSE(result.succeeded);
-    ASSERT_EQ(result.keptSafetyCopies.size(), 1);
-    EXPECT_TRUE(result.keptSafetyCopies.front().endsWith(QStringLiteral(".vlx")));
-    EXPECT_TRUE(fs::exists(result.keptSafetyCopies.front().toStdString()));
+    EXPECT_EQ(store.log()[static_cast<std::size_t>(lastWrite)].first, QStringLiteral("copyFile"));
+    EXPECT_EQ(result.keptSafetyCopies.size(), 3);
+    for (const QString& copy : result.keptSafetyCopies)
+        EXPECT_TRUE(fs::exists(copy.toStdString())) << copy.toStdString();
+    EXPECT_TRUE(result.reason.contains(QStringLiteral("opened next")));
+
+    // A second edit is refused while the first is not undone.
+    DiskFileStore disk;
+    EXPECT_FALSE(AddManufacturer(tables, {"Other", false}, disk).succeeded);
+
+    const RecoveryReport report = RecoverInterruptedEdit(disk, tables.paths.gameDir);
+    EXPECT_TRUE(report.found);
+    EXPECT_TRUE(report.completed);
+    EXPECT_EQ(DifferingFiles(TablesWithoutBackups(folder), before), std::vector<std::string>{});
 }

@@ -4,6 +4,8 @@
 #include "operations/file_store.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace velmaro::test_support {
 
@@ -16,13 +18,26 @@ public:
     }
 
     int steps() const { return m_step; }
+    // Every step so far: the call's name and its (first) path.
+    const std::vector<std::pair<QString, QString>>& log() const { return m_log; }
+    // The number of the first step at or after `from` that `call` made on a path ending in `suffix`.
+    int stepOf(const QString& call, const QString& suffix, int from = 1) const
+    {
+        for (int i = from; i <= static_cast<int>(m_log.size()); ++i) {
+            if (m_log[static_cast<std::size_t>(i - 1)].first == call
+                && m_log[static_cast<std::size_t>(i - 1)].second.endsWith(suffix))
+                return i;
+        }
+        return -1;
+    }
     bool failed() const { return m_failed; }
 
 private:
     template <typename F>
-    auto step(F&& f)
+    auto step(const char* call, const QString& path, F&& f)
     {
         ++m_step;
+        m_log.emplace_back(QLatin1String(call), path);
         if (m_failing.count(m_step) != 0) {
             m_failed = true;
             throw operations::FileStoreError(QStringLiteral("injected failure at step %1").arg(m_step));
@@ -33,18 +48,36 @@ private:
 
 public:
 
-    formats::Bytes readTable(const QString& path) override { return step([&] { return m_disk.readTable(path); }); }
-    formats::Bytes readFile(const QString& path) override { return step([&] { return m_disk.readFile(path); }); }
+    formats::Bytes readTable(const QString& path) override
+    {
+        return step("readTable", path, [&] { return m_disk.readTable(path); });
+    }
+    formats::Bytes readFile(const QString& path) override
+    {
+        return step("readFile", path, [&] { return m_disk.readFile(path); });
+    }
     void writeFile(const QString& path, const formats::Bytes& data) override
     {
-        step([&] { m_disk.writeFile(path, data); });
+        step("writeFile", path, [&] { m_disk.writeFile(path, data); });
     }
-    void copyFile(const QString& from, const QString& to) override { step([&] { m_disk.copyFile(from, to); }); }
-    void removeFile(const QString& path) override { step([&] { m_disk.removeFile(path); }); }
-    void renameFile(const QString& from, const QString& to) override { step([&] { m_disk.renameFile(from, to); }); }
-    void setAttributesNormal(const QString& path) override { step([&] { m_disk.setAttributesNormal(path); }); }
-    QStringList listFiles(const QString& folder) override { return step([&] { return m_disk.listFiles(folder); }); }
-    void makeFolder(const QString& path) override { step([&] { m_disk.makeFolder(path); }); }
+    void copyFile(const QString& from, const QString& to) override
+    {
+        step("copyFile", to, [&] { m_disk.copyFile(from, to); });
+    }
+    void removeFile(const QString& path) override { step("removeFile", path, [&] { m_disk.removeFile(path); }); }
+    void renameFile(const QString& from, const QString& to) override
+    {
+        step("renameFile", from, [&] { m_disk.renameFile(from, to); });
+    }
+    void setAttributesNormal(const QString& path) override
+    {
+        step("setAttributesNormal", path, [&] { m_disk.setAttributesNormal(path); });
+    }
+    QStringList listFiles(const QString& folder) override
+    {
+        return step("listFiles", folder, [&] { return m_disk.listFiles(folder); });
+    }
+    void makeFolder(const QString& path) override { step("makeFolder", path, [&] { m_disk.makeFolder(path); }); }
     bool fileExists(const QString& path) const override { return m_disk.fileExists(path); }
     bool folderExists(const QString& path) const override { return m_disk.folderExists(path); }
     bool isReadable(const QString& path) const override { return m_disk.isReadable(path); }
@@ -52,6 +85,7 @@ public:
 private:
     operations::DiskFileStore m_disk;
     std::set<int> m_failing;
+    std::vector<std::pair<QString, QString>> m_log;
     int m_step = 0;
     bool m_failed = false;
 };

@@ -1,0 +1,131 @@
+#include "platform_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace velmaro::platform {
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target)
+{
+    std::filesystem::path temporary = target;
+    temporary += std::string(kTemporarySuffix);
+    return temporary;
+}
+
+#ifdef _WIN32
+
+namespace {
+
+std::string LastError(const char* what)
+{
+    return std::string(what) + ": " + std::system_category().message(static_cast<int>(GetLastError()));
+}
+
+} // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, std::string& error)
+{
+    const std::filesystem::path temporary = TemporaryPathFor(path);
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = LastError("cannot create the new file");
+        return false;
+    }
+    bool ok = true;
+    std::size_t written = 0;
+    while (ok && written < data.size()) {
+        DWORD chunk = 0;
+        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(data.size() - written, 1U << 30));
+        ok = WriteFile(file, data.data() + written, wanted, &chunk, nullptr) != 0;
+        written += chunk;
+    }
+    if (!ok)
+        error = LastError("cannot write the new file");
+    if (ok && FlushFileBuffers(file) == 0) {
+        error = LastError("cannot flush the new file to the disk");
+        ok = false;
+    }
+    CloseHandle(file);
+    if (ok && MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+        error = LastError("cannot put the new file in place");
+        ok = false;
+    }
+    if (!ok)
+        DeleteFileW(temporary.c_str());
+    return ok;
+}
+
+#else
+
+namespace {
+
+std::string Errno(const char* what)
+{
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+} // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, std::string& error)
+{
+    const std::filesystem::path temporary = TemporaryPathFor(path);
+    struct stat existing {};
+    const bool targetExists = ::stat(path.c_str(), &existing) == 0;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = Errno("cannot create the new file");
+        return false;
+    }
+    bool ok = !targetExists || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (!ok)
+        error = Errno("cannot give the new file the permissions of the old one");
+    std::size_t written = 0;
+    while (ok && written < data.size()) {
+        const ssize_t chunk = ::write(fd, data.data() + written, data.size() - written);
+        if (chunk < 0 && errno == EINTR)
+            continue;
+        if (chunk <= 0) {
+            error = Errno("cannot write the new file");
+            ok = false;
+        } else {
+            written += static_cast<std::size_t>(chunk);
+        }
+    }
+    if (ok && ::fsync(fd) != 0) {
+        error = Errno("cannot flush the new file to the disk");
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = Errno("cannot close the new file");
+        ok = false;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = Errno("cannot put the new file in place");
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself must reach the disk too, or a power cut could bring the old file back.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+#endif
+
+} // namespace velmaro::platform

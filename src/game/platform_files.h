@@ -1,0 +1,25 @@
+#pragma once
+// Replacing a file so that a crash or a power cut leaves either its old or its new content.
+// Standard library and the operating system only (no Qt).
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmaro::platform {
+
+// The new content is written beside its target under this suffix before it replaces the target.
+// Recovery after a cut-off edit removes such files, and only those of the edit's own targets.
+inline constexpr std::string_view kTemporarySuffix = ".velmaro-new";
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+
+// Writes `data` whole to the temporary file beside `path`, flushes it to the disk, renames it over
+// `path` (never delete-then-rename) and flushes the folder entry. An existing target keeps its
+// permissions. False with `error` set when any step fails; the target is then unchanged and the
+// temporary file removed where possible.
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, std::string& error);
+
+} // namespace velmaro::platform

@@ -1,0 +1,243 @@
+#include "edit_journal.h"
+
+#include "game/game_directory.h"
+#include "game/platform_files.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+
+namespace velmaro::operations {
+
+namespace {
+
+constexpr const char* kFormat = "velmaro edit journal 1";
+
+QString PhaseName(EditJournal::Phase phase)
+{
+    switch (phase) {
+    case EditJournal::Phase::Protecting: return QStringLiteral("protecting");
+    case EditJournal::Phase::Writing: return QStringLiteral("writing");
+    case EditJournal::Phase::Finishing: return QStringLiteral("finishing");
+    }
+    return {};
+}
+
+QString Temporary(const QString& path)
+{
+    return path + QLatin1String(platform::kTemporarySuffix.data(), static_cast<qsizetype>(platform::kTemporarySuffix.size()));
+}
+
+// Journal paths are relative to the game directory and must stay inside it.
+std::optional<QString> Resolve(const QString& gameDir, const QString& relative)
+{
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return std::nullopt;
+    return QDir(gameDir).filePath(relative);
+}
+
+} // namespace
+
+formats::Bytes EditJournal::serialize() const
+{
+    const QJsonObject object{
+        {QStringLiteral("format"), QLatin1String(kFormat)},
+        {QStringLiteral("phase"), PhaseName(phase)},
+        {QStringLiteral("tables"), QJsonArray::fromStringList(tables)},
+        {QStringLiteral("safetyCopies"), QJsonArray::fromStringList(safetyCopies)},
+        {QStringLiteral("backups"), QJsonArray::fromStringList(backups)},
+        {QStringLiteral("carFiles"), QJsonArray::fromStringList(carFiles)},
+        {QStringLiteral("newFiles"), QJsonArray::fromStringList(newFiles)},
+    };
+    const QByteArray json = QJsonDocument(object).toJson();
+    return formats::Bytes(json.begin(), json.end());
+}
+
+std::optional<EditJournal> EditJournal::parse(const formats::Bytes& data)
+{
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
+        return std::nullopt;
+    EditJournal journal;
+    const QString phase = object.value(QStringLiteral("phase")).toString();
+    if (phase == PhaseName(Phase::Protecting))
+        journal.phase = Phase::Protecting;
+    else if (phase == PhaseName(Phase::Writing))
+        journal.phase = Phase::Writing;
+    else if (phase == PhaseName(Phase::Finishing))
+        journal.phase = Phase::Finishing;
+    else
+        return std::nullopt;
+    const auto list = [&](const char* key) {
+        QStringList values;
+        for (const QJsonValue& value : object.value(QLatin1String(key)).toArray())
+            values.append(value.toString());
+        return values;
+    };
+    journal.tables = list("tables");
+    journal.safetyCopies = list("safetyCopies");
+    journal.backups = list("backups");
+    journal.carFiles = list("carFiles");
+    journal.newFiles = list("newFiles");
+    if (journal.tables.size() != journal.safetyCopies.size())
+        return std::nullopt;
+    return journal;
+}
+
+QString TablesFolder(const QString& gameDir)
+{
+    return game::ResolvePathIgnoringCase(gameDir, {QStringLiteral("tables")});
+}
+
+QString JournalPath(const QString& gameDir)
+{
+    return QDir(TablesFolder(gameDir)).filePath(QLatin1String(kJournalName));
+}
+
+RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJournal& journal)
+{
+    RecoveryReport report;
+    report.found = true;
+    const auto removeIfThere = [&](const QString& path) {
+        if (!store.fileExists(path))
+            return true;
+        try {
+            store.removeFile(path);
+            report.removedFiles.append(path);
+            return true;
+        } catch (const FileStoreError& error) {
+            report.problems.append(error.reason());
+            return false;
+        }
+    };
+    const auto resolved = [&](const QStringList& relatives) {
+        QStringList paths;
+        for (const QString& relative : relatives) {
+            if (const auto path = Resolve(gameDir, relative))
+                paths.append(*path);
+            else
+                report.problems.append(QStringLiteral("the journal names a path outside the game folder: %1").arg(relative));
+        }
+        return paths;
+    };
+    const QStringList tables = resolved(journal.tables);
+    const QStringList safetyCopies = resolved(journal.safetyCopies);
+    if (!report.problems.isEmpty())
+        return report;
+
+    if (journal.phase == EditJournal::Phase::Writing) {
+        // Every safety copy was complete before the first table was replaced.
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            try {
+                store.copyFile(safetyCopies.at(i), tables.at(i));
+                report.restoredTables.append(tables.at(i));
+            } catch (const FileStoreError& error) {
+                report.problems.append(error.reason());
+            }
+        }
+        if (!report.problems.isEmpty())
+            return report; // the safety copies and the journal stay for the next try
+        for (const QString& file : resolved(journal.newFiles))
+            removeIfThere(file);
+        EditJournal finishing = journal;
+        finishing.phase = EditJournal::Phase::Finishing;
+        try {
+            store.writeFile(JournalPath(gameDir), finishing.serialize());
+        } catch (const FileStoreError& error) {
+            report.problems.append(error.reason());
+            return report;
+        }
+    }
+
+    QStringList temporaries;
+    for (const QStringList& group : {tables, safetyCopies, resolved(journal.backups), resolved(journal.carFiles)}) {
+        for (const QString& path : group)
+            temporaries.append(Temporary(path));
+    }
+    for (const QString& temporary : temporaries)
+        removeIfThere(temporary);
+    for (const QString& copy : safetyCopies)
+        removeIfThere(copy);
+    if (report.problems.isEmpty() && removeIfThere(JournalPath(gameDir)))
+        report.completed = true;
+    return report;
+}
+
+RecoveryReport RecoverInterruptedEdit(FileStore& store, const QString& gameDir)
+{
+    RecoveryReport report;
+    const QString tablesFolder = TablesFolder(gameDir);
+    const QString journalPath = JournalPath(gameDir);
+    const QString journalTemporary = Temporary(journalPath);
+    const QString lockPath = QDir(tablesFolder).filePath(QLatin1String(kLockName));
+    const bool cutOff = store.fileExists(journalPath) || store.fileExists(journalTemporary);
+    if (!cutOff && !store.fileExists(lockPath))
+        return report;
+
+    // Taking the lock also clears one left by a Velmaro that ended without giving it back.
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    const bool locked = lock.tryLock(0);
+    if (!cutOff)
+        return report;
+    if (!locked) {
+        report.found = true;
+        report.problems.append(QStringLiteral("another Velmaro is editing this game folder"));
+        return report;
+    }
+    report.found = true;
+    // A journal cut off while it was written: the edit had not begun.
+    if (store.fileExists(journalTemporary)) {
+        try {
+            store.removeFile(journalTemporary);
+            report.removedFiles.append(journalTemporary);
+        } catch (const FileStoreError& error) {
+            report.problems.append(error.reason());
+        }
+    }
+    if (!store.fileExists(journalPath)) {
+        report.completed = report.problems.isEmpty();
+        return report;
+    }
+    std::optional<EditJournal> journal;
+    try {
+        journal = EditJournal::parse(store.readFile(journalPath));
+    } catch (const FileStoreError& error) {
+        report.problems.append(error.reason());
+        return report;
+    }
+    if (!journal) {
+        report.problems.append(QStringLiteral("%1 is not a journal Velmaro can read; it was left alone").arg(journalPath));
+        return report;
+    }
+    return Recover(store, gameDir, *journal);
+}
+
+QString DescribeRecovery(const RecoveryReport& report)
+{
+    QStringList lines;
+    if (!report.restoredTables.isEmpty())
+        lines.append(QStringLiteral("An edit of this game folder was cut off. These tables were put back as they were "
+                                    "before it:"));
+    else
+        lines.append(QStringLiteral("An edit of this game folder was cut off before it changed any table."));
+    for (const QString& table : report.restoredTables)
+        lines.append(QStringLiteral("  ") + QDir::toNativeSeparators(table));
+    if (!report.removedFiles.isEmpty()) {
+        lines.append(QStringLiteral("These files it had left were removed:"));
+        for (const QString& file : report.removedFiles)
+            lines.append(QStringLiteral("  ") + QDir::toNativeSeparators(file));
+    }
+    if (!report.problems.isEmpty()) {
+        lines.append(QStringLiteral("Not everything could be done; Velmaro tries again when the folder is opened next:"));
+        for (const QString& problem : report.problems)
+            lines.append(QStringLiteral("  ") + problem);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace velmaro::operations

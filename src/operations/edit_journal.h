@@ -1,0 +1,66 @@
+#pragma once
+// The record on disk that an edit is under way, and the recovery that reads it.
+//
+// An edit writes the journal (tables/velmaro-edit.journal) before it makes its first safety copy
+// and moves it through three phases:
+//   protecting  the safety copies and backups are being made; no table has changed
+//   writing     every safety copy is complete; tables are being replaced and car files copied
+//   finishing   the tables are final (after the edit, or put back after a failure); only the
+//               safety copies remain to be removed
+// When a directory is opened and a journal is found, the edit was cut off: in the writing phase
+// the tables are put back from their safety copies and the car files the edit added are removed;
+// in every phase the edit's safety copies and temporary files are removed, then the journal.
+
+#include "operations/file_store.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velmaro::operations {
+
+struct EditJournal {
+    enum class Phase { Protecting, Writing, Finishing };
+
+    Phase phase = Phase::Protecting;
+    // Paths relative to the game directory, with '/' between folders.
+    QStringList tables;
+    QStringList safetyCopies;
+    QStringList backups;
+    QStringList carFiles; // every car file the edit writes
+    QStringList newFiles; // those of them that did not exist before the edit
+
+    formats::Bytes serialize() const;
+    // Nothing when the bytes are not a journal Velmaro wrote.
+    static std::optional<EditJournal> parse(const formats::Bytes& data);
+};
+
+inline constexpr const char* kJournalName = "velmaro-edit.journal";
+inline constexpr const char* kLockName = "velmaro.lock";
+
+// The tables folder of a game directory as spelled on disk.
+QString TablesFolder(const QString& gameDir);
+QString JournalPath(const QString& gameDir);
+
+struct RecoveryReport {
+    bool found = false;     // a cut-off edit was found
+    bool completed = false; // and everything was put back and cleaned up
+    QStringList restoredTables;
+    QStringList removedFiles; // car files of the cut-off edit, temporary files, safety copies
+    QStringList problems;     // what could not be done; the journal then stays for the next try
+};
+
+// Finishes or undoes the edit the journal describes (see above). Used by the directory check of
+// both front ends and by an edit that fails half-way.
+RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJournal& journal);
+
+// Looks for a journal left in `gameDir` by a cut-off edit and recovers from it; also removes a
+// journal that was cut off while it was being written. Takes the folder's edit lock meanwhile;
+// when another Velmaro holds it, nothing is done and the report says so.
+RecoveryReport RecoverInterruptedEdit(FileStore& store, const QString& gameDir);
+
+// One line per thing recovery did, for the user.
+QString DescribeRecovery(const RecoveryReport& report);
+
+} // namespace velmaro::operations

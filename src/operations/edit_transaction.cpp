@@ -1,0 +1,164 @@
+#include "edit_transaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmaro::operations {
+
+namespace {
+
+QString Replace3(const QString& path, const char* extension)
+{
+    return path.left(path.size() - 3) + QLatin1String(extension);
+}
+
+} // namespace
+
+QString SafetyCopyPath(const QString& tablePath)
+{
+    return Replace3(tablePath, "vlx");
+}
+
+QString BackupPath(const QString& tablePath)
+{
+    return Replace3(tablePath, "bak");
+}
+
+EditTransaction::EditTransaction(FileStore& store, QString gameDir, QStringList tables, QStringList carFiles)
+    : m_store(store)
+    , m_gameDir(std::move(gameDir))
+    , m_tables(std::move(tables))
+    , m_carFiles(std::move(carFiles))
+{
+}
+
+EditTransaction::~EditTransaction()
+{
+    if (m_open)
+        rollBack();
+}
+
+QString EditTransaction::relative(const QString& path) const
+{
+    return QDir(m_gameDir).relativeFilePath(path);
+}
+
+void EditTransaction::writeJournal(EditJournal::Phase phase)
+{
+    EditJournal next = m_journal;
+    next.phase = phase;
+    m_store.writeFile(JournalPath(m_gameDir), next.serialize());
+    // Only what is on disk counts: a failed write leaves the journal in its former phase.
+    m_journal = next;
+    m_journalWritten = true;
+}
+
+void EditTransaction::begin(bool backups)
+{
+    const QString tablesFolder = TablesFolder(m_gameDir);
+    m_lock = std::make_unique<QLockFile>(QDir(tablesFolder).filePath(QLatin1String(kLockName)));
+    // Only a lock whose process is gone counts as stale, however long an edit takes.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        m_lock->getLockInfo(&pid, &host, &application);
+        m_lock.reset();
+        throw FileStoreError(QStringLiteral("another Velmaro (process %1) is editing the tables of this game folder; "
+                                            "nothing was changed. Try again when it has finished.")
+                                 .arg(pid));
+    }
+    if (m_store.fileExists(JournalPath(m_gameDir)))
+        throw FileStoreError(QStringLiteral("an earlier edit of this game folder was cut off and could not be undone yet; "
+                                            "open the folder again to finish undoing it"));
+    // A safety copy that is already there belongs to something else, perhaps the only good copy
+    // of a table that an earlier edit could not put back: it is never overwritten.
+    for (const QString& table : m_tables) {
+        if (m_store.fileExists(SafetyCopyPath(table)))
+            throw FileStoreError(QStringLiteral("%1 is already there, left by an earlier edit or another program. "
+                                                "Put it back over its table if that table is damaged, or move it "
+                                                "away; nothing was changed.")
+                                     .arg(QDir::toNativeSeparators(SafetyCopyPath(table))));
+    }
+
+    for (const QString& table : m_tables) {
+        m_journal.tables.append(relative(table));
+        m_journal.safetyCopies.append(relative(SafetyCopyPath(table)));
+        if (backups)
+            m_journal.backups.append(relative(BackupPath(table)));
+    }
+    for (const QString& file : m_carFiles) {
+        m_journal.carFiles.append(relative(file));
+        if (!m_store.fileExists(file))
+            m_journal.newFiles.append(relative(file));
+    }
+
+    try {
+        writeJournal(EditJournal::Phase::Protecting);
+        for (const QString& table : m_tables) {
+            try {
+                m_store.setAttributesNormal(table);
+            } catch (const FileStoreError&) {
+                // A table that stays read-only fails at its write, with the reason.
+            }
+        }
+        for (const QString& table : m_tables) {
+            try {
+                m_store.copyFile(table, SafetyCopyPath(table));
+            } catch (const FileStoreError& error) {
+                throw FileStoreError(QStringLiteral("the safety copy could not be made, so nothing was changed: %1")
+                                         .arg(error.reason()));
+            }
+        }
+        for (const QString& table : backups ? m_tables : QStringList()) {
+            try {
+                m_store.copyFile(table, BackupPath(table));
+            } catch (const FileStoreError& error) {
+                throw FileStoreError(QStringLiteral("the backup could not be made, so nothing was changed: %1")
+                                         .arg(error.reason()));
+            }
+        }
+        writeJournal(EditJournal::Phase::Writing);
+    } catch (const FileStoreError&) {
+        abandon();
+        throw;
+    }
+    m_open = true;
+}
+
+// Removes what begin() made before any table changed.
+void EditTransaction::abandon()
+{
+    if (m_journalWritten) {
+        EditJournal journal = m_journal;
+        journal.phase = EditJournal::Phase::Protecting;
+        Recover(m_store, m_gameDir, journal);
+    }
+    m_lock.reset();
+}
+
+void EditTransaction::write(const QString& table, const formats::Bytes& data)
+{
+    m_store.writeFile(table, data);
+}
+
+RecoveryReport EditTransaction::commit()
+{
+    // Once the journal says so, a cut-off edit is finished rather than undone.
+    writeJournal(EditJournal::Phase::Finishing);
+    m_open = false;
+    RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
+    m_lock.reset();
+    return report;
+}
+
+RecoveryReport EditTransaction::rollBack()
+{
+    m_open = false;
+    RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
+    m_lock.reset();
+    return report;
+}
+
+} // namespace velmaro::operations

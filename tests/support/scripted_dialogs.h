@@ -1,0 +1,46 @@
+#pragma once
+// Message boxes and file dialogs for window tests: boxes are recorded instead of shown, and
+// dialogs take the answers queued beforehand (cancelled when none is queued).
+
+#include "app/dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+#include <functional>
+
+namespace velmaro::test_support {
+
+class ScriptedDialogs final : public app::Dialogs {
+public:
+    void showMessage(QWidget* /*parent*/, const app::MessageBoxContent& box) override
+    {
+        messages.append(box);
+        if (onMessage)
+            onMessage(box);
+    }
+    QString chooseFolder(QWidget* /*parent*/, const QString& prompt, const QString& /*startFolder*/) override
+    {
+        prompts.append(prompt);
+        return folders.isEmpty() ? QString() : folders.dequeue();
+    }
+    QString chooseFile(QWidget* /*parent*/, const QString& title, const QString& /*filter*/) override
+    {
+        prompts.append(title);
+        return files.isEmpty() ? QString() : files.dequeue().value(0);
+    }
+    QStringList chooseFiles(QWidget* /*parent*/, const QString& title, const QString& /*filter*/) override
+    {
+        prompts.append(title);
+        return files.isEmpty() ? QStringList() : files.dequeue();
+    }
+
+    QList<app::MessageBoxContent> messages;
+    // Runs while a box is "open": the place to look at the window as the user sees it then.
+    std::function<void(const app::MessageBoxContent&)> onMessage;
+    QQueue<QString> folders;    // answers of the folder dialog
+    QQueue<QStringList> files;  // answers of the file dialogs
+    QStringList prompts;        // the prompts and titles the dialogs were opened with
+};
+
+} // namespace velmaro::test_support
