@@ -64,6 +64,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return ok;
 }
 
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error)
+{
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+        error = LastError("cannot rename the file");
+        return false;
+    }
+    return true;
+}
+
 #else
 
 namespace {
@@ -71,6 +80,17 @@ namespace {
 std::string Errno(const char* what)
 {
     return std::string(what) + ": " + std::strerror(errno);
+}
+
+// A rename must reach the disk too, or a power cut could bring the old file back.
+void SyncFolderOf(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 } // namespace
@@ -116,13 +136,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         ::unlink(temporary.c_str());
         return false;
     }
-    // The rename itself must reach the disk too, or a power cut could bring the old file back.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    SyncFolderOf(path);
+    return true;
+}
+
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = Errno("cannot rename the file");
+        return false;
     }
+    SyncFolderOf(to);
     return true;
 }
 

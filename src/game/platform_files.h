@@ -22,4 +22,8 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 // temporary file removed where possible.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, std::string& error);
 
+// Renames `from` over `to`, replacing it in one step, and flushes the folder entry. False with
+// `error` set when it fails; both files are then as they were.
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
 } // namespace velmaro::platform

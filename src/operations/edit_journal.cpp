@@ -130,27 +130,23 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
         return report;
 
     if (journal.phase == EditJournal::Phase::Writing) {
-        // Every safety copy was complete before the first table was replaced.
+        // Every safety copy was complete before the first table was replaced, so each one is put
+        // back by renaming it over its table: no room on the disk is needed, and one that is gone
+        // was put back by an earlier, cut-off try.
         for (qsizetype i = 0; i < tables.size(); ++i) {
+            if (!store.fileExists(safetyCopies.at(i)))
+                continue;
             try {
-                store.copyFile(safetyCopies.at(i), tables.at(i));
+                store.replaceFile(safetyCopies.at(i), tables.at(i));
                 report.restoredTables.append(tables.at(i));
             } catch (const FileStoreError& error) {
                 report.problems.append(error.reason());
             }
         }
         if (!report.problems.isEmpty())
-            return report; // the safety copies and the journal stay for the next try
+            return report; // the safety copies left and the journal stay for the next try
         for (const QString& file : resolved(journal.newFiles))
             removeIfThere(file);
-        EditJournal finishing = journal;
-        finishing.phase = EditJournal::Phase::Finishing;
-        try {
-            store.writeFile(JournalPath(gameDir), finishing.serialize());
-        } catch (const FileStoreError& error) {
-            report.problems.append(error.reason());
-            return report;
-        }
     }
 
     QStringList temporaries;

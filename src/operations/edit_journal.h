@@ -8,8 +8,9 @@
 //   finishing   the tables are final (after the edit, or put back after a failure); only the
 //               safety copies remain to be removed
 // When a directory is opened and a journal is found, the edit was cut off: in the writing phase
-// the tables are put back from their safety copies and the car files the edit added are removed;
-// in every phase the edit's safety copies and temporary files are removed, then the journal.
+// the tables are put back by renaming their safety copies over them and the car files the edit
+// added are removed; in every phase the edit's temporary files and remaining safety copies are
+// removed, then the journal.
 
 #include "operations/file_store.h"
 

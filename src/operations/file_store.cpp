@@ -73,6 +73,14 @@ void DiskFileStore::renameFile(const QString& from, const QString& to)
         throw FileStoreError(QStringLiteral("cannot rename %1 to %2: %3").arg(from, to, file.errorString()));
 }
 
+void DiskFileStore::replaceFile(const QString& from, const QString& to)
+{
+    std::string error;
+    if (!platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), error))
+        throw FileStoreError(QStringLiteral("cannot put %1 in place of %2: %3")
+                                 .arg(from, to, QString::fromLocal8Bit(error.c_str())));
+}
+
 void DiskFileStore::setAttributesNormal(const QString& path)
 {
     if (!platform::SetFileAttributesNormal(QFile::encodeName(path).toStdString()))

@@ -38,7 +38,11 @@ public:
     // Copies a file over `to`, replacing it in one step.
     virtual void copyFile(const QString& from, const QString& to) = 0;
     virtual void removeFile(const QString& path) = 0;
+    // Renames a file; refuses to replace an existing `to`.
     virtual void renameFile(const QString& from, const QString& to) = 0;
+    // Renames `from` over `to` in one step, replacing it: puts a table back from its safety copy
+    // without needing room on the disk.
+    virtual void replaceFile(const QString& from, const QString& to) = 0;
     // Clears the read-only and similar attributes where the platform has them.
     virtual void setAttributesNormal(const QString& path) = 0;
     // The names of the files in `folder` (not their paths), sorted.
@@ -60,6 +64,7 @@ public:
     void copyFile(const QString& from, const QString& to) override;
     void removeFile(const QString& path) override;
     void renameFile(const QString& from, const QString& to) override;
+    void replaceFile(const QString& from, const QString& to) override;
     void setAttributesNormal(const QString& path) override;
     QStringList listFiles(const QString& folder) override;
     void makeFolder(const QString& path) override;

@@ -360,10 +360,10 @@ TEST(FailureSweep, TablesThatCannotBePutBackKeepTheirSafetyCopiesUntilTheFolderI
     FailingFileStore store({lastWrite, lastWrite + 1});
     const EditResult result = AddManufacturer(tables, {"Quenby", false}, store);
     ASSERT_FALSE(result.succeeded);
-    EXPECT_EQ(store.log()[static_cast<std::size_t>(lastWrite)].first, QStringLiteral("copyFile"));
-    EXPECT_EQ(result.keptSafetyCopies.size(), 3);
-    for (const QString& copy : result.keptSafetyCopies)
-        EXPECT_TRUE(fs::exists(copy.toStdString())) << copy.toStdString();
+    EXPECT_EQ(store.log()[static_cast<std::size_t>(lastWrite)].first, QStringLiteral("replaceFile"));
+    ASSERT_EQ(result.keptSafetyCopies.size(), 1);
+    EXPECT_TRUE(result.keptSafetyCopies.front().endsWith(QStringLiteral("textdb_en.vlx")));
+    EXPECT_TRUE(fs::exists(result.keptSafetyCopies.front().toStdString()));
     EXPECT_TRUE(result.reason.contains(QStringLiteral("opened next")));
 
     // A second edit is refused while the first is not undone.

@@ -69,6 +69,10 @@ public:
     {
         step("renameFile", from, [&] { m_disk.renameFile(from, to); });
     }
+    void replaceFile(const QString& from, const QString& to) override
+    {
+        step("replaceFile", to, [&] { m_disk.replaceFile(from, to); });
+    }
     void setAttributesNormal(const QString& path) override
     {
         step("setAttributesNormal", path, [&] { m_disk.setAttributesNormal(path); });

@@ -50,6 +50,11 @@ public:
         step();
         m_disk.renameFile(from, to);
     }
+    void replaceFile(const QString& from, const QString& to) override
+    {
+        step();
+        m_disk.replaceFile(from, to);
+    }
     void setAttributesNormal(const QString& path) override
     {
         step();
