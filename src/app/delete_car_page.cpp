@@ -69,6 +69,9 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     m_direction->addButton(m_radioButton7);
     m_direction->addButton(m_radioButton8);
     m_checkBox2 = Named<QCheckBox>("CheckBox2", this);
+    // Deleting is the one edit that cannot be undone by another: backups are on until the user
+    // says otherwise, as on the other pages; loads leave the choice alone.
+    m_checkBox2->setChecked(true);
     m_label38 = Named<QLabel>("Label38", this);
     m_button24 = Named<QPushButton>("Button24", this);
     m_button25 = Named<QPushButton>("Button25", this);

@@ -1,0 +1,30 @@
+#pragma once
+// The window tests are Qt Test classes in one program; each registers itself here, and ctest runs
+// each class on its own (`velmaro_gui_tests ClassName`).
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace velmaro::test_support {
+
+using GuiTestFactory = std::function<std::unique_ptr<QObject>()>;
+
+inline std::map<std::string, GuiTestFactory>& GuiTests()
+{
+    static std::map<std::string, GuiTestFactory> tests;
+    return tests;
+}
+
+struct RegisterGuiTest {
+    RegisterGuiTest(const char* name, GuiTestFactory factory) { GuiTests().emplace(name, std::move(factory)); }
+};
+
+} // namespace velmaro::test_support
+
+#define VELMARO_GUI_TEST(Class)                                                                         \
+    static const velmaro::test_support::RegisterGuiTest kRegister##Class(#Class,                       \
+                                                                         [] { return std::make_unique<Class>(); })

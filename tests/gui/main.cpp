@@ -1,0 +1,31 @@
+// Runs one registered test class (`velmaro_gui_tests ClassName [Qt Test options]`) or all of them.
+
+#include "gui_test.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const auto& tests = velmaro::test_support::GuiTests();
+    if (argc >= 2 && argv[1][0] != '-') {
+        const auto test = tests.find(argv[1]);
+        if (test == tests.end()) {
+            std::fprintf(stderr, "no test class %s\n", argv[1]);
+            return 2;
+        }
+        const std::unique_ptr<QObject> object = test->second();
+        // The class name stands in for the program name, so Qt Test's options follow it.
+        return QTest::qExec(object.get(), argc - 1, argv + 1);
+    }
+    int failed = 0;
+    for (const auto& [name, factory] : tests) {
+        const std::unique_ptr<QObject> object = factory();
+        failed += QTest::qExec(object.get(), argc, argv);
+    }
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,164 @@
+// The add-manufacturer page end to end on a sample game folder, and the boxes that follow an edit.
+
+#include "gui_test.h"
+#include "window_fixture.h"
+
+#include "app/edit_report.h"
+#include "formats/menu.h"
+#include "formats/textdb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+
+using velmaro::test_support::ReadBytes;
+using velmaro::test_support::WindowFixture;
+using velmaro::test_support::WindowStart;
+namespace fs = std::filesystem;
+
+namespace {
+
+int CountFiles(const fs::path& folder, const std::string& suffix)
+{
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        count += entry.path().filename().string().ends_with(suffix) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class AddManufacturerPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addingAManufacturerPutsItIntoTheMenu_data()
+    {
+        QTest::addColumn<bool>("menuFile");
+        QTest::addColumn<bool>("backups");
+        QTest::addColumn<int>("manufacturers");
+        QTest::newRow("with the menu file and backups") << true << true << 12;
+        QTest::newRow("without the menu file, without backups") << false << false << 12;
+        QTest::newRow("the 32nd manufacturer fills the menu") << true << false << 31;
+    }
+    void addingAManufacturerPutsItIntoTheMenu()
+    {
+        QFETCH(bool, menuFile);
+        QFETCH(bool, backups);
+        QFETCH(int, manufacturers);
+        WindowStart start;
+        start.game.manufacturers = static_cast<std::size_t>(manufacturers);
+        start.game.manufacturerMenu = menuFile;
+        WindowFixture f(start);
+        f.load();
+        f.click("SpeedButton3");
+        auto* edit1 = f.find<QLineEdit>("Edit1");
+        auto* button1 = f.find<QPushButton>("Button1");
+        QVERIFY(!button1->isEnabled());
+        if (f.find<QCheckBox>("CheckBox3")->isChecked() != backups)
+            f.click("CheckBox3");
+        // "Š" is one byte in the game's code page.
+        const QString name = QString::fromUtf8("Škoda");
+        QTest::keyClicks(edit1, QStringLiteral("koda"));
+        edit1->setCursorPosition(0);
+        edit1->insert(QString::fromUtf8("Š"));
+        QCOMPARE(edit1->text(), name);
+        QVERIFY(button1->isEnabled());
+
+        bool usableDuringBox = true;
+        f.dialogs.onMessage = [&](const auto&) { usableDuringBox = f.inputsUsable(); };
+        f.click("Button1");
+
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const auto& box = f.dialogs.messages[0];
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.caption, QStringLiteral("Manufacturer added successfully"));
+        QCOMPARE(box.text, QStringLiteral("The manufacturer \"%1\" was added successfully.").arg(name));
+        QVERIFY(!usableDuringBox);
+
+        // The text database holds the name in the game's code page, and the menu points at it.
+        const auto texts = velmaro::formats::ReadTextDb(ReadBytes(f.folder.table(f.folder.textDbName())));
+        bool stored = false;
+        for (const auto& entry : texts.entries)
+            stored = stored || entry.text == "\x8Akoda";
+        QVERIFY(stored);
+        const auto* tables = f.window->tables();
+        QVERIFY(tables);
+        QCOMPARE(tables->manufacturerList.size(), static_cast<std::size_t>(manufacturers + 1));
+        QCOMPARE(tables->manufacturerList.back(), std::string("\x8Akoda"));
+        auto* comboBox1 = f.find<QComboBox>("ComboBox1");
+        QCOMPARE(comboBox1->itemText(comboBox1->count() - 1), name);
+        QCOMPARE(CountFiles(f.folder.root(), ".vlx"), 0);
+        QCOMPARE(CountFiles(f.folder.root(), ".bak"), backups ? (menuFile ? 3 : 2) : 0);
+
+        // The reload emptied the name; with 32 manufacturers the menu is full and the page closed.
+        QCOMPARE(edit1->text(), QString());
+        QVERIFY(!button1->isEnabled());
+        QCOMPARE(edit1->isEnabled(), manufacturers + 1 < 32);
+    }
+
+    void onlyATypedNameEnablesTheButton()
+    {
+        WindowFixture f;
+        f.load();
+        auto* edit1 = f.find<QLineEdit>("Edit1");
+        auto* button1 = f.find<QPushButton>("Button1");
+        QTest::keyClicks(edit1, QStringLiteral("   "));
+        QVERIFY2(button1->isEnabled(), "a name of blanks is the user's choice");
+        edit1->clear();
+        QVERIFY(!button1->isEnabled());
+    }
+
+    void theBoxesAfterAnEditSayWhatHappened_data()
+    {
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<QStringList>("filesNotDone");
+        QTest::addColumn<QStringList>("keptSafetyCopies");
+        QTest::addColumn<QList<int>>("icons");
+        QTest::newRow("success") << true << QStringList() << QStringList() << QList<int>{QMessageBox::Information};
+        QTest::newRow("success with car files not done")
+            << true << QStringList{"/game/maps/car04.bmp"} << QStringList()
+            << QList<int>{QMessageBox::Information, QMessageBox::Warning};
+        QTest::newRow("failure") << false << QStringList() << QStringList() << QList<int>{QMessageBox::Critical};
+        QTest::newRow("failure with safety copies kept")
+            << false << QStringList() << QStringList{"/game/tables/menu.vlx"} << QList<int>{QMessageBox::Critical};
+    }
+    void theBoxesAfterAnEditSayWhatHappened()
+    {
+        QFETCH(bool, succeeded);
+        QFETCH(QStringList, filesNotDone);
+        QFETCH(QStringList, keptSafetyCopies);
+        QFETCH(QList<int>, icons);
+        velmaro::operations::EditResult result;
+        result.succeeded = succeeded;
+        result.reason = succeeded ? QString() : QStringLiteral("disk full");
+        result.filesNotDone = filesNotDone;
+        result.keptSafetyCopies = keptSafetyCopies;
+        velmaro::test_support::ScriptedDialogs dialogs;
+        velmaro::app::ReportEdit(dialogs, nullptr, result, {"Done", "It worked."}, {"Not done", "It failed."},
+                                 QStringLiteral("These files were left:"));
+
+        QList<int> shownIcons;
+        for (const auto& box : dialogs.messages)
+            shownIcons.append(box.icon);
+        QCOMPARE(shownIcons, icons);
+        const auto& first = dialogs.messages[0];
+        QCOMPARE(first.text, succeeded ? QStringLiteral("It worked.") : QStringLiteral("It failed."));
+        QCOMPARE(first.caption, succeeded ? QStringLiteral("Done") : QStringLiteral("Not done"));
+        QCOMPARE(first.detailedText, result.reason);
+        for (const QString& kept : keptSafetyCopies)
+            QVERIFY(first.informativeText.contains(QDir::toNativeSeparators(kept)));
+        if (keptSafetyCopies.isEmpty())
+            QCOMPARE(first.informativeText, QString());
+        if (!filesNotDone.isEmpty()) {
+            QCOMPARE(dialogs.messages[1].text, QStringLiteral("These files were left:"));
+            QVERIFY(dialogs.messages[1].informativeText.contains(QDir::toNativeSeparators(filesNotDone[0])));
+        }
+    }
+};
+
+VELMARO_GUI_TEST(AddManufacturerPageTest);
+
+#include "test_add_manufacturer_page.moc"

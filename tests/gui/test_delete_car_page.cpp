@@ -1,0 +1,252 @@
+// The delete-car page: finding a car by number or name, the direction kept across the number
+// search, and deleting a car end to end on a sample game folder.
+
+#include "gui_test.h"
+#include "window_fixture.h"
+
+#include "formats/carcyclopedia.h"
+#include "formats/carindex.h"
+#include "formats/vehicles.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <filesystem>
+
+using velmaro::test_support::ReadBytes;
+using velmaro::test_support::WindowFixture;
+using velmaro::test_support::WindowStart;
+namespace fs = std::filesystem;
+namespace formats = velmaro::formats;
+
+namespace {
+
+int SelectedRow(const QTableWidget* grid)
+{
+    const auto ranges = grid->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+void Search(const WindowFixture& f, const QString& text)
+{
+    auto* edit = f.find<QLineEdit>("Edit32");
+    edit->setText(text);
+    f.click("Button28");
+}
+
+QStringList FilesEndingIn(const fs::path& folder, const std::string& suffix)
+{
+    QStringList names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.append(QString::fromStdString(name));
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class DeleteCarPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<WindowFixture>();
+        m_window->load();
+        m_window->click("SpeedButton2");
+        m_grid = m_window->find<QTableWidget>("StringGrid1");
+    }
+    void cleanup() { m_window.reset(); }
+
+    void theNumberSearchSelectsOnlyTheExactNumber()
+    {
+        WindowFixture& f = *m_window;
+        f.click("RadioButton5");
+        Search(f, "7");
+        QCOMPARE(SelectedRow(m_grid), 6);
+        for (const char* nothing : {"07", " 7", "7 ", "13", "Harrow"}) {
+            Search(f, QString::fromLatin1(nothing));
+            QVERIFY2(SelectedRow(m_grid) == 6, nothing);
+        }
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void theNameSearchStepsFromMatchToMatchAndStopsAtTheEnd()
+    {
+        WindowFixture& f = *m_window;
+        // The rows below the selected first one whose names hold the text, whatever its case.
+        QStringList names;
+        for (int row = 0; row < m_grid->rowCount(); ++row)
+            names.append(m_grid->item(row, 2)->text());
+        const QString text = QStringLiteral("ER");
+        QList<int> matches;
+        for (int row = 1; row < names.size(); ++row) {
+            if (names[row].contains(text, Qt::CaseInsensitive))
+                matches.append(row);
+        }
+        QVERIFY2(matches.size() >= 2, "the sample needs two names with the text");
+
+        for (const int expected : matches) {
+            Search(f, text);
+            QCOMPARE(SelectedRow(m_grid), expected);
+        }
+        Search(f, text);
+        QCOMPARE(SelectedRow(m_grid), matches.last());
+
+        f.click("RadioButton7"); // up
+        Search(f, text);
+        QCOMPARE(SelectedRow(m_grid), matches[matches.size() - 2]);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void enterInTheSearchTextSearchesAsFindDoes()
+    {
+        WindowFixture& f = *m_window;
+        auto* edit = f.find<QLineEdit>("Edit32");
+        const QString last = m_grid->item(m_grid->rowCount() - 1, 2)->text();
+        edit->setText(last);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(SelectedRow(m_grid), m_grid->rowCount() - 1);
+
+        f.click("RadioButton5");
+        edit->setText(QStringLiteral("2"));
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QCOMPARE(SelectedRow(m_grid), 1);
+    }
+
+    void theDirectionComesBackAfterTheNumberSearch()
+    {
+        WindowFixture& f = *m_window;
+        auto* up = f.find<QRadioButton>("RadioButton7");
+        auto* down = f.find<QRadioButton>("RadioButton8");
+        f.click("RadioButton7");
+        f.click("RadioButton5");
+        QVERIFY(!up->isChecked() && !down->isChecked());
+        QVERIFY(!up->isEnabled() && !down->isEnabled());
+        // Clicking "Number" again, with the direction buttons disabled, forgets nothing.
+        f.click("RadioButton5");
+        f.click("RadioButton6");
+        QVERIFY(up->isEnabled() && down->isEnabled());
+        QVERIFY(up->isChecked());
+        QVERIFY(!down->isChecked());
+
+        // A load always ends with the name search going down; the memory outlives it.
+        f.load();
+        QVERIFY(down->isChecked());
+        f.click("RadioButton5");
+        f.click("RadioButton6");
+        QVERIFY(down->isChecked());
+    }
+
+    void deletingACarTakesItOutOfEveryTable_data()
+    {
+        QTest::addColumn<int>("car");
+        QTest::addColumn<bool>("backups");
+        QTest::newRow("car 3 of 12, with backups") << 3 << true;
+        QTest::newRow("the last car, without backups") << 12 << false;
+    }
+    void deletingACarTakesItOutOfEveryTable()
+    {
+        QFETCH(int, car);
+        QFETCH(bool, backups);
+        WindowFixture& f = *m_window;
+        const auto before = f.folder.loaded();
+        const auto textDbBefore = ReadBytes(f.folder.table(f.folder.textDbName()));
+
+        f.click("RadioButton5");
+        Search(f, QString::number(car));
+        QCOMPARE(SelectedRow(m_grid), car - 1);
+        auto* checkBox2 = f.find<QCheckBox>("CheckBox2");
+        if (checkBox2->isChecked() != backups)
+            f.click("CheckBox2");
+
+        // While the box is open the window shows the list without the car, the car that took its
+        // place selected, and no input the user could reach.
+        QStringList numbersDuringBox;
+        int selectedDuringBox = -2;
+        bool usableDuringBox = true;
+        f.dialogs.onMessage = [&](const auto&) {
+            for (int row = 0; row < m_grid->rowCount(); ++row)
+                numbersDuringBox.append(m_grid->item(row, 0)->text());
+            selectedDuringBox = SelectedRow(m_grid);
+            usableDuringBox = f.inputsUsable();
+        };
+        f.click("Button25");
+
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const auto& box = f.dialogs.messages[0];
+        const QString name = QString::fromStdString(before.cars[static_cast<std::size_t>(car - 1)]);
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.caption, QStringLiteral("Car removed successfully"));
+        QCOMPARE(box.text, QStringLiteral("The car \"%1\" was removed successfully.").arg(name));
+        QStringList expectedNumbers;
+        for (int n = 1; n < static_cast<int>(before.cars.size()); ++n)
+            expectedNumbers.append(QString::number(n));
+        QCOMPARE(numbersDuringBox, expectedNumbers);
+        QCOMPARE(selectedDuringBox, std::min(car, static_cast<int>(before.cars.size()) - 1) - 1);
+        QVERIFY(!usableDuringBox);
+
+        // On disk, read with the table readers.
+        std::vector<std::string> expectedCars = before.cars;
+        expectedCars.erase(expectedCars.begin() + (car - 1));
+        const auto index = formats::ReadCarIndex(ReadBytes(f.folder.table("carindex.def")));
+        QVERIFY(index.displayNames == expectedCars);
+        const auto cyclopedia = formats::ReadCarCyclopedia(ReadBytes(f.folder.table("carcyclopedia.def")));
+        QVERIFY(cyclopedia.displayNames == expectedCars);
+        const auto vehicles = formats::ReadVehicleNames(ReadBytes(f.folder.table("vehicles.bin")));
+        QCOMPARE(vehicles.records.size(), before.vehicles.size() - 1);
+        QVERIFY(ReadBytes(f.folder.table(f.folder.textDbName())) == textDbBefore);
+        QCOMPARE(FilesEndingIn(f.folder.root(), ".vlx"), QStringList());
+        QCOMPARE(FilesEndingIn(f.folder.root(), ".bak").size(), backups ? 4 : 0);
+
+        // Reloaded: the window shows the tables as they are now, from the first car on.
+        QVERIFY(f.window->tables()->cars == expectedCars);
+        QCOMPARE(m_grid->rowCount(), static_cast<int>(expectedCars.size()));
+        QCOMPARE(SelectedRow(m_grid), 0);
+        QVERIFY(f.inputsUsable());
+    }
+
+    void aTableChangedSinceTheLoadIsNotTouched()
+    {
+        WindowFixture& f = *m_window;
+        // Another tool rewrote vehicles.bin after the load: a well-formed table, one vehicle more.
+        QTemporaryDir other;
+        velmaro::sample::SampleGameOptions options;
+        options.extraVehicles = 3;
+        velmaro::sample::WriteSampleGame(fs::path(other.path().toStdString()), options);
+        fs::copy_file(fs::path(other.path().toStdString()) / "tables" / "vehicles.bin", f.folder.table("vehicles.bin"),
+                      fs::copy_options::overwrite_existing);
+        const auto before = velmaro::test_support::Snapshot(f.folder.root());
+
+        f.click("Button25");
+
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const auto& box = f.dialogs.messages[0];
+        const QString name = m_grid->item(0, 2)->text();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.caption, QStringLiteral("Car not removed"));
+        QCOMPARE(box.text, QStringLiteral("The car \"%1\" could not be removed.").arg(name));
+        QVERIFY2(box.detailedText.contains(QStringLiteral("vehicles.bin")), qPrintable(box.detailedText));
+        const auto after = velmaro::test_support::Snapshot(f.folder.root());
+        const auto changed = velmaro::test_support::DifferingFiles(before, after);
+        for (const std::string& file : changed)
+            QVERIFY2(file.ends_with(".bak"), file.c_str()); // nothing but backups may appear
+        QCOMPARE(FilesEndingIn(f.folder.root(), ".vlx"), QStringList());
+        // Reloaded with the new vehicles.
+        QCOMPARE(f.window->tables()->vehicles.size(), f.folder.loaded().vehicles.size());
+        QVERIFY(f.inputsUsable());
+    }
+
+private:
+    std::unique_ptr<WindowFixture> m_window;
+    QTableWidget* m_grid = nullptr;
+};
+
+VELMARO_GUI_TEST(DeleteCarPageTest);
+
+#include "test_delete_car_page.moc"
