@@ -60,6 +60,12 @@ void EditTransaction::begin(bool backups)
     // Only a lock whose process is gone counts as stale, however long an edit takes.
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            m_lock.reset();
+            throw FileStoreError(QStringLiteral("the tables folder %1 cannot be written to (Velmaro could not create "
+                                                "its lock file there); nothing was changed")
+                                     .arg(QDir::toNativeSeparators(tablesFolder)));
+        }
         qint64 pid = 0;
         QString host;
         QString application;
