@@ -364,14 +364,21 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
 
 namespace {
 
-// Whether `name` is "car" + `number` alone or followed by a character that is not a digit,
-// letter case ignored: car03.bmp and car03b.tga belong to car 3, car030.bmp does not.
-bool BelongsToCar(const QString& name, const QString& number)
+// The car number a file in the maps folder belongs to: "car" + digits, alone or followed by a
+// character that is not a digit, letter case ignored. car03.bmp and car03b.tga belong to car 3,
+// car030.bmp to car 30 (not to car 3); 0 for other files.
+std::size_t CarNumberOf(const QString& name)
 {
-    const QString prefix = QStringLiteral("car") + number;
-    if (!name.startsWith(prefix, Qt::CaseInsensitive))
-        return false;
-    return name.size() == prefix.size() || !name.at(prefix.size()).isDigit();
+    if (!name.startsWith(QLatin1String("car"), Qt::CaseInsensitive))
+        return 0;
+    qsizetype end = 3;
+    while (end < name.size() && name.at(end).isDigit() && name.at(end).unicode() < 128)
+        ++end;
+    if (end == 3)
+        return 0;
+    bool ok = false;
+    const std::size_t number = name.mid(3, end - 3).toULongLong(&ok);
+    return ok ? number : 0;
 }
 
 QString Number(std::size_t number)
@@ -441,33 +448,37 @@ void RenumberPictures(const game::GameTables& tables, FileStore& store, std::siz
         problems.append(maps);
         return;
     }
-    const auto removeFilesOf = [&](std::size_t car) {
-        for (const QString& name : files) {
-            if (!BelongsToCar(name, Number(car)))
-                continue;
-            try {
-                store.removeFile(Join(maps, name));
-            } catch (const FileStoreError&) {
-                problems.append(Join(maps, name));
-            }
+    // The folder is read once; the files of each car are found by their number.
+    std::map<std::size_t, QStringList> filesOfCar;
+    for (const QString& name : files) {
+        const std::size_t number = CarNumberOf(name);
+        if (number >= deleted && number <= tables.cars.size() && Number(number) == name.mid(3, Number(number).size()))
+            filesOfCar[number].append(name);
+    }
+    const auto remove = [&](const QString& name) {
+        try {
+            store.removeFile(Join(maps, name));
+        } catch (const FileStoreError&) {
+            problems.append(Join(maps, name));
         }
     };
-    removeFilesOf(deleted);
+    for (const QString& name : filesOfCar[deleted])
+        remove(name);
     for (std::size_t m = deleted + 1; m <= tables.cars.size(); ++m) {
         const QString picture = QStringLiteral("car") + Number(m) + QStringLiteral(".bmp");
-        for (QString& name : files) {
-            if (name.compare(picture, Qt::CaseInsensitive) != 0)
+        for (const QString& name : filesOfCar[m]) {
+            if (name.compare(picture, Qt::CaseInsensitive) != 0) {
+                remove(name); // only the picture moves down
                 continue;
+            }
             // Keep the spelling of the rest of the name: CAR05.BMP becomes CAR04.BMP.
             const QString target = name.left(3) + Number(m - 1) + name.mid(3 + Number(m).size());
             try {
                 store.renameFile(Join(maps, name), Join(maps, target));
-                name.clear();
             } catch (const FileStoreError&) {
                 problems.append(Join(maps, name));
             }
         }
-        removeFilesOf(m);
     }
 }
 

@@ -140,7 +140,7 @@ TEST(CliList, PrintsNumberedListsWithTabs)
     EXPECT_EQ(makers.out.substr(0, makers.out.find('\n')), "1\tHarrow");
     const CliRun texts = Cli(folder, {QStringLiteral("list"), QStringLiteral("texts")});
     EXPECT_NE(texts.out.find("\t99999999\t\n"), std::string::npos);
-    EXPECT_NE(texts.out.find("\t1001\t95 km/h\n6 cylinders\n"), std::string::npos); // printed as it is
+    EXPECT_NE(texts.out.find("\t100001\t95 km/h\n6 cylinders\n"), std::string::npos); // printed as it is
 }
 
 TEST(CliEdits, ACarAddedAndDeletedAgainLeavesTheTablesAsTheyWere)

@@ -18,6 +18,9 @@ int main(int argc, char** argv)
             options.longRecords = true;
         } else if (arg == "--no-manufacturer-menu") {
             options.manufacturerMenu = false;
+        } else if (arg == "--scale" && i + 1 < argc) {
+            const auto scale = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
+            options = velmaro::sample::ScaledSampleGame(scale == 0 ? 1 : scale);
         } else if ((arg == "--cars" || arg == "--manufacturers") && i + 1 < argc) {
             const auto value = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
             (arg == "--cars" ? options.cars : options.manufacturers) = value;
@@ -29,8 +32,9 @@ int main(int argc, char** argv)
         }
     }
     if (dir.empty()) {
-        std::cerr << "usage: velmaro-sample-game [--cars N] [--manufacturers N] [--long-records]"
-                     " [--no-manufacturer-menu] DIR\n";
+        std::cerr << "usage: velmaro-sample-game [--scale N] [--cars N] [--manufacturers N] [--long-records]"
+                     " [--no-manufacturer-menu] DIR\n"
+                     "  --scale N   a folder N times the retail game's size (20 N cars, 1,000 N texts)\n";
         return 2;
     }
     try {

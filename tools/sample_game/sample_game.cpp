@@ -32,9 +32,9 @@ constexpr std::array<const char*, 12> kCarNames = {
 constexpr std::array<const char*, 5> kColourNames = {"Black", "Dark red", "Bottle green", "Cream", "Navy blue"};
 
 constexpr std::int32_t kManufacturerTextIds = 100;
-constexpr std::int32_t kCarDataTextIds = 1000;
-constexpr std::int32_t kColourTextIds = 2000;
-constexpr std::int32_t kFillerTextIds = 10000;
+constexpr std::int32_t kCarDataTextIds = 100000;
+constexpr std::int32_t kColourTextIds = 200000;
+constexpr std::int32_t kFillerTextIds = 1000000;
 
 // Bytes the game would keep in fields Velmaro never interprets: varied, never 0, never "pots".
 std::uint8_t Filler(std::size_t seed)
@@ -236,6 +236,18 @@ std::string PictureName(std::size_t car)
 
 } // namespace
 
+SampleGameOptions ScaledSampleGame(std::size_t scale)
+{
+    SampleGameOptions options;
+    options.cars = 20 * scale;
+    options.extraTexts = 1000 * scale;
+    options.vehicleRecordSize = 4425;
+    options.extraVehicles = 0;
+    options.manufacturers = 31;
+    options.pictureForEveryCar = true;
+    return options;
+}
+
 std::string SampleModelName(std::size_t number)
 {
     char name[32];
@@ -285,7 +297,7 @@ void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& 
             WriteFile(dir / "models" / (model + ".4ds"), SmallFile("explosion model", model));
         WriteFile(dir / "maps" / (model + "a.bmp"), SmallFile("texture", model));
         // Not every car has a picture of its own in the maps folder, as in the game.
-        if (car % 4 != 0)
+        if (options.pictureForEveryCar || car % 4 != 0)
             WriteFile(dir / "maps" / PictureName(car), SmallFile("picture", SampleDisplayName(car)));
     }
 }

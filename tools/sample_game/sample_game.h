@@ -17,8 +17,13 @@ struct SampleGameOptions {
     std::size_t vehicleRecordSize = 1600; // bytes per vehicle record, length field included
     bool longRecords = false;       // 168/204-byte car records instead of the retail 164/200
     bool manufacturerMenu = true;   // write tables/menu/selectcarmanufacturer.mnu
+    bool pictureForEveryCar = false; // otherwise every fourth car has none, as in the game
     std::string languageCode = "en";
 };
+
+// A folder `scale` times larger than the retail game: 20 cars, 1,000 texts and one vehicle
+// record of 4,425 bytes per unit of scale, 31 manufacturers and a picture for every car.
+SampleGameOptions ScaledSampleGame(std::size_t scale);
 
 // The model name and display name of sample car `number` (1-based).
 std::string SampleModelName(std::size_t number);
