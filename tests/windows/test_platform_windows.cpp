@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -203,8 +204,8 @@ void DeleteGameKey()
         RunReg(L"delete " + Quoted(kRegGameKey) + L" /f" + ViewOption(view));
 }
 
-// These tests replace the game's key in HKEY_LOCAL_MACHINE: they run under Wine, in the test
-// prefix, and on a real Windows machine only when asked to.
+// The game's key in HKEY_LOCAL_MACHINE is replaced here: under Wine, in the test prefix, and on a
+// real Windows machine only when asked to.
 class WindowsRegistry : public testing::Test {
 protected:
     void SetUp() override
@@ -212,20 +213,38 @@ protected:
         if (!RunningUnderWine() && EnvironmentVariable("VELMARO_TEST_REPLACE_GAME_KEY") != "1")
             GTEST_SKIP() << "replaces the game's registry key; set VELMARO_TEST_REPLACE_GAME_KEY=1 "
                             "on a test machine (elevated) to run it outside Wine";
+        // Two test runs in the same prefix (or on the same machine) take turns with the key.
+        m_keyLock = CreateMutexW(nullptr, FALSE, L"Local\\velmaro-test-game-key");
+        ASSERT_NE(m_keyLock, nullptr) << GetLastError();
+        const DWORD wait = WaitForSingleObject(m_keyLock, INFINITE);
+        ASSERT_TRUE(wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) << wait;
+        m_locked = true;
         DeleteGameKey();
     }
-    void TearDown() override { DeleteGameKey(); }
+    void TearDown() override
+    {
+        if (m_locked) {
+            DeleteGameKey();
+            ReleaseMutex(m_keyLock);
+        }
+        if (m_keyLock != nullptr)
+            CloseHandle(m_keyLock);
+    }
+
+private:
+    HANDLE m_keyLock = nullptr;
+    bool m_locked = false;
 };
 
 TEST_F(WindowsRegistry, GameDirectoryComesFromABinaryIdirThirtyTwoBitViewFirst)
 {
     struct Case {
-        const char* name;
+        std::string name;
         std::optional<IdirValue> thirtyTwoBit;
         std::optional<IdirValue> sixtyFourBit;
         std::string expected;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"TrailingNulCut", Binary("C:\\Games\\Mafia\\\0"s), {}, "C:\\Games\\Mafia\\"},
         {"LastFolderWithoutBackslashCut", Binary("C:\\Games\\Mafia\0"s), {}, "C:\\Games\\"},
         {"BytesAfterTheNulCut", Binary("C:\\Games\\Mafia\\\0\0junk"s), {}, "C:\\Games\\Mafia\\"},
@@ -241,6 +260,23 @@ TEST_F(WindowsRegistry, GameDirectoryComesFromABinaryIdirThirtyTwoBitViewFirst)
          "D:\\Mafia\\"},
         {"NoValue", {}, {}, ""},
     };
+
+    // A real folder whose name the installer wrote in the system's code page ("Ä" is the single
+    // byte C4 in code page 1252): the result is UTF-8 and names that folder.
+    TempFolder temp;
+    const std::u8string tempText = temp.path().u8string();
+    const std::string tempDir(tempText.begin(), tempText.end());
+    const bool asciiTemp =
+        std::none_of(tempText.begin(), tempText.end(), [](char8_t c) { return c >= 0x80; });
+    if (GetACP() == 1252 && asciiTemp) {
+        fs::create_directories(temp.path() / L"Spiele \u00c4");
+        cases.push_back({"CodePageFolderAsUtf8", Binary(tempDir + "\\Spiele \xc4\\" + '\0'), {},
+                         tempDir + "\\Spiele \xc3\x84\\"});
+    } else {
+        std::cout << "Not checked here: a code page 1252 folder name (code page " << GetACP()
+                  << ", temporary folder " << tempDir << ")\n";
+    }
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeleteGameKey();
@@ -250,29 +286,12 @@ TEST_F(WindowsRegistry, GameDirectoryComesFromABinaryIdirThirtyTwoBitViewFirst)
             WriteIdir(View::SixtyFourBit, *c.sixtyFourBit);
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(ReadRegistryGameDir(), c.expected);
+        const std::string dir = ReadRegistryGameDir();
+        EXPECT_EQ(dir, c.expected);
+        if (c.name == "CodePageFolderAsUtf8") {
+            EXPECT_TRUE(fs::is_directory(fs::path(std::u8string(dir.begin(), dir.end())))) << dir;
+        }
     }
-}
-
-TEST_F(WindowsRegistry, AGameFolderWithCodePageLettersIsFoundThroughTheUtf8Result)
-{
-    if (GetACP() != 1252)
-        GTEST_SKIP() << "the value's bytes below are code page 1252, the system uses " << GetACP();
-    TempFolder temp;
-    const std::u8string tempText = temp.path().u8string();
-    if (std::any_of(tempText.begin(), tempText.end(), [](char8_t c) { return c >= 0x80; }))
-        GTEST_SKIP() << "the temporary folder's own name is not ASCII";
-    const fs::path folder = temp.path() / L"Spiele \u00c4";
-    fs::create_directories(folder);
-
-    // The installer wrote the folder in the system's code page: "Ä" is the single byte C4.
-    const std::string ansiFolder = std::string(tempText.begin(), tempText.end()) + "\\Spiele \xc4\\";
-    WriteIdir(View::ThirtyTwoBit, Binary(ansiFolder + '\0'));
-    ASSERT_FALSE(HasFatalFailure());
-
-    const std::string dir = ReadRegistryGameDir();
-    EXPECT_EQ(dir, std::string(tempText.begin(), tempText.end()) + "\\Spiele \xc3\x84\\");
-    EXPECT_TRUE(fs::is_directory(fs::path(std::u8string(dir.begin(), dir.end())))) << dir;
 }
 
 // ---- File attributes ---------------------------------------------------------------------------
