@@ -53,7 +53,7 @@ void EditTransaction::writeJournal(EditJournal::Phase phase)
     m_journalWritten = true;
 }
 
-void EditTransaction::begin(bool backups)
+void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes>& contents)
 {
     const QString tablesFolder = TablesFolder(m_gameDir);
     m_lock = std::make_unique<QLockFile>(QDir(tablesFolder).filePath(QLatin1String(kLockName)));
@@ -109,9 +109,16 @@ void EditTransaction::begin(bool backups)
                 // A table that stays read-only fails at its write, with the reason.
             }
         }
+        const auto copy = [&](const QString& table, const QString& target) {
+            const auto read = contents.find(table);
+            if (read != contents.end())
+                m_store.writeFile(target, read->second);
+            else
+                m_store.copyFile(table, target);
+        };
         for (const QString& table : m_tables) {
             try {
-                m_store.copyFile(table, SafetyCopyPath(table));
+                copy(table, SafetyCopyPath(table));
             } catch (const FileStoreError& error) {
                 throw FileStoreError(QStringLiteral("the safety copy could not be made, so nothing was changed: %1")
                                          .arg(error.reason()));
@@ -119,7 +126,7 @@ void EditTransaction::begin(bool backups)
         }
         for (const QString& table : backups ? m_tables : QStringList()) {
             try {
-                m_store.copyFile(table, BackupPath(table));
+                copy(table, BackupPath(table));
             } catch (const FileStoreError& error) {
                 throw FileStoreError(QStringLiteral("the backup could not be made, so nothing was changed: %1")
                                          .arg(error.reason()));

@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 namespace velmaro::operations {
@@ -31,9 +32,10 @@ public:
     ~EditTransaction();
 
     // Takes the lock, writes the journal, clears the tables' attributes and takes the safety
-    // copies and, when asked, the backups. Throws FileStoreError when any of it fails; nothing has
-    // changed then, and what was made for the edit is removed again.
-    void begin(bool backups);
+    // copies and, when asked, the backups: from `contents` where the edit has read a table
+    // already (each table is read once), else by copying the file. Throws FileStoreError when any
+    // of it fails; nothing has changed then, and what was made for the edit is removed again.
+    void begin(bool backups, const std::map<QString, formats::Bytes>& contents = {});
 
     // Replaces a protected table's content.
     void write(const QString& table, const formats::Bytes& data);

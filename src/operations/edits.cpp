@@ -57,8 +57,9 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
                    Afterwards&& afterwards)
 {
     TableWrites writes;
+    std::map<QString, Bytes> originals;
     try {
-        writes = plan();
+        writes = plan(originals);
     } catch (const std::exception& error) {
         result.reason = Describe(error);
         return result;
@@ -66,7 +67,7 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
 
     EditTransaction transaction(store, tables.paths.gameDir, tablePaths, carFiles);
     try {
-        transaction.begin(backups);
+        transaction.begin(backups, originals);
     } catch (const FileStoreError& error) {
         result.reason = error.reason();
         return result;
@@ -237,7 +238,23 @@ std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCar
     }
     for (const QString& texture : request.commonTextures)
         copies.push_back({texture, Join(maps, QFileInfo(texture).fileName())});
-    return copies;
+
+    // A file copied again later to the same target would only be replaced: copy just the last.
+#ifdef _WIN32
+    constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+    std::vector<FileCopy> lastCopies;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const bool replacedLater = std::any_of(copies.begin() + static_cast<std::ptrdiff_t>(i) + 1, copies.end(),
+                                               [&](const FileCopy& later) {
+                                                   return later.target.compare(copies[i].target, kFileNameCase) == 0;
+                                               });
+        if (!replacedLater)
+            lastCopies.push_back(copies[i]);
+    }
+    return lastCopies;
 }
 
 // Copies the car's files into the game's folders; returns the targets that could not be written.
@@ -333,11 +350,14 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
         return result;
     }
 
-    const auto plan = [&]() -> TableWrites {
-        const Bytes cyclopedia = ReadLoadedTable(store, tables.paths.carCyclopedia, tables.carCyclopediaSize);
-        const Bytes index = ReadLoadedTable(store, tables.paths.carIndex, tables.carIndexSize);
-        ReadLoadedTable(store, tables.paths.textDb, tables.textDbSize);
-        const Bytes vehicles = ReadLoadedTable(store, tables.paths.vehicles, tables.vehiclesSize);
+    const auto plan = [&](std::map<QString, Bytes>& read) -> TableWrites {
+        const Bytes& cyclopedia = read[tables.paths.carCyclopedia] =
+            ReadLoadedTable(store, tables.paths.carCyclopedia, tables.carCyclopediaSize);
+        const Bytes& index = read[tables.paths.carIndex] =
+            ReadLoadedTable(store, tables.paths.carIndex, tables.carIndexSize);
+        read[tables.paths.textDb] = ReadLoadedTable(store, tables.paths.textDb, tables.textDbSize);
+        const Bytes& vehicles = read[tables.paths.vehicles] =
+            ReadLoadedTable(store, tables.paths.vehicles, tables.vehiclesSize);
 
         TextTable texts = tables.texts;
         const auto carDataId = static_cast<std::uint32_t>(AppendTextEntry(texts, CarDataText(request.carData)));
@@ -499,10 +519,14 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
     }
 
     Bytes index;
-    const auto plan = [&]() -> TableWrites {
-        const Bytes cyclopedia = ReadLoadedTable(store, tables.paths.carCyclopedia, tables.carCyclopediaSize);
-        index = ReadLoadedTable(store, tables.paths.carIndex, tables.carIndexSize);
-        const Bytes vehicles = ReadLoadedTable(store, tables.paths.vehicles, tables.vehiclesSize);
+    const auto plan = [&](std::map<QString, Bytes>& read) -> TableWrites {
+        const Bytes& cyclopedia = read[tables.paths.carCyclopedia] =
+            ReadLoadedTable(store, tables.paths.carCyclopedia, tables.carCyclopediaSize);
+        index = read[tables.paths.carIndex] = ReadLoadedTable(store, tables.paths.carIndex, tables.carIndexSize);
+        // Not changed, but protected like the others: read once for its safety copy and backup.
+        read[tables.paths.textDb] = ReadLoadedTable(store, tables.paths.textDb, tables.textDbSize);
+        const Bytes& vehicles = read[tables.paths.vehicles] =
+            ReadLoadedTable(store, tables.paths.vehicles, tables.vehiclesSize);
         const std::string model = StripTrailingNuls(ToString(ByteSpan(index).subspan(
             number * tables.carIndexRecordSize + carindex::kModelNameOffset, carindex::kNameFieldSize)));
         TableWrites writes = {
@@ -540,9 +564,10 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
     if (tables.manufacturerMenuPresent)
         files.append(tables.paths.manufacturerMenu);
 
-    const auto plan = [&]() -> TableWrites {
-        ReadLoadedTable(store, tables.paths.textDb, tables.textDbSize);
-        const Bytes menuDef = ReadLoadedTable(store, tables.paths.menuDef, tables.menuDefSize);
+    const auto plan = [&](std::map<QString, Bytes>& read) -> TableWrites {
+        read[tables.paths.textDb] = ReadLoadedTable(store, tables.paths.textDb, tables.textDbSize);
+        const Bytes& menuDef = read[tables.paths.menuDef] =
+            ReadLoadedTable(store, tables.paths.menuDef, tables.menuDefSize);
         TextTable texts = tables.texts;
         const std::int32_t textId = AppendTextEntry(texts, request.name);
         TableWrites writes = {
@@ -550,7 +575,8 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
             {tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId)},
         };
         if (tables.manufacturerMenuPresent) {
-            const Bytes mnu = ReadLoadedTable(store, tables.paths.manufacturerMenu, tables.manufacturerMenuSize);
+            const Bytes& mnu = read[tables.paths.manufacturerMenu] =
+                ReadLoadedTable(store, tables.paths.manufacturerMenu, tables.manufacturerMenuSize);
             writes.emplace_back(tables.paths.manufacturerMenu, InsertMnuItem(mnu, textId));
         }
         return writes;

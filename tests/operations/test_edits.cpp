@@ -360,7 +360,7 @@ TEST(FailureSweep, TablesThatCannotBePutBackKeepTheirSafetyCopiesUntilTheFolderI
     FailingFileStore store({lastWrite, lastWrite + 1});
     const EditResult result = AddManufacturer(tables, {"Quenby", false}, store);
     ASSERT_FALSE(result.succeeded);
-    EXPECT_EQ(store.log()[static_cast<std::size_t>(lastWrite)].first, QStringLiteral("replaceFile"));
+    EXPECT_EQ(store.log()[static_cast<std::size_t>(lastWrite)].call, QStringLiteral("replaceFile"));
     ASSERT_EQ(result.keptSafetyCopies.size(), 1);
     EXPECT_TRUE(result.keptSafetyCopies.front().endsWith(QStringLiteral("textdb_en.vlx")));
     EXPECT_TRUE(fs::exists(result.keptSafetyCopies.front().toStdString()));
@@ -374,4 +374,42 @@ TEST(FailureSweep, TablesThatCannotBePutBackKeepTheirSafetyCopiesUntilTheFolderI
     EXPECT_TRUE(report.found);
     EXPECT_TRUE(report.completed);
     EXPECT_EQ(DifferingFiles(TablesWithoutBackups(folder), before), std::vector<std::string>{});
+}
+
+// An edit reads each table once and writes each file it changes once: the safety copy and the
+// backup, then the new table.
+TEST(FileSteps, EachTableIsReadOnceAndEachFileWrittenOnce)
+{
+    const std::pair<const char*, std::function<EditResult(const SampleFolder&, const game::GameTables&, FileStore&)>> edits[] = {
+        {"add car", [](const SampleFolder& f, const game::GameTables& t, FileStore& s) { return AddCar(t, TwoColourCar(f), s); }},
+        {"delete car", [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return DeleteCar(t, {3, true}, s); }},
+        {"add manufacturer",
+         [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return AddManufacturer(t, {"Quenby", true}, s); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        const SampleFolder folder;
+        const game::GameTables tables = folder.loaded();
+        FailingFileStore store;
+        ASSERT_TRUE(edit(folder, tables, store).succeeded) << name;
+        std::map<QString, int> reads;
+        std::map<QString, int> writes;
+        for (const auto& step : store.log()) {
+            if (step.call == QLatin1String("readTable") || step.call == QLatin1String("readFile"))
+                ++reads[step.path];
+            if (step.call == QLatin1String("copyFile"))
+                ++reads[step.source];
+            if (step.call == QLatin1String("writeFile") || step.call == QLatin1String("copyFile"))
+                ++writes[step.path];
+        }
+        for (const QString& table : {tables.paths.carCyclopedia, tables.paths.carIndex, tables.paths.textDb,
+                                     tables.paths.vehicles, tables.paths.menuDef, tables.paths.manufacturerMenu}) {
+            EXPECT_LE(reads.count(table) != 0 ? reads.at(table) : 0, 1) << name << " reads " << table.toStdString();
+        }
+        for (const auto& [path, count] : writes) {
+            if (!path.endsWith(QLatin1String(kJournalName))) {
+                EXPECT_EQ(count, 1) << name << " writes " << path.toStdString();
+            }
+        }
+        EXPECT_EQ(writes[JournalPath(tables.paths.gameDir)], 3) << name; // protecting, writing, finishing
+    }
 }

@@ -18,14 +18,19 @@ public:
     }
 
     int steps() const { return m_step; }
-    // Every step so far: the call's name and its (first) path.
-    const std::vector<std::pair<QString, QString>>& log() const { return m_log; }
+    struct Step {
+        QString call;
+        QString path;   // the file the step works on (a copy's target)
+        QString source; // a copy's source
+    };
+    // Every step so far.
+    const std::vector<Step>& log() const { return m_log; }
     // The number of the first step at or after `from` that `call` made on a path ending in `suffix`.
     int stepOf(const QString& call, const QString& suffix, int from = 1) const
     {
         for (int i = from; i <= static_cast<int>(m_log.size()); ++i) {
-            if (m_log[static_cast<std::size_t>(i - 1)].first == call
-                && m_log[static_cast<std::size_t>(i - 1)].second.endsWith(suffix))
+            if (m_log[static_cast<std::size_t>(i - 1)].call == call
+                && m_log[static_cast<std::size_t>(i - 1)].path.endsWith(suffix))
                 return i;
         }
         return -1;
@@ -34,10 +39,10 @@ public:
 
 private:
     template <typename F>
-    auto step(const char* call, const QString& path, F&& f)
+    auto step(const char* call, const QString& path, F&& f, const QString& source = {})
     {
         ++m_step;
-        m_log.emplace_back(QLatin1String(call), path);
+        m_log.push_back({QLatin1String(call), path, source});
         if (m_failing.count(m_step) != 0) {
             m_failed = true;
             throw operations::FileStoreError(QStringLiteral("injected failure at step %1").arg(m_step));
@@ -62,7 +67,7 @@ public:
     }
     void copyFile(const QString& from, const QString& to) override
     {
-        step("copyFile", to, [&] { m_disk.copyFile(from, to); });
+        step("copyFile", to, [&] { m_disk.copyFile(from, to); }, from);
     }
     void removeFile(const QString& path) override { step("removeFile", path, [&] { m_disk.removeFile(path); }); }
     void renameFile(const QString& from, const QString& to) override
@@ -89,7 +94,7 @@ public:
 private:
     operations::DiskFileStore m_disk;
     std::set<int> m_failing;
-    std::vector<std::pair<QString, QString>> m_log;
+    std::vector<Step> m_log;
     int m_step = 0;
     bool m_failed = false;
 };
