@@ -83,7 +83,7 @@ void DiskFileStore::replaceFile(const QString& from, const QString& to)
 
 void DiskFileStore::setAttributesNormal(const QString& path)
 {
-    if (!platform::SetFileAttributesNormal(QFile::encodeName(path).toStdString()))
+    if (!platform::SetFileAttributesNormal(FileSystemPath(path)))
         throw FileStoreError(QStringLiteral("cannot clear the attributes of %1").arg(path));
 }
 
