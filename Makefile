@@ -11,8 +11,16 @@ build: deps
 test: build
 	ctest --preset asan -j2
 
-run:
-	@echo "The window is not built yet; for now 'make test' builds the libraries and runs the tests."
+# The window on a sample game folder written once under the build folder (delete it for a fresh one).
+SAMPLE_GAME := build/asan/sample-game
+run: build
+	@test -d $(SAMPLE_GAME)/tables || build/asan/tools/sample_game/velmaro-sample-game $(SAMPLE_GAME)
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "make run: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
+		echo "Run it from a desktop session, or under a virtual display: xvfb-run -a make run"; \
+		exit 1; \
+	fi
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt build/asan/src/app/velmaro $(SAMPLE_GAME)
 
 clean:
 	rm -rf build

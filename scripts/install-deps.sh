@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth
+  xdotool imagemagick # trying the window under Xvfb: clicks and screen pictures
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "widget_names.h"
 
 #include "game/platform.h"
+#include "operations/edit_journal.h"
 #include "operations/edits.h"
 
 #include <QAction>
@@ -339,6 +340,8 @@ void TForm1::AdvDirectoryEdit1Change()
         const QSignalBlocker blocker(m_advDirectoryEdit1);
         m_advDirectoryEdit1->setText(checked);
     }
+    if (!m_directory.gameDir().isEmpty())
+        recoverInterruptedEdit();
     m_button26->setEnabled(m_directory.loadEnabled());
 
     // The lists on the pages belong to the directory they were loaded from: an edit must never
@@ -346,6 +349,30 @@ void TForm1::AdvDirectoryEdit1Change()
     // its own tables are loaded.
     if (m_tables && m_directory.gameDir() != m_tables->paths.gameDir)
         ClearTables();
+}
+
+void TForm1::recoverInterruptedEdit()
+{
+    const operations::RecoveryReport report = operations::RecoverInterruptedEdit(store(), m_directory.gameDir());
+    if (!report.found)
+        return;
+    // The tables on disk are no longer those of any earlier load, and the check may now find
+    // tables that were put back.
+    if (m_tables && m_tables->paths.gameDir == m_directory.gameDir())
+        ClearTables();
+    m_directory.check(m_directory.gameDir());
+    const QString caption = tr("Interrupted edit");
+    if (report.completed)
+        dialogs().showMessage(this, {QMessageBox::Information, caption,
+                                     tr("An edit in this game directory was cut off before it ended. Velmaro "
+                                        "has put the tables back as they were before it."),
+                                     {}, operations::DescribeRecovery(report)});
+    else
+        dialogs().showMessage(this, {QMessageBox::Warning, caption,
+                                     tr("An edit in this game directory was cut off before it ended, and Velmaro "
+                                        "could not put everything back yet. It tries again each time the "
+                                        "directory is opened."),
+                                     operations::DescribeRecovery(report), {}});
 }
 
 void TForm1::AdvDirectoryEdit1Browse()

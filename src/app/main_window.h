@@ -80,6 +80,8 @@ private:
     void AdvDirectoryEdit1Change();
     void AdvDirectoryEdit1Browse();
     void Button26Click();
+    // Undoes an edit that was cut off in the directory just checked, and tells the user.
+    void recoverInterruptedEdit();
 
     // Loads the tables of `paths`; on failure everything stays empty and the box names the table.
     void loadTables(const game::TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent);

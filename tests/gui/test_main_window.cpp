@@ -6,6 +6,7 @@
 
 #include "app/status_clock.h"
 #include "game/game_tables.h"
+#include "operations/edit_journal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(f.find<QTableWidget>("StringGrid1")->rowCount() > 0);
 
         if (file.endsWith(".mnu")) {
-            // Only measured by the load: it fails when it has gone since the directory was checked.
+            // Gone since the directory was checked: the load fails as it does for a damaged one.
             fs::remove(f.folder.table("menu/selectcarmanufacturer.mnu"));
         } else {
             const fs::path path = f.folder.table(file.toStdString());
@@ -358,6 +359,38 @@ private slots:
         f.dialogs.folders.enqueue(QString::fromStdString(f.folder.root().string()));
         f.find<QLineEdit>("AdvDirectoryEdit1")->actions().first()->trigger();
         QVERIFY(f.find<QPushButton>("Button26")->isEnabled());
+    }
+
+    void anEditCutOffInTheDirectoryIsUndoneWhenItIsOpened()
+    {
+        // An edit was killed while it replaced carindex.def: the table is torn, its safety copy and
+        // the journal are still there.
+        velmaro::test_support::SampleFolder cutOff;
+        const fs::path table = cutOff.table("carindex.def");
+        const auto original = velmaro::test_support::ReadBytes(table);
+        velmaro::test_support::WriteBytes(cutOff.table("carindex.vlx"), original);
+        velmaro::test_support::WriteBytes(table, velmaro::formats::Bytes(original.begin(), original.begin() + 10));
+        velmaro::operations::EditJournal journal;
+        journal.phase = velmaro::operations::EditJournal::Phase::Writing;
+        journal.tables = {QStringLiteral("tables/carindex.def")};
+        journal.safetyCopies = {QStringLiteral("tables/carindex.vlx")};
+        const QString gameDir = QString::fromStdString(cutOff.root().string()) + QLatin1Char('/');
+        velmaro::test_support::WriteBytes(velmaro::operations::JournalPath(gameDir).toStdString(),
+                                          journal.serialize());
+
+        WindowStart start;
+        start.registryDir = gameDir.toStdString();
+        WindowFixture f(start);
+
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+        QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("Interrupted edit"));
+        QVERIFY(velmaro::test_support::ReadBytes(table) == original);
+        QVERIFY(!fs::exists(cutOff.table("carindex.vlx")));
+        QVERIFY(!fs::exists(velmaro::operations::JournalPath(gameDir).toStdString()));
+        f.load();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.window->tables() != nullptr);
     }
 
     void namesAreTypedOnlyAsTheGameCanHoldThem()

@@ -1,10 +1,12 @@
-// velmaro-screenshots OUT_DIR: walks through Velmaro's window on a fresh sample game folder as a
+// velmaro-screenshots OUT_DIR [de|fr]: walks through Velmaro's window on a fresh sample game folder as a
 // user would (load, each page, a search, deleting a car, adding a manufacturer) and saves a
 // picture of the window at each step, message boxes included. Run it on a real display or under
-// Xvfb; the README's pictures come from it.
+// Xvfb; the README's pictures come from it. With de or fr the window's captions are those of that
+// language, to see that they fit the fixed window too.
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "caption_check.h"
 #include "sample_game.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -77,8 +80,8 @@ Widget* Find(QWidget& window, const char* name)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmaro-screenshots OUT_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: velmaro-screenshots OUT_DIR [de|fr]\n");
         return 2;
     }
     const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -94,6 +97,11 @@ int main(int argc, char** argv)
     velmaro::app::TForm1 window(std::move(services));
     window.show();
     Settle();
+    std::unique_ptr<velmaro::screenshots::CaptionTranslator> captions;
+    if (argc == 3) {
+        captions = std::make_unique<velmaro::screenshots::CaptionTranslator>(QString::fromLatin1(argv[2]));
+        QApplication::installTranslator(captions.get());
+    }
 
     const auto shoot = [&](const char* name) {
         Settle();
