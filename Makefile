@@ -40,3 +40,23 @@ test-windows: deps-windows
 	@status=0; ctest --test-dir $(WINDOWS_BUILD) -j2 --output-on-failure || status=$$?; \
 		WINEPREFIX="$(CURDIR)/$(WINDOWS_BUILD)/wineprefix" wineserver -k 2>/dev/null || true; \
 		exit $$status
+
+# Fuzzing: the libFuzzer programs of tests/fuzz in a clang build of their own (build/fuzz).
+# `make fuzz` runs every target for FUZZ_SECONDS, one after another (FUZZ_TARGETS picks some);
+# `make fuzz-smoke` runs each briefly, as CI does.
+FUZZ_BUILD := build/fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_SMOKE_SECONDS ?= 15
+FUZZ_TARGETS ?=
+.PHONY: fuzz-build fuzz fuzz-smoke
+
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DVELMARO_FUZZ=ON -DVELMARO_SANITIZE=ON -DVELMARO_WERROR=ON -DVELMARO_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j2 --target velmaro_fuzzers
+
+fuzz: fuzz-build
+	bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+fuzz-smoke: fuzz-build
+	bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS) $(FUZZ_TARGETS)

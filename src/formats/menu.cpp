@@ -86,7 +86,10 @@ Bytes InsertMenuDefEntry(ByteSpan menuDef, std::int32_t textId)
     result.insert(result.end(), menuDef.begin() + static_cast<std::ptrdiff_t>(lastEntry), menuDef.end());
 
     const MenuSlot slot = MenuSlotLayout(static_cast<int>(n) + 1);
-    PutI32(result, newEntry + kItemNumberField, LoadLe32(menuDef.data() + lastEntry + kItemNumberField) + 1);
+    // Item numbers are counted in 32-bit unsigned arithmetic, so a hostile item number wraps
+    // around instead of overflowing.
+    PutU32(result, newEntry + kItemNumberField,
+           static_cast<std::uint32_t>(LoadLe32(menuDef.data() + lastEntry + kItemNumberField)) + 1U);
     PutF32(result, s + kFrameField, slot.frameA);
     PutF32(result, s + kMenuBlockSize + kFrameField, slot.frameA);
     PutF32(result, newEntry + kXField, slot.x);
@@ -126,8 +129,9 @@ Bytes InsertMnuItem(ByteSpan mnu, std::int32_t textId, const std::string& fileNa
     const auto blocks = static_cast<std::int32_t>(items + 4);
     PutI32(result, kMnuBlockCountOffset, blocks + 1);
     const std::size_t firstItem = kMnuHeaderSize + kLeadBlocks * kMnuBlockSize;
-    PutI32(result, newItem + kItemNumberField,
-           LoadLe32(mnu.data() + firstItem + kItemNumberField) + static_cast<std::int32_t>(items));
+    PutU32(result, newItem + kItemNumberField,
+           static_cast<std::uint32_t>(LoadLe32(mnu.data() + firstItem + kItemNumberField))
+               + static_cast<std::uint32_t>(items));
     const MenuSlot slot = MenuSlotLayout(static_cast<int>(items) + 1);
     PutF32(result, kMnuHeaderSize + kFrameField, slot.frameA);
     PutF32(result, kMnuHeaderSize + kMnuBlockSize + kFrameField, slot.frameA);

@@ -138,7 +138,11 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                tables.manufacturerList = std::move(menu.list);
            })
         && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, [&] {
-               tables.manufacturerMenuSize = ReadTableFile(paths.manufacturerMenu).size();
+               const Bytes data = ReadTableFile(paths.manufacturerMenu);
+               tables.manufacturerMenuSize = data.size();
+               // Adding a manufacturer rewrites this file by its block count, so a file whose size
+               // does not match that count is damaged; it fails here rather than in the edit.
+               (void)MnuItemCount(data);
            }));
 
     if (loaded)

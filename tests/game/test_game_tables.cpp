@@ -113,24 +113,7 @@ TEST(Load, ATextDatabaseWithoutEntriesDoesNotLoad)
     EXPECT_EQ(result.error->table, Table::TextDb);
 }
 
-TEST(Load, EveryCutOfEveryTableFailsWithThatTablesNameOrLoads)
-{
-    const SampleFolder folder;
-    for (const auto& [name, table] : kTables) {
-        const fs::path path = folder.table(name);
-        const formats::Bytes original = ReadBytes(path);
-        for (std::size_t length = 0; length < original.size(); length += length < 400 ? 1 : 61) {
-            WriteBytes(path, formats::Bytes(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(length)));
-            const LoadResult result = folder.load();
-            // A car table cut inside its closing record still lists its cars, and menu.def is only
-            // read up to the manufacturer menu's end; everything else must name the table.
-            if (result.error) {
-                EXPECT_EQ(result.error->table, table) << name << " cut to " << length;
-            }
-        }
-        WriteBytes(path, original);
-    }
-}
+// Cuts at every length and overwritten bytes of every table: test_hostile_tables.cpp.
 
 // Root may write any file, so when the tests run as root the load runs in a child process that
 // has given up root and owns the folder.

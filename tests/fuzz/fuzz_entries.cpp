@@ -1,0 +1,461 @@
+#include "fuzz_entries.h"
+
+#include "cli/car_package.h"
+#include "formats/carcyclopedia.h"
+#include "formats/carindex.h"
+#include "formats/menu.h"
+#include "formats/textdb.h"
+#include "formats/vehicles.h"
+#include "game/game_tables.h"
+#include "operations/edits.h"
+#include "support/sample_folder.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+namespace velmaro::fuzz {
+
+using namespace velmaro::formats;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Require(bool kept, const char* promise)
+{
+    if (!kept)
+        throw FuzzFinding(promise);
+}
+
+bool Equal(ByteSpan a, ByteSpan b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// A name longer than any 32-byte name field, so that no record can carry it.
+const std::string kNameOfNoRecord(40, 'q');
+
+// The checks shared by both car tables. `read` is the table's reader; `extend` turns a copy of
+// car record 1 into the record to append.
+template <typename Reader, typename Extend>
+void FuzzCarTable(Input input, Reader read, Extend extend)
+{
+    CarTable table;
+    try {
+        table = read(input);
+    } catch (const FormatError&) {
+        return;
+    }
+    const std::size_t r = table.recordSize;
+    const std::size_t count = table.displayNames.size();
+    Require(count >= 1, "a car table that reads lists at least one car");
+    Require(input.size() >= count * r + carindex::kDisplayNameOffset + carindex::kNameFieldSize,
+            "every listed car's display name lies inside the file");
+    // The rounding of the record count lets a car table end inside its closing record; only
+    // files of whole records promise the exact shape after an edit.
+    const bool wholeRecords = input.size() % r == 0;
+
+    // Removing a car takes exactly one record out of what the count covers.
+    for (const std::size_t number : {std::size_t{1}, count}) {
+        const Bytes removed = RemoveCarRecord(input, r, number);
+        const std::size_t kept = std::min(input.size(), (count + 2) * r);
+        Require(removed.size() == kept - r, "removing a car takes one record out of the listed records");
+        Require(Equal(ByteSpan(removed).first(number * r), input.first(number * r)),
+                "removing a car keeps the records before it");
+    }
+    bool refused = false;
+    try {
+        (void)RemoveCarRecord(input, r, count + 1);
+    } catch (const std::out_of_range&) {
+        refused = true;
+    }
+    Require(refused, "a car number beyond the list is refused");
+    if (wholeRecords && count >= 2) {
+        // Removing the last car leaves record 1, and with it the record size probe, alone.
+        const CarTable shorter = read(RemoveCarRecord(input, r, count));
+        Require(shorter.recordSize == r, "removing the last car keeps the record size");
+        Require(std::equal(shorter.displayNames.begin(), shorter.displayNames.end(), table.displayNames.begin(),
+                           table.displayNames.end() - 1),
+                "removing the last car keeps the others");
+    }
+
+    Bytes record(input.begin() + static_cast<std::ptrdiff_t>(r), input.begin() + static_cast<std::ptrdiff_t>(2 * r));
+    extend(record, r);
+    const Bytes grown = AppendCarRecord(input, record);
+    Require(grown.size() == input.size() + r, "appending a car adds one record");
+    if (wholeRecords) {
+        const CarTable longer = read(grown);
+        Require(longer.recordSize == r && longer.displayNames.size() == count + 1,
+                "an appended car is listed after the others");
+        Require(std::equal(table.displayNames.begin(), table.displayNames.end(), longer.displayNames.begin()),
+                "appending a car keeps the others");
+        Require(longer.displayNames.back() == StripTrailingNuls(ToString(ByteSpan(record).subspan(
+                                                  carindex::kDisplayNameOffset, carindex::kNameFieldSize))),
+                "the appended car is listed under its own display name");
+    }
+}
+
+std::string NameField(Input input, std::size_t offset)
+{
+    return StripTrailingNuls(ToString(input.subspan(offset, carindex::kNameFieldSize)));
+}
+
+} // namespace
+
+void FuzzTextDb(Input input)
+{
+    TextTable table;
+    try {
+        table = ReadTextDb(input);
+    } catch (const FormatError&) {
+        return;
+    }
+    Require(!table.entries.empty(), "a text database that reads has entries");
+    const Bytes written = WriteTextDb(table);
+    Require(ReadTextDb(written) == table, "a text database reads back as it was written");
+
+    TextTable grown = table;
+    try {
+        const std::int32_t id = AppendTextEntry(grown, "Fuzzed manufacturer");
+        Require(grown.entries.size() == table.entries.size() + 1, "appending a text adds one entry");
+        const bool closed = table.entries.back().id == textdb::kClosingTextId;
+        Require(!closed || grown.entries.back().id == textdb::kClosingTextId, "the closing entry stays last");
+        Require(grown.entries[grown.entries.size() - (closed ? 2 : 1)].id == id, "the new text is the last one");
+    } catch (const std::overflow_error&) {
+        return;
+    }
+    Require(ReadTextDb(WriteTextDb(grown)) == grown, "a grown text database reads back as it was written");
+}
+
+void FuzzCarIndex(Input input)
+{
+    FuzzCarTable(input, [](ByteSpan data) { return ReadCarIndex(data); }, [](Bytes&, std::size_t) {});
+
+    // The vehicle name lookup never reads outside the file, and finds the last listed car by
+    // its model name.
+    CarTable table;
+    try {
+        table = ReadCarIndex(input);
+    } catch (const FormatError&) {
+        return;
+    }
+    const std::size_t r = table.recordSize;
+    const std::size_t count = table.displayNames.size();
+    const std::string model = NameField(input, count * r + carindex::kModelNameOffset);
+    const std::string shown = VehicleDisplayName(input, r, count, model);
+    Require(shown == CutAtFirstNul(ToString(input.subspan(count * r + carindex::kDisplayNameOffset,
+                                                          carindex::kNameFieldSize))),
+            "a vehicle of the last car is shown under that car's display name");
+    Require(VehicleDisplayName(input, r, count + 1, kNameOfNoRecord) == kNameOfNoRecord,
+            "a vehicle of no car is shown under its own name");
+    (void)VehicleDisplayName(input, r, count + 1000, model);
+}
+
+void FuzzCarCyclopedia(Input input)
+{
+    FuzzCarTable(
+        input, [](ByteSpan data) { return ReadCarCyclopedia(data); },
+        [](Bytes& record, std::size_t r) {
+            CyclopediaExtension extension;
+            extension.colourCount = 5;
+            extension.colourNameTextIds = {1, 2, 3, 4, 5};
+            extension.carDataTextId = 6;
+            PutCyclopediaExtension(record, r - carcyclopedia::kExtensionSize, extension);
+        });
+
+    CarTable table;
+    try {
+        table = ReadCarCyclopedia(input);
+    } catch (const FormatError&) {
+        return;
+    }
+    const std::size_t r = table.recordSize;
+    const std::size_t count = table.displayNames.size();
+    Require(FindCyclopediaRecordByName(input, r, count, table.displayNames.back()) == count * r,
+            "the lookup by name finds the last car by its own name");
+    Require(FindCyclopediaRecordByName(input, r, count, kNameOfNoRecord) == r,
+            "the lookup of a name no car has gives record 1");
+    (void)FindCyclopediaRecordByName(input, r, count + 1000, table.displayNames.front());
+}
+
+void FuzzVehicles(Input input)
+{
+    VehicleTable table;
+    try {
+        table = ReadVehicleNames(input);
+    } catch (const FormatError&) {
+        return;
+    }
+    Require(table.recordsEnd <= input.size(), "the records end inside the file");
+    Require(table.records.size() == static_cast<std::uint32_t>(LoadLe32(input.data() + vehicles::kCountOffset)),
+            "every counted vehicle is read");
+    std::vector<std::string> names;
+    for (const VehicleRecordInfo& record : table.records)
+        names.push_back(record.name);
+
+    Require(!RemoveVehicleRecord(input, kNameOfNoRecord), "removing a vehicle no record names changes nothing");
+    if (!table.records.empty()) {
+        const VehicleRecordInfo& first = table.records.front();
+        const std::optional<Bytes> removed = RemoveVehicleRecord(
+            input, StripTrailingNuls(ToString(input.subspan(first.offset + vehicles::kNameOffset, vehicles::kNameFieldSize))));
+        Require(removed.has_value(), "the first vehicle can be removed by its name");
+        Require(removed->size() == input.size() - first.size, "removing a vehicle takes out exactly its record");
+        const VehicleTable rest = ReadVehicleNames(*removed);
+        std::vector<std::string> restNames;
+        for (const VehicleRecordInfo& record : rest.records)
+            restNames.push_back(record.name);
+        Require(restNames == std::vector<std::string>(names.begin() + 1, names.end()),
+                "removing a vehicle keeps the others");
+    }
+
+    Bytes grown;
+    try {
+        VehicleProperties properties;
+        properties.drive = Drive::FourWheel;
+        properties.exhaust = Exhaust::Flames;
+        grown = AppendVehicleRecord(input, 0, "fuzzcar", properties);
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    const VehicleTable longer = ReadVehicleNames(grown);
+    Require(longer.records.size() == names.size() + 1 && longer.recordsEnd == grown.size(),
+            "an appended vehicle is the last record of the file");
+    Require(longer.records.back().name == "fuzzcar", "the appended vehicle carries its name");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        Require(longer.records[i].name == names[i], "appending a vehicle keeps the others");
+}
+
+namespace {
+
+// Texts for the manufacturer menu: ids 100 to 140, each once.
+const TextTable& MenuTexts()
+{
+    static const TextTable texts = [] {
+        TextTable table;
+        for (std::int32_t id = 100; id <= 140; ++id)
+            table.entries.push_back({id, "Maker " + std::to_string(id)});
+        table.entries.push_back({textdb::kClosingTextId, ""});
+        return table;
+    }();
+    return texts;
+}
+
+constexpr std::int32_t kNewTextId = 4242;
+
+} // namespace
+
+void FuzzMenuDef(Input input)
+{
+    ManufacturerMenu menu;
+    try {
+        menu = ReadManufacturerMenu(input, MenuTexts());
+    } catch (const FormatError&) {
+        return;
+    }
+    const ManufacturerSection& s = menu.section;
+    Require(s.m30 < s.m31 && s.m31 + 4 <= input.size(), "the section lies between two markers inside the file");
+    Require(s.blockStart <= s.blockEnd && (s.blockEnd - s.blockStart) % menu::kMenuBlockSize == 0,
+            "the block area is whole blocks");
+    Require(s.entryCount >= 0 && menu.list.size() == static_cast<std::size_t>(s.entryCount),
+            "every entry has its place in the list");
+    Require(menu.items.size() <= menu.list.size(), "an entry gives at most one item when every id is unique");
+
+    Bytes grown;
+    try {
+        grown = InsertMenuDefEntry(input, kNewTextId);
+    } catch (const std::invalid_argument&) {
+        Require(s.entryCount < 1 || s.entryCount >= menu::kMaxManufacturers,
+                "only an empty or a full menu refuses a new entry");
+        return;
+    }
+    Require(s.entryCount >= 1 && s.entryCount < menu::kMaxManufacturers, "an empty or a full menu refuses a new entry");
+    Require(grown.size() == input.size() + menu::kMenuBlockSize, "a new entry adds one block");
+    Require(Equal(ByteSpan(grown).first(s.blockStart), input.first(s.blockStart)),
+            "everything before the manufacturer menu stays");
+    Require(Equal(ByteSpan(grown).subspan(s.blockEnd + menu::kMenuBlockSize), input.subspan(s.blockEnd)),
+            "everything after the manufacturer menu stays, one block further on");
+    const std::size_t newEntry = s.blockEnd - 2 * menu::kMenuBlockSize;
+    Require(LoadLe32(grown.data() + newEntry + menu::kTextIdField) == kNewTextId, "the new entry carries its text id");
+}
+
+void FuzzMnu(Input input)
+{
+    std::int64_t items = 0;
+    try {
+        items = MnuItemCount(input);
+    } catch (const FormatError&) {
+        return;
+    }
+    Require(items >= 1
+                && input.size() == menu::kMnuHeaderSize + menu::kMnuBlockSize * static_cast<std::size_t>(items + 4),
+            "a menu file that reads is exactly its blocks");
+    Bytes grown;
+    try {
+        grown = InsertMnuItem(input, kNewTextId);
+    } catch (const std::invalid_argument&) {
+        Require(items >= menu::kMaxManufacturers, "only a full menu file refuses a new item");
+        return;
+    }
+    Require(items < menu::kMaxManufacturers, "a full menu file refuses a new item");
+    Require(grown.size() == input.size() + menu::kMnuBlockSize, "a new item adds one block");
+    Require(MnuItemCount(grown) == items + 1, "a new item raises the count by one");
+    Require(LoadLe32(grown.data() + grown.size() - 3 * menu::kMnuBlockSize + menu::kTextIdField) == kNewTextId,
+            "the new item carries its text id");
+    Require(Equal(ByteSpan(grown).first(menu::kMnuBlockCountOffset), input.first(menu::kMnuBlockCountOffset)),
+            "the header before the block count stays");
+}
+
+std::vector<Input> SplitTables(Input input)
+{
+    const auto separator = std::span(reinterpret_cast<const std::uint8_t*>(kTableSeparator.data()), kTableSeparator.size());
+    std::vector<Input> parts;
+    auto from = input.begin();
+    while (parts.size() + 1 < kLoadTables) {
+        const auto at = std::search(from, input.end(), separator.begin(), separator.end());
+        if (at == input.end())
+            break;
+        parts.emplace_back(from, at);
+        from = at + static_cast<std::ptrdiff_t>(separator.size());
+    }
+    parts.emplace_back(from, input.end());
+    return parts;
+}
+
+namespace {
+
+constexpr const char* kLoadLanguage = "en";
+
+// One folder for every run; each run writes its tables over the last run's.
+struct LoadFolder {
+    QTemporaryDir dir;
+    std::array<fs::path, kLoadTables> files;
+
+    LoadFolder()
+    {
+        if (!dir.isValid())
+            throw std::runtime_error("no temporary folder for the load");
+        const fs::path tables = fs::path(dir.path().toStdString()) / "tables";
+        fs::create_directories(tables / "menu");
+        files = {tables / "carcyclopedia.def", tables / "carindex.def",
+                 tables / (std::string("textdb_") + kLoadLanguage + ".def"), tables / "vehicles.bin",
+                 tables / "menu.def", tables / "menu" / "selectcarmanufacturer.mnu"};
+    }
+
+    QString at(std::size_t i) const { return QString::fromStdString(files[i].string()); }
+};
+
+} // namespace
+
+void FuzzLoad(Input input)
+{
+    static const LoadFolder folder;
+    const std::vector<Input> parts = SplitTables(input);
+    for (std::size_t i = 0; i < kLoadTables; ++i) {
+        if (i < parts.size())
+            test_support::WriteBytes(folder.files[i], Bytes(parts[i].begin(), parts[i].end()));
+        else
+            fs::remove(folder.files[i]);
+    }
+    const bool menuPresent = parts.size() == kLoadTables;
+    game::TablePaths paths;
+    paths.gameDir = QString::fromStdString(folder.files[0].parent_path().parent_path().string()) + QLatin1Char('/');
+    paths.carCyclopedia = folder.at(0);
+    paths.carIndex = folder.at(1);
+    paths.textDb = folder.at(2);
+    paths.vehicles = folder.at(3);
+    paths.menuDef = folder.at(4);
+    if (menuPresent)
+        paths.manufacturerMenu = folder.at(5);
+
+    const game::LoadResult result = game::LoadGameTables(paths, kLoadLanguage, menuPresent);
+    Require(result.tables.has_value() != result.error.has_value(), "a load either loads or names an error");
+    if (result.error) {
+        const game::LoadError& error = *result.error;
+        Require(error.fileName == game::TableFileName(error.table, kLoadLanguage), "the error names its table's file");
+        Require(!error.reason.isEmpty(), "the error says what went wrong");
+        Require(static_cast<std::size_t>(error.table) <= parts.size(),
+                "the load stops at the first missing table at the latest");
+        return;
+    }
+    const game::GameTables& tables = *result.tables;
+    Require(parts.size() >= kLoadTables - 1, "a load with a missing table fails");
+    Require(tables.carCyclopediaSize == parts[0].size() && tables.carIndexSize == parts[1].size()
+                && tables.textDbSize == parts[2].size() && tables.vehiclesSize == parts[3].size()
+                && tables.menuDefSize == parts[4].size()
+                && tables.manufacturerMenuSize == (menuPresent ? parts[5].size() : 0),
+            "the loaded sizes are the files' sizes");
+    Require(Equal(tables.carIndexBytes, parts[1]) && Equal(tables.menuDefBytes, parts[4]),
+            "the kept bytes are the files' bytes");
+    Require(!tables.cars.empty() && tables.carIndexSize % tables.carIndexRecordSize == 0
+                && tables.carCyclopediaSize % tables.carCyclopediaRecordSize == 0,
+            "loaded car tables hold whole records and at least one car");
+    Require(tables.carIndexRecordSize + carcyclopedia::kExtensionSize <= tables.carCyclopediaRecordSize,
+            "a car index record fits inside an encyclopedia record");
+    Require(tables.texts == ReadTextDb(parts[2]), "the loaded texts are the text database's");
+    Require(tables.vehicles.size() == ReadVehicleNames(parts[3]).records.size(), "every vehicle is listed");
+    Require(static_cast<std::int64_t>(tables.manufacturerList.size()) == FindManufacturerSection(parts[4]).entryCount,
+            "every manufacturer entry is listed");
+}
+
+namespace {
+
+struct PackageFixture {
+    test_support::SampleFolder game;
+    game::GameTables tables = game.loaded();
+    QString packagePath = game.sourceFile("car.json", "{}");
+
+    PackageFixture()
+    {
+        for (const char* name : {"car.4ds", "wreck.4ds", "body.bmp", "paint.tga", "preview.bmp"})
+            (void)game.sourceFile(name, std::string("made for the fuzzer: ") + name);
+    }
+};
+
+} // namespace
+
+void FuzzCarPackage(Input input)
+{
+    static const PackageFixture fixture;
+    test_support::WriteBytes(fixture.packagePath.toStdString(), Bytes(input.begin(), input.end()));
+    operations::AddCarRequest request;
+    try {
+        request = cli::ReadCarPackage(fixture.packagePath, fixture.tables);
+    } catch (const cli::PackageError& error) {
+        Require(!error.message().isEmpty(), "a refused package says why");
+        return;
+    }
+    const game::GameTables& tables = fixture.tables;
+    Require(!operations::CarNameProblem(request.carName), "an accepted package has a usable car name");
+    Require(!operations::ModelNameProblem(request.modelName), "an accepted package has a usable model name");
+    Require(!request.colours.empty() && request.colours.size() <= 5, "an accepted package has 1 to 5 colours");
+    for (const operations::Colour& colour : request.colours)
+        Require(!colour.name.empty() && !colour.modelFile.isEmpty() && !colour.textureFiles.isEmpty(),
+                "every colour has a name, a model and textures");
+    Require(request.manufacturer < tables.manufacturerItems.size(), "the manufacturer is one of the choice");
+    Require(request.propertiesOf < tables.vehicles.size(), "the properties come from a listed vehicle");
+    Require(request.ownExplosionModel ? !request.explosionModelFile.isEmpty()
+                                      : request.explosionModelOf < tables.cars.size(),
+            "the explosion model is a file or a listed car's");
+    Require(request.preview != operations::PreviewSource::ExistingCar || request.previewOf < tables.cars.size(),
+            "a preview of a car is a listed car's");
+    Require(request.preview != operations::PreviewSource::OwnFile || !request.previewFile.isEmpty(),
+            "an own preview names its file");
+    Require(request.shadowModelOf < tables.cars.size(), "the shadow model is a listed car's");
+}
+
+std::span<const Target> Targets()
+{
+    static constexpr Target kTargets[] = {
+        {"textdb", FuzzTextDb},   {"carindex", FuzzCarIndex}, {"carcyclopedia", FuzzCarCyclopedia},
+        {"vehicles", FuzzVehicles}, {"menudef", FuzzMenuDef},   {"mnu", FuzzMnu},
+        {"load", FuzzLoad},       {"package", FuzzCarPackage},
+    };
+    return kTargets;
+}
+
+} // namespace velmaro::fuzz

@@ -1,0 +1,134 @@
+// velmaro-fuzz-seeds DIR: writes the seed inputs of every fuzz target into DIR/<target>/, made
+// from sample game folders of several shapes, so that no generated table has to be kept in git.
+
+#include "fuzz_entries.h"
+#include "sample_game.h"
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using velmaro::sample::SampleGameOptions;
+
+namespace {
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& content)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+struct Variant {
+    const char* name;
+    SampleGameOptions options;
+};
+
+std::vector<Variant> Variants()
+{
+    std::vector<Variant> variants;
+    variants.push_back({"sample", {}});
+    SampleGameOptions longRecords;
+    longRecords.longRecords = true;
+    variants.push_back({"long-records", longRecords});
+    SampleGameOptions small;
+    small.cars = 1;
+    small.manufacturers = 1;
+    small.extraVehicles = 0;
+    variants.push_back({"one-car", small});
+    SampleGameOptions full;
+    full.cars = 2;
+    full.extraVehicles = 0;
+    full.manufacturers = 32;
+    variants.push_back({"full-menu", full});
+    SampleGameOptions almostFull = full;
+    almostFull.manufacturers = 31;
+    almostFull.extraTexts = 3;
+    variants.push_back({"31-manufacturers", almostFull});
+    SampleGameOptions noMenu = small;
+    noMenu.manufacturerMenu = false;
+    variants.push_back({"no-menu-file", noMenu});
+    return variants;
+}
+
+void WriteTableSeeds(const fs::path& out, const Variant& variant)
+{
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    velmaro::sample::WriteSampleGame(root, variant.options);
+    const fs::path tables = root / "tables";
+    const std::string textDb = "textdb_" + variant.options.languageCode + ".def";
+    const std::pair<const char*, std::string> perTarget[] = {
+        {"carcyclopedia", "carcyclopedia.def"}, {"carindex", "carindex.def"}, {"textdb", textDb},
+        {"vehicles", "vehicles.bin"},           {"menudef", "menu.def"},      {"mnu", "menu/selectcarmanufacturer.mnu"},
+    };
+    std::string load;
+    for (const auto& [target, file] : perTarget) {
+        if (!fs::exists(tables / file))
+            continue;
+        const std::string content = ReadFile(tables / file);
+        WriteFile(out / target / variant.name, content);
+        if (!load.empty())
+            load += velmaro::fuzz::kTableSeparator;
+        load += content;
+    }
+    WriteFile(out / "load" / variant.name, load);
+}
+
+void WritePackageSeeds(const fs::path& out)
+{
+    using velmaro::sample::SampleDisplayName;
+    using velmaro::sample::SampleManufacturerName;
+    WriteFile(out / "package" / "everything",
+              R"({"name": "Fuzz Special", "model": "fuzz1", "manufacturer": 2, "propertiesOf": 3,
+  "carData": ["120 km/h", "4 seats"], "drive": "4wd", "steering": "both", "handbrake": "none",
+  "convertible": true, "exhaust": "flames",
+  "colours": [{"name": "Black", "model": "car.4ds", "textures": ["body.bmp", "paint.tga"]},
+              {"name": "Red", "model": "car.4ds", "textures": ["paint.tga"]}],
+  "commonTextures": ["body.bmp"], "explosionModel": "wreck.4ds", "preview": "preview.bmp", "shadowModelOf": 2}
+)");
+    WriteFile(out / "package" / "by-name",
+              R"({"name": "Fuzz", "model": "fz", "manufacturer": ")" + SampleManufacturerName(3)
+                  + R"(", "colours": [{"name": "Grey", "model": "car.4ds", "textures": ["body.bmp"]}],
+  "explosionModelOf": ")" + SampleDisplayName(1) + R"(", "previewOf": ")" + SampleDisplayName(2)
+                  + R"(", "shadowModelOf": 1, "propertiesOf": ")" + SampleDisplayName(4) + "\"}\n");
+    WriteFile(out / "package" / "minimal",
+              R"({"name":"A","model":"a","colours":[{"name":"B","model":"car.4ds","textures":["body.bmp"]}],"explosionModelOf":1})");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: velmaro-fuzz-seeds DIR\n";
+        return 2;
+    }
+    try {
+        const fs::path out = argv[1];
+        fs::remove_all(out);
+        for (const Variant& variant : Variants())
+            WriteTableSeeds(out, variant);
+        WritePackageSeeds(out);
+    } catch (const std::exception& error) {
+        std::cerr << "velmaro-fuzz-seeds: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
