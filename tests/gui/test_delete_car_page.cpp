@@ -119,6 +119,27 @@ private slots:
         QCOMPARE(SelectedRow(m_grid), 1);
     }
 
+    void theSearchHandsTheKeyboardBackToTheSearchText()
+    {
+        WindowFixture& f = *m_window;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* edit = f.find<QLineEdit>("Edit32");
+        // An empty search only puts the caret into the search text.
+        m_grid->setFocus();
+        f.click("Button28");
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(SelectedRow(m_grid), 0);
+        // After a find and after choosing a direction the caret is back at the end of the text.
+        edit->setText(QStringLiteral("e"));
+        f.click("Button28");
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->cursorPosition(), 1);
+        m_grid->setFocus();
+        f.click("RadioButton7");
+        QVERIFY(edit->hasFocus());
+    }
+
     void theDirectionComesBackAfterTheNumberSearch()
     {
         WindowFixture& f = *m_window;
