@@ -60,3 +60,13 @@ fuzz: fuzz-build
 
 fuzz-smoke: fuzz-build
 	bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS) $(FUZZ_TARGETS)
+
+# Benchmarks in an optimised build of their own (build/bench), on a game folder a hundred times
+# the retail game's size written once under it; each result is set against its floor.
+BENCH_BUILD := build/bench
+.PHONY: bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMARO_BUILD_BENCH=ON \
+		-DVELMARO_BUILD_TESTS=OFF -DVELMARO_WERROR=ON
+	cmake --build $(BENCH_BUILD) -j2 --target velmaro_bench
+	VELMARO_BENCH_DIR=$(BENCH_BUILD)/bench-data $(BENCH_BUILD)/tests/bench/velmaro_bench

@@ -1,6 +1,7 @@
 // velmaro [GAME_DIR]: Velmaro's window. A game directory given here is used in place of the one
 // the game's registry entry names.
 
+#include "game/platform_files.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    velmaro::platform::KeepFreedMemoryForReloads();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmaro"));
 

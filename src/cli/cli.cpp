@@ -50,7 +50,7 @@ public:
     void error(const QString& text) const { write(m_err, text.toStdString() + '\n'); }
 
     // A table text (code page 1252) as UTF-8.
-    static std::string table(const std::string& text) { return formats::Cp1252ToUtf8(text); }
+    static std::string table(std::string_view text) { return formats::Cp1252ToUtf8(text); }
 
 private:
     static void write(std::FILE* stream, const std::string& text)

@@ -1,9 +1,11 @@
 #include "cli.h"
+#include "game/platform_files.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
+    velmaro::platform::KeepFreedMemoryForReloads();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-cli"));
     QStringList arguments = QCoreApplication::arguments();

@@ -31,13 +31,11 @@ void ByteReader::fail(std::int64_t record, std::size_t offset, const std::string
     throw FormatError(m_table, record, offset, what);
 }
 
-void ByteReader::require(std::size_t offset, std::size_t length, std::int64_t record) const
+void ByteReader::failRead(std::size_t offset, std::size_t length, std::int64_t record) const
 {
-    if (offset > m_data.size() || length > m_data.size() - offset) {
-        fail(record, offset,
-             "the file ends after " + std::to_string(m_data.size()) + " bytes, but " + std::to_string(length)
-                 + " bytes are needed here");
-    }
+    fail(record, offset,
+         "the file ends after " + std::to_string(m_data.size()) + " bytes, but " + std::to_string(length)
+             + " bytes are needed here");
 }
 
 std::uint8_t ByteReader::u8(std::size_t offset, std::int64_t record) const
@@ -62,18 +60,6 @@ std::string ByteReader::text(std::size_t offset, std::size_t length, std::int64_
     return ToString(span(offset, length, record));
 }
 
-ByteSpan ByteReader::span(std::size_t offset, std::size_t length, std::int64_t record) const
-{
-    require(offset, length, record);
-    return m_data.subspan(offset, length);
-}
-
-std::int32_t LoadLe32(const std::uint8_t* p)
-{
-    const std::uint32_t value = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16)
-        | (std::uint32_t{p[3]} << 24);
-    return std::bit_cast<std::int32_t>(value);
-}
 
 void StoreLe32(std::uint8_t* p, std::uint32_t value)
 {

@@ -48,18 +48,32 @@ public:
     std::uint32_t u32(std::size_t offset, std::int64_t record = -1) const;
     // `length` raw bytes starting at `offset`.
     std::string text(std::size_t offset, std::size_t length, std::int64_t record = -1) const;
-    ByteSpan span(std::size_t offset, std::size_t length, std::int64_t record = -1) const;
+    ByteSpan span(std::size_t offset, std::size_t length, std::int64_t record = -1) const
+    {
+        require(offset, length, record);
+        return m_data.subspan(offset, length);
+    }
 
     [[noreturn]] void fail(std::int64_t record, std::size_t offset, const std::string& what) const;
 
 private:
-    void require(std::size_t offset, std::size_t length, std::int64_t record) const;
+    void require(std::size_t offset, std::size_t length, std::int64_t record) const
+    {
+        if (offset > m_data.size() || length > m_data.size() - offset)
+            failRead(offset, length, record);
+    }
+    [[noreturn]] void failRead(std::size_t offset, std::size_t length, std::int64_t record) const;
 
     ByteSpan m_data;
     std::string m_table;
 };
 
-std::int32_t LoadLe32(const std::uint8_t* p);
+inline std::int32_t LoadLe32(const std::uint8_t* p)
+{
+    const std::uint32_t value = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16)
+        | (std::uint32_t{p[3]} << 24);
+    return static_cast<std::int32_t>(value);
+}
 void StoreLe32(std::uint8_t* p, std::uint32_t value);
 // Writes the 4 little-endian bytes of `value` at `offset`; the buffer must already hold them.
 void PutI32(Bytes& data, std::size_t offset, std::int32_t value);

@@ -1,6 +1,7 @@
 #include "carindex.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace velmaro::formats {
 
@@ -49,6 +50,27 @@ std::string VehicleDisplayName(ByteSpan carIndex, std::size_t recordSize, std::s
         const auto model = StripTrailingNuls(ToString(carIndex.subspan(start + kModelNameOffset, kNameFieldSize)));
         if (AsciiLower(model) == wanted)
             result = CutAtFirstNul(ToString(carIndex.subspan(start + kDisplayNameOffset, kNameFieldSize)));
+    }
+    return result;
+}
+
+std::vector<std::string> VehicleDisplayNames(ByteSpan carIndex, std::size_t recordSize, std::size_t rowCount,
+                                             const std::vector<std::string>& vehicleNames)
+{
+    // Later records replace earlier ones, so the last matching record wins.
+    std::unordered_map<std::string, std::string> displayNameOf;
+    for (std::size_t p = 1; p <= rowCount; ++p) {
+        const std::size_t start = p * recordSize;
+        if (start + kDisplayNameOffset + kNameFieldSize > carIndex.size())
+            break;
+        const auto model = StripTrailingNuls(ToString(carIndex.subspan(start + kModelNameOffset, kNameFieldSize)));
+        displayNameOf[AsciiLower(model)] = CutAtFirstNul(ToString(carIndex.subspan(start + kDisplayNameOffset, kNameFieldSize)));
+    }
+    std::vector<std::string> result;
+    result.reserve(vehicleNames.size());
+    for (const std::string& name : vehicleNames) {
+        const auto found = displayNameOf.find(AsciiLower(name));
+        result.push_back(found == displayNameOf.end() ? name : found->second);
     }
     return result;
 }

@@ -57,6 +57,10 @@ CarTable ReadCarIndex(ByteSpan data, const std::string& fileName = "carindex.def
 std::string VehicleDisplayName(ByteSpan carIndex, std::size_t recordSize, std::size_t rowCount,
                                const std::string& vehicleName);
 
+// VehicleDisplayName for many vehicles at once, reading the car index once.
+std::vector<std::string> VehicleDisplayNames(ByteSpan carIndex, std::size_t recordSize, std::size_t rowCount,
+                                             const std::vector<std::string>& vehicleNames);
+
 // Shared by both car tables: the file with record `carNumber` (1..N) cut out. Records after the
 // closing record N + 1 are not kept.
 Bytes RemoveCarRecord(ByteSpan data, std::size_t recordSize, std::size_t carNumber);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace velmaro::formats {
 
@@ -45,17 +46,28 @@ ManufacturerMenu ReadManufacturerMenu(ByteSpan menuDef, const TextTable& texts, 
     ManufacturerMenu menu;
     menu.section = FindManufacturerSection(menuDef, fileName);
     const std::size_t firstEntry = menu.section.blockStart + kLeadBlocks * kMenuBlockSize;
+    std::vector<std::int32_t> textIds;
     for (std::int64_t r = 1; r <= menu.section.entryCount; ++r) {
         const std::size_t entry = firstEntry + static_cast<std::size_t>(r - 1) * kMenuBlockSize;
-        const std::int32_t textId = reader.i32(entry + kTextIdField, r);
-        std::string name;
-        for (const TextEntry& text : texts.entries) {
-            if (text.id != textId)
-                continue;
-            menu.items.push_back(CutAtFirstNul(text.text));
-            name = text.text;
-        }
-        menu.list.push_back(std::move(name));
+        textIds.push_back(reader.i32(entry + kTextIdField, r));
+    }
+    // Every text carrying one of the entries' ids, in the database's order; one pass over it.
+    std::unordered_map<std::int32_t, std::vector<const std::pmr::string*>> textsOf;
+    for (const std::int32_t id : textIds)
+        textsOf.emplace(id, std::vector<const std::pmr::string*>{});
+    const auto [lowest, highest] = std::minmax_element(textIds.begin(), textIds.end());
+    for (const TextEntry& text : texts.entries) {
+        if (textIds.empty() || text.id < *lowest || text.id > *highest)
+            continue;
+        const auto found = textsOf.find(text.id);
+        if (found != textsOf.end())
+            found->second.push_back(&text.text);
+    }
+    for (const std::int32_t id : textIds) {
+        const std::vector<const std::pmr::string*>& matches = textsOf.at(id);
+        for (const std::pmr::string* text : matches)
+            menu.items.push_back(CutAtFirstNul(*text));
+        menu.list.push_back(matches.empty() ? std::string() : std::string(*matches.back()));
     }
     return menu;
 }

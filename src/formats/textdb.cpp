@@ -25,17 +25,21 @@ TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
 
     TextTable table;
     table.entries.reserve(n);
+    // The texts go into a few growing blocks instead of one allocation each.
+    table.storage = std::make_shared<std::pmr::monotonic_buffer_resource>(std::min<std::size_t>(data.size(), 1 << 16));
+    const std::pmr::polymorphic_allocator<char> allocator(table.storage.get());
     // The text of entry k runs up to one byte before the text of entry k + 1; the last text
     // runs up to the file's final byte. The offset of a single entry is never read: it is 16.
     std::int64_t start = 16;
     for (std::size_t k = 1; k <= n; ++k) {
         const auto record = static_cast<std::int64_t>(k);
-        TextEntry entry;
-        entry.id = reader.i32(kIndexEntrySize * k, record);
+        // The index lies inside the file: the entry count was checked against its size.
+        const std::uint8_t* index = data.data() + kIndexEntrySize * k;
+        const std::int32_t id = LoadLe32(index);
         std::int64_t end = 0;
         if (k < n) {
-            start = reader.i32(kIndexEntrySize * k + 4, record);
-            end = std::int64_t{reader.i32(kIndexEntrySize * k + 12, record)} - 1;
+            start = LoadLe32(index + 4);
+            end = std::int64_t{LoadLe32(index + 12)} - 1;
         } else {
             end = static_cast<std::int64_t>(data.size()) - 1;
         }
@@ -43,8 +47,9 @@ TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
             reader.fail(record, kIndexEntrySize * k + 4,
                         "the text offsets " + std::to_string(start) + " to " + std::to_string(end + 1)
                             + " are out of order or beyond the end of the file");
-        entry.text = reader.text(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), record);
-        table.entries.push_back(std::move(entry));
+        const ByteSpan text = reader.span(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), record);
+        table.entries.emplace_back(id, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
+                                   allocator);
         start = end + 1;
     }
     return table;
@@ -72,7 +77,7 @@ Bytes WriteTextDb(const TextTable& table)
     return data;
 }
 
-std::int32_t AppendTextEntry(TextTable& table, std::string text)
+std::int32_t AppendTextEntry(TextTable& table, std::string_view text)
 {
     auto& entries = table.entries;
     if (entries.empty())
@@ -87,7 +92,7 @@ std::int32_t AppendTextEntry(TextTable& table, std::string text)
         id = previous + 1;
     }
     const auto position = closed ? entries.end() - 1 : entries.end();
-    entries.insert(position, TextEntry{id, std::move(text)});
+    entries.insert(position, TextEntry{id, text});
     return id;
 }
 

@@ -10,7 +10,10 @@
 #include "bytes.h"
 
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmaro::formats {
@@ -23,17 +26,29 @@ inline constexpr std::int32_t kClosingTextId = 99999999;
 } // namespace textdb
 
 struct TextEntry {
-    std::int32_t id = 0;
-    std::string text; // 8-bit, without the terminating NUL
+    TextEntry() = default;
+    TextEntry(std::int32_t entryId, std::string_view entryText, std::pmr::polymorphic_allocator<char> allocator = {})
+        : id(entryId)
+        , text(entryText, allocator)
+    {
+    }
 
-    bool operator==(const TextEntry&) const = default;
+    std::int32_t id = 0;
+    // 8-bit, without the terminating NUL. The texts of a table read from a file share one block
+    // of memory that the table owns: a game's text database holds a hundred thousand texts.
+    std::pmr::string text;
+
+    bool operator==(const TextEntry& other) const { return id == other.id && text == other.text; }
 };
 
 // The text database in memory: entry k of the file is entries[k - 1].
 struct TextTable {
+    // Where the texts read from the file live; a copy of the table gets texts of its own and
+    // shares this block only to keep it alive. Declared first, so that it outlives the texts.
+    std::shared_ptr<std::pmr::monotonic_buffer_resource> storage;
     std::vector<TextEntry> entries;
 
-    bool operator==(const TextTable&) const = default;
+    bool operator==(const TextTable& other) const { return entries == other.entries; }
 };
 
 // Reads the whole file. Throws FormatError for a count below 1 and for offsets that are out of
@@ -46,6 +61,6 @@ Bytes WriteTextDb(const TextTable& table);
 // Adds `text` under a new id, one more than the id of the last entry before the closing entry
 // 99999999 (which stays last), and returns that id. Throws std::overflow_error when the id would
 // not fit and std::invalid_argument for an empty table.
-std::int32_t AppendTextEntry(TextTable& table, std::string text);
+std::int32_t AppendTextEntry(TextTable& table, std::string_view text);
 
 } // namespace velmaro::formats

@@ -30,7 +30,18 @@ TableFileError::TableFileError(const QString& reason)
 {
 }
 
-Bytes ReadTableFile(const QString& path)
+ByteSpan SpanOf(const QByteArray& data)
+{
+    return ByteSpan(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
+}
+
+Bytes ToBytes(const QByteArray& data)
+{
+    const ByteSpan span = SpanOf(data);
+    return Bytes(span.begin(), span.end());
+}
+
+QByteArray ReadTableFile(const QString& path)
 {
     if (path.isEmpty())
         throw TableFileError(QStringLiteral("the file was not found in the game directory"));
@@ -39,8 +50,8 @@ Bytes ReadTableFile(const QString& path)
         throw TableFileError(QStringLiteral("cannot open %1 for reading and writing: %2")
                                  .arg(path, file.errorString()));
     const qint64 size = file.size();
-    Bytes data(static_cast<std::size_t>(size));
-    if (size > 0 && file.read(reinterpret_cast<char*>(data.data()), size) != size)
+    QByteArray data(size, Qt::Uninitialized);
+    if (size > 0 && file.read(data.data(), size) != size)
         throw TableFileError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     return data;
 }
@@ -87,15 +98,15 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
 
     const bool loaded =
         step(Table::CarCyclopedia, [&] {
-            const Bytes data = ReadTableFile(paths.carCyclopedia);
-            tables.carCyclopediaSize = data.size();
-            const CarTable cyclopedia = ReadCarCyclopedia(data);
-            RequireWholeRecords(data.size(), cyclopedia.recordSize);
+            const QByteArray data = ReadTableFile(paths.carCyclopedia);
+            tables.carCyclopediaSize = static_cast<std::size_t>(data.size());
+            const CarTable cyclopedia = ReadCarCyclopedia(SpanOf(data));
+            RequireWholeRecords(tables.carCyclopediaSize, cyclopedia.recordSize);
             tables.carCyclopediaRecordSize = cyclopedia.recordSize;
             cyclopediaCars = cyclopedia.displayNames.size();
         })
         && step(Table::CarIndex, [&] {
-               tables.carIndexBytes = ReadTableFile(paths.carIndex);
+               tables.carIndexBytes = ToBytes(ReadTableFile(paths.carIndex));
                tables.carIndexSize = tables.carIndexBytes.size();
                CarTable index = ReadCarIndex(tables.carIndexBytes);
                RequireWholeRecords(tables.carIndexSize, index.recordSize);
@@ -114,35 +125,37 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                tables.cars = std::move(index.displayNames);
            })
         && step(Table::TextDb, [&] {
-               const Bytes data = ReadTableFile(paths.textDb);
-               tables.textDbSize = data.size();
-               tables.texts = ReadTextDb(data, TableFileName(Table::TextDb, languageCode));
+               const QByteArray data = ReadTableFile(paths.textDb);
+               tables.textDbSize = static_cast<std::size_t>(data.size());
+               tables.texts = ReadTextDb(SpanOf(data), TableFileName(Table::TextDb, languageCode));
            })
         && step(Table::Vehicles, [&] {
-               const Bytes data = ReadTableFile(paths.vehicles);
-               tables.vehiclesSize = data.size();
+               const QByteArray data = ReadTableFile(paths.vehicles);
+               tables.vehiclesSize = static_cast<std::size_t>(data.size());
                // The list row count includes its header row, so the lookup also sees the
                // closing record of the car index.
                const std::size_t rowCount = tables.cars.size() + 1;
-               for (VehicleRecordInfo& record : ReadVehicleNames(data).records) {
-                   std::string displayName = VehicleDisplayName(tables.carIndexBytes, tables.carIndexRecordSize,
-                                                                rowCount, record.name);
-                   tables.vehicles.push_back({std::move(record.name), std::move(displayName)});
-               }
+               std::vector<std::string> names;
+               for (VehicleRecordInfo& record : ReadVehicleNames(SpanOf(data)).records)
+                   names.push_back(std::move(record.name));
+               std::vector<std::string> displayNames =
+                   VehicleDisplayNames(tables.carIndexBytes, tables.carIndexRecordSize, rowCount, names);
+               for (std::size_t i = 0; i < names.size(); ++i)
+                   tables.vehicles.push_back({std::move(names[i]), std::move(displayNames[i])});
            })
         && step(Table::MenuDef, [&] {
-               tables.menuDefBytes = ReadTableFile(paths.menuDef);
+               tables.menuDefBytes = ToBytes(ReadTableFile(paths.menuDef));
                tables.menuDefSize = tables.menuDefBytes.size();
                ManufacturerMenu menu = ReadManufacturerMenu(tables.menuDefBytes, tables.texts);
                tables.manufacturerItems = std::move(menu.items);
                tables.manufacturerList = std::move(menu.list);
            })
         && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, [&] {
-               const Bytes data = ReadTableFile(paths.manufacturerMenu);
-               tables.manufacturerMenuSize = data.size();
+               const QByteArray data = ReadTableFile(paths.manufacturerMenu);
+               tables.manufacturerMenuSize = static_cast<std::size_t>(data.size());
                // Adding a manufacturer rewrites this file by its block count, so a file whose size
                // does not match that count is damaged; it fails here rather than in the edit.
-               (void)MnuItemCount(data);
+               (void)MnuItemCount(SpanOf(data));
            }));
 
     if (loaded)

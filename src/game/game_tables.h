@@ -5,6 +5,7 @@
 #include "formats/textdb.h"
 #include "game/table_paths.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -66,7 +67,11 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
 
 // Reads a table file whole. Like every table access it opens the file for reading and writing,
 // so a table that cannot be written fails here already. Throws TableFileError.
-formats::Bytes ReadTableFile(const QString& path);
+QByteArray ReadTableFile(const QString& path);
+
+// The bytes of a file read by ReadTableFile, for the table readers.
+formats::ByteSpan SpanOf(const QByteArray& data);
+formats::Bytes ToBytes(const QByteArray& data);
 
 class TableFileError : public std::runtime_error {
 public:

@@ -26,4 +26,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // `error` set when it fails; both files are then as they were.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 
+// A load reads every table into memory and lets it go again; the tables of a large game are
+// megabytes. Keeps the memory a load frees for the next load (a reload follows every edit)
+// instead of handing it back to the system and faulting it in again. Call once at start.
+void KeepFreedMemoryForReloads();
+
 } // namespace velmaro::platform

@@ -19,7 +19,7 @@ FileStoreError::FileStoreError(const QString& reason)
 formats::Bytes DiskFileStore::readTable(const QString& path)
 {
     try {
-        return game::ReadTableFile(path);
+        return game::ToBytes(game::ReadTableFile(path));
     } catch (const game::TableFileError& error) {
         throw FileStoreError(error.reason());
     }

@@ -129,6 +129,13 @@ TEST(CarIndex, VehicleDisplayNameMatchesModelNamesIgnoringCaseAndTheLastMatchWin
     EXPECT_EQ(VehicleDisplayName(data, r, rows, "Falc"), "Falc");
     // Rows beyond the data are ignored rather than read.
     EXPECT_EQ(VehicleDisplayName(data, r, 1000, "sedan"), "Third");
+    // The lookup of many names at once gives the same answers, whatever the row count.
+    const std::vector<std::string> names = {"Falcon", "sedan", "truck", "FALC", "falcon"};
+    for (const std::size_t rowCount : {std::size_t{1}, std::size_t{2}, rows, std::size_t{1000}}) {
+        const std::vector<std::string> many = VehicleDisplayNames(data, r, rowCount, names);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(many[i], VehicleDisplayName(data, r, rowCount, names[i])) << names[i] << " " << rowCount;
+    }
 }
 
 TEST(CarCyclopedia, ExtensionFieldsFollowTheCarIndexRecordSize)

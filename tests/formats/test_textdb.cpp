@@ -8,7 +8,7 @@ namespace {
 
 TextTable Table(std::initializer_list<TextEntry> entries)
 {
-    return TextTable{std::vector<TextEntry>(entries)};
+    return TextTable{nullptr, std::vector<TextEntry>(entries)};
 }
 
 } // namespace
@@ -46,7 +46,7 @@ TEST(TextDb, AFileWithGapsReadsGapsIntoTheEarlierTextAndIsRewrittenCompact)
 
     const TextTable table = ReadTextDb(data);
     ASSERT_EQ(table.entries.size(), 2U);
-    EXPECT_EQ(table.entries[0].text, std::string("Hi\0XY", 5));
+    EXPECT_EQ(std::string(table.entries[0].text), std::string("Hi\0XY", 5));
     EXPECT_EQ(table.entries[1].text, "Yo");
 
     const Bytes rewritten = WriteTextDb(table);

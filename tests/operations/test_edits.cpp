@@ -72,7 +72,7 @@ std::string Text(const TextTable& texts, std::uint32_t id)
 {
     for (const TextEntry& entry : texts.entries)
         if (entry.id == static_cast<std::int32_t>(id))
-            return entry.text;
+            return std::string(entry.text);
     return "<missing>";
 }
 

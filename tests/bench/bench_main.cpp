@@ -1,0 +1,374 @@
+// Velmaro's speed and memory on a game folder a hundred times the retail game's size, each next
+// to its floor measured in the same run: the least work the same result needs.
+//
+//   load                 vs reading the same table files into memory
+//   add car, delete car 1 (every later picture renamed), add manufacturer
+//                        vs copying the changed tables once (their safety copies), writing them
+//                        once, copying the car's files and doing the renames — every write
+//                        flushed to the disk as the edit's are
+//   peak memory of a load (growth of the resident memory) vs the total size of the tables
+
+#include "formats/bytes.h"
+#include "game/game_directory.h"
+#include "game/game_tables.h"
+#include "game/platform_files.h"
+#include "operations/edits.h"
+#include "operations/file_store.h"
+#include "sample_game.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+using namespace velmaro;
+
+// ---- peak memory of a load ---------------------------------------------------------------
+
+namespace {
+
+// A field of /proc/self/status in bytes (VmRSS: resident now, VmHWM: the peak so far).
+std::size_t StatusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return static_cast<std::size_t>(std::stoull(line.substr(std::strlen(field) + 1))) * 1024;
+    }
+    return 0;
+}
+
+// By how much the resident memory grows at most while `work` runs: the heap's free memory is
+// handed back first, so that memory kept from earlier work cannot hide the growth, and the
+// kernel's peak mark is reset.
+template <typename Work>
+std::size_t PeakGrowth(Work work)
+{
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::size_t before = StatusBytes("VmRSS:");
+    work();
+    return StatusBytes("VmHWM:") - before;
+}
+
+} // namespace
+
+// ---- the game folder -------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kScale = 100;
+
+struct Folder {
+    fs::path root;     // the folder the benchmarks work on
+    fs::path pristine; // an untouched copy to reset it from
+    game::GameDirectory directory;
+    std::vector<QString> tables;
+    std::size_t tableBytes = 0;
+};
+
+Folder& TheFolder()
+{
+    static Folder folder = [] {
+        Folder f;
+        const fs::path base = fs::path(std::getenv("VELMARO_BENCH_DIR") ? std::getenv("VELMARO_BENCH_DIR") : "bench-data");
+        f.pristine = base / "pristine";
+        f.root = base / "game";
+        if (!fs::exists(f.pristine / "tables" / "carindex.def")) {
+            fs::remove_all(f.pristine);
+            sample::WriteSampleGame(f.pristine, sample::ScaledSampleGame(kScale));
+        }
+        fs::remove_all(f.root);
+        fs::copy(f.pristine, f.root, fs::copy_options::recursive);
+        f.directory.check(QString::fromStdString(fs::absolute(f.root).string()));
+        const game::TablePaths& paths = f.directory.paths();
+        f.tables = {paths.carCyclopedia, paths.carIndex, paths.textDb, paths.vehicles, paths.menuDef, paths.manufacturerMenu};
+        for (const QString& table : f.tables)
+            f.tableBytes += static_cast<std::size_t>(QFileInfo(table).size());
+        return f;
+    }();
+    return folder;
+}
+
+// Puts back what an edit changed: the tables, and the two game folders after a deleted car.
+void Reset(Folder& folder, bool gameFolders)
+{
+    for (const char* part : {"tables", "maps", "models"}) {
+        if (!gameFolders && std::string_view(part) != "tables")
+            continue;
+        fs::remove_all(folder.root / part);
+        fs::copy(folder.pristine / part, folder.root / part, fs::copy_options::recursive);
+    }
+}
+
+game::GameTables Load(const Folder& folder)
+{
+    game::LoadResult result = game::LoadGameTables(folder.directory.paths(), folder.directory.languageCode(),
+                                                         folder.directory.presence().manufacturerMenu);
+    if (!result.tables)
+        throw std::runtime_error(result.error->reason.toStdString());
+    return std::move(*result.tables);
+}
+
+formats::Bytes ReadWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray content = file.readAll();
+    return formats::Bytes(content.begin(), content.end());
+}
+
+void WriteDurably(const QString& path, const formats::Bytes& data)
+{
+    std::string error;
+    if (!platform::WriteFileAtomically(operations::FileSystemPath(path), data, error))
+        throw std::runtime_error(error);
+}
+
+// The floor of an edit: each changed table read once, copied once and written once.
+void CopyAndWrite(const QStringList& tables)
+{
+    for (const QString& table : tables) {
+        const formats::Bytes data = ReadWhole(table);
+        WriteDurably(table + QStringLiteral(".copy"), data);
+        WriteDurably(table, data);
+    }
+}
+
+QString Source(const Folder& folder, const char* name, std::size_t size)
+{
+    const fs::path path = folder.root.parent_path() / "car-files" / name;
+    if (!fs::exists(path)) {
+        fs::create_directories(path.parent_path());
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        const std::vector<char> bytes(size, 'x');
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    return QString::fromStdString(fs::absolute(path).string());
+}
+
+operations::AddCarRequest NewCar(const Folder& folder)
+{
+    operations::AddCarRequest request;
+    request.carName = "Bench Coupe";
+    request.modelName = "bench";
+    request.colours = {{"Silver", Source(folder, "bench.4ds", 200000), {Source(folder, "bench.bmp", 65000)}}};
+    request.explosionModelFile = Source(folder, "bench_x.4ds", 50000);
+    request.preview = operations::PreviewSource::OwnFile;
+    request.previewFile = Source(folder, "bench_p.bmp", 30000);
+    request.createBackups = false; // the floor takes no backups either
+    return request;
+}
+
+void Check(const operations::EditResult& result, benchmark::State& state)
+{
+    if (!result.succeeded)
+        state.SkipWithError(result.reason.toStdString().c_str());
+}
+
+// ---- benchmarks --------------------------------------------------------------------------
+
+long PageFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+void Load(benchmark::State& state)
+{
+    Folder& folder = TheFolder();
+    const long faults = PageFaults();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Load(folder));
+    state.counters["page_faults"] = benchmark::Counter(static_cast<double>(PageFaults() - faults),
+                                                       benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder.tableBytes));
+}
+// The machine is shared: each time is the best of a few repetitions, so that the ratios compare
+// the work and not what else ran meanwhile.
+BENCHMARK(Load)->Name("load")->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void LoadFloor(benchmark::State& state)
+{
+    Folder& folder = TheFolder();
+    const long faults = PageFaults();
+    for (auto _ : state) {
+        for (const QString& table : folder.tables)
+            benchmark::DoNotOptimize(ReadWhole(table));
+    }
+    state.counters["page_faults"] = benchmark::Counter(static_cast<double>(PageFaults() - faults),
+                                                       benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder.tableBytes));
+}
+BENCHMARK(LoadFloor)->Name("load/floor")->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void LoadPeakMemory(benchmark::State& state)
+{
+    Folder& folder = TheFolder();
+    std::size_t peak = 0;
+    for (auto _ : state)
+        peak = std::max(peak, PeakGrowth([&] { benchmark::DoNotOptimize(Load(folder)); }));
+    state.counters["peak_bytes"] = static_cast<double>(peak);
+    state.counters["table_bytes"] = static_cast<double>(folder.tableBytes);
+    state.counters["ratio"] = static_cast<double>(peak) / static_cast<double>(folder.tableBytes);
+}
+BENCHMARK(LoadPeakMemory)->Name("load/peak-memory")->Iterations(3)->Unit(benchmark::kMillisecond);
+
+template <typename EditBody, typename Floor>
+void RunEdit(benchmark::State& state, EditBody edit, Floor floor, bool measureFloor, bool renumbers = false)
+{
+    Folder& folder = TheFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Reset(folder, renumbers);
+        const game::GameTables tables = Load(folder);
+        state.ResumeTiming();
+        if (measureFloor) {
+            floor(folder, tables);
+        } else {
+            operations::DiskFileStore store;
+            Check(edit(folder, tables, store), state);
+        }
+    }
+}
+
+void AddCar(benchmark::State& state, bool floor)
+{
+    RunEdit(
+        state,
+        [](Folder& folder, const game::GameTables& tables, operations::FileStore& store) {
+            return operations::AddCar(tables, NewCar(folder), store);
+        },
+        [](Folder& folder, const game::GameTables& tables) {
+            CopyAndWrite({tables.paths.carCyclopedia, tables.paths.carIndex, tables.paths.textDb, tables.paths.vehicles});
+            const operations::AddCarRequest car = NewCar(folder);
+            const QString models = QString::fromStdString((folder.root / "models").string());
+            WriteDurably(models + QStringLiteral("/bench.4ds"), ReadWhole(car.explosionModelFile));
+            WriteDurably(models + QStringLiteral("/bench00.4ds"), ReadWhole(car.colours[0].modelFile));
+            WriteDurably(models + QStringLiteral("/bench10.4ds"), ReadWhole(car.colours[0].modelFile));
+            const QString maps = QString::fromStdString((folder.root / "maps").string());
+            WriteDurably(maps + QStringLiteral("/bench.bmp"), ReadWhole(car.colours[0].textureFiles[0]));
+            WriteDurably(maps + QStringLiteral("/car2001.bmp"), ReadWhole(car.previewFile));
+        },
+        floor);
+}
+BENCHMARK_CAPTURE(AddCar, edit, false)->Name("add car")->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddCar, floor, true)->Name("add car/floor")->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void DeleteCarOne(benchmark::State& state, bool floor)
+{
+    RunEdit(
+        state,
+        [](Folder&, const game::GameTables& tables, operations::FileStore& store) {
+            return operations::DeleteCar(tables, {1, false}, store);
+        },
+        [](Folder& folder, const game::GameTables& tables) {
+            CopyAndWrite({tables.paths.carCyclopedia, tables.paths.carIndex, tables.paths.vehicles});
+            const fs::path maps = folder.root / "maps";
+            const fs::path models = folder.root / "models";
+            fs::remove(maps / "car01.bmp");
+            for (const char* suffix : {"00", "10"})
+                fs::remove(models / (sample::SampleModelName(1) + suffix + ".4ds"));
+            for (std::size_t m = 2; m <= tables.cars.size(); ++m) {
+                const QString from = operations::PictureFileName(m);
+                const QString to = operations::PictureFileName(m - 1);
+                fs::rename(maps / from.toStdString(), maps / to.toStdString());
+            }
+        },
+        floor, true);
+}
+BENCHMARK_CAPTURE(DeleteCarOne, edit, false)->Name("delete car 1")->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeleteCarOne, floor, true)->Name("delete car 1/floor")->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void AddManufacturer(benchmark::State& state, bool floor)
+{
+    RunEdit(
+        state,
+        [](Folder&, const game::GameTables& tables, operations::FileStore& store) {
+            return operations::AddManufacturer(tables, {"Bench Motors", false}, store);
+        },
+        [](Folder&, const game::GameTables& tables) {
+            CopyAndWrite({tables.paths.textDb, tables.paths.menuDef, tables.paths.manufacturerMenu});
+        },
+        floor);
+}
+BENCHMARK_CAPTURE(AddManufacturer, edit, false)->Name("add manufacturer")->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddManufacturer, floor, true)->Name("add manufacturer/floor")->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// Keeps every run's time so that each can be set against its floor at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            const double time = run.GetAdjustedRealTime();
+            if (m_seconds.count(name) == 0 || time < m_seconds[name])
+                m_seconds[name] = time;
+            if (run.counters.count("ratio") != 0)
+                m_memoryRatio = run.counters.at("ratio");
+        }
+    }
+
+    void printRatios() const
+    {
+        std::cout << "\nEach against its floor, best runs (goal):\n";
+        const auto ratio = [&](const std::string& name, double goal) {
+            const auto time = m_seconds.find(name);
+            const auto floor = m_seconds.find(name + "/floor");
+            if (time == m_seconds.end() || floor == m_seconds.end())
+                return;
+            const double value = time->second / floor->second;
+            std::printf("  %-18s %6.2fx  (goal at most %.0fx: %s)\n", name.c_str(), value, goal,
+                        value <= goal ? "met" : "MISSED");
+        };
+        ratio("load", 2);
+        ratio("add car", 3);
+        ratio("delete car 1", 3);
+        ratio("add manufacturer", 3);
+        std::printf("  %-18s %6.2fx  (goal at most 3x: %s)\n", "load peak memory", m_memoryRatio,
+                    m_memoryRatio <= 3 ? "met" : "MISSED");
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+    double m_memoryRatio = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // As the window and velmaro-cli do.
+    platform::KeepFreedMemoryForReloads();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const Folder& folder = TheFolder();
+    std::cout << "Game folder: " << folder.root << ", " << sample::ScaledSampleGame(kScale).cars << " cars, "
+              << folder.tableBytes / 1024 << " KiB of tables\n";
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
