@@ -7,6 +7,7 @@
 //                        once, copying the car's files and doing the renames — every write
 //                        flushed to the disk as the edit's are
 //   peak memory of a load (growth of the resident memory) vs the total size of the tables
+//   the window from its start to a loaded folder with its lists filled (window_bench.cpp)
 
 #include "formats/bytes.h"
 #include "game/game_directory.h"
@@ -16,6 +17,7 @@
 #include "operations/file_store.h"
 #include "sample_game.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -326,6 +328,8 @@ public:
                 m_seconds[name] = time;
             if (run.counters.count("ratio") != 0)
                 m_memoryRatio = run.counters.at("ratio");
+            if (name.rfind("window", 0) == 0)
+                m_window[run.benchmark_name()] = time;
         }
     }
 
@@ -347,11 +351,14 @@ public:
         ratio("add manufacturer", 3);
         std::printf("  %-18s %6.2fx  (goal at most 3x: %s)\n", "load peak memory", m_memoryRatio,
                     m_memoryRatio <= 3 ? "met" : "MISSED");
+        for (const auto& [name, time] : m_window)
+            std::printf("  %-28s %8.1f ms (1: the sample folder, 100: a hundred times the game)\n", name.c_str(), time);
     }
 
 private:
     std::map<std::string, double> m_seconds;
     double m_memoryRatio = 0;
+    std::map<std::string, double> m_window;
 };
 
 } // namespace
@@ -360,6 +367,9 @@ int main(int argc, char** argv)
 {
     // As the window and velmaro-cli do.
     platform::KeepFreedMemoryForReloads();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv); // for the window's benchmark
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

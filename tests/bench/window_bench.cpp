@@ -1,0 +1,60 @@
+// The window from its start to a loaded game folder with every list filled, as a user sees it:
+// the window is built and shown, the directory from the command line checked, and the load run.
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "sample_game.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Any message box would mean the load failed.
+class NoDialogs final : public velmaro::app::Dialogs {
+public:
+    void showMessage(QWidget*, const velmaro::app::MessageBoxContent& box) override
+    {
+        throw std::runtime_error("unexpected message: " + box.text.toStdString());
+    }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QStringList chooseFiles(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+void WindowStartToLoaded(benchmark::State& state)
+{
+    const QTemporaryDir dir;
+    velmaro::sample::SampleGameOptions options;
+    if (state.range(0) > 1)
+        options = velmaro::sample::ScaledSampleGame(static_cast<std::size_t>(state.range(0)));
+    velmaro::sample::WriteSampleGame(dir.path().toStdString(), options);
+    NoDialogs dialogs;
+    std::size_t cars = 0;
+    for (auto _ : state) {
+        velmaro::app::WindowServices services;
+        services.dialogs = &dialogs;
+        services.registryGameDir = [] { return std::string(); };
+        services.systemLanguageId = [] { return 1033; };
+        services.gameDirArgument = dir.path();
+        velmaro::app::TForm1 window(std::move(services));
+        window.show();
+        QApplication::processEvents();
+        window.findChild<QPushButton*>(QStringLiteral("Button26"))->click();
+        QApplication::processEvents();
+        cars = static_cast<std::size_t>(window.findChild<QTableWidget*>(QStringLiteral("StringGrid1"))->rowCount());
+        benchmark::DoNotOptimize(window.findChild<QComboBox*>(QStringLiteral("ComboBox3"))->count());
+    }
+    state.counters["cars_listed"] = static_cast<double>(cars);
+}
+
+} // namespace
+
+BENCHMARK(WindowStartToLoaded)->Name("window start to loaded")->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
