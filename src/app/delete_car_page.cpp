@@ -294,7 +294,10 @@ void DeleteCarPage::Button25Click()
 void DeleteCarPage::retranslateUi()
 {
     setTitle(tr("Delete car"));
-    m_stringGrid1->setHorizontalHeaderLabels({tr("No."), QString(), tr("Car")});
+    // The whole header row is one text: a language may leave a column without a heading, as
+    // German and English do with the id column, which no single translated text could do.
+    m_stringGrid1->setHorizontalHeaderLabels(
+        tr("No.||Car", "the car list's headings of number | id | name, separated by |").split(QLatin1Char('|')));
     m_radioButton5->setText(tr("Number"));
     m_radioButton6->setText(tr("Car"));
     m_radioButton7->setText(tr("Up"));

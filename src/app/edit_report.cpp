@@ -7,10 +7,10 @@ namespace velmaro::app {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("EditReport", text);
-}
+// The texts' context for the translators (lupdate reads `EditReport::tr`).
+class EditReport {
+    Q_DECLARE_TR_FUNCTIONS(EditReport)
+};
 
 QString Listed(const QStringList& paths)
 {
@@ -35,7 +35,7 @@ void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult&
     }
     QString kept;
     if (!result.keptSafetyCopies.isEmpty())
-        kept = Tr("Not every table could be put back as it was. These safety copies hold the tables as "
+        kept = EditReport::tr("Not every table could be put back as it was. These safety copies hold the tables as "
                   "they were before; they were kept so that you can copy each one over its table:")
             + QLatin1Char('\n') + Listed(result.keptSafetyCopies);
     dialogs.showMessage(parent, {QMessageBox::Critical, failure.caption, failure.text, kept, result.reason});

@@ -8,15 +8,20 @@
 #include "text_validators.h"
 #include "widget_names.h"
 
+#include "about/about_box.h"
 #include "game/platform.h"
+#include "i18n/language.h"
 #include "operations/edit_journal.h"
 #include "operations/edits.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +33,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace velmaro::app {
 
@@ -43,8 +50,10 @@ constexpr int kFrenchItem = 2;
 constexpr int kGermanGermanyId = 1031;
 constexpr int kFrenchFranceId = 1036;
 
-const char* const kAppTitle = "Velmaro";
-const char* const kAppVersion = "0.62 Beta";
+// The add-car page's lists whose items are texts of the language; the position chosen in each
+// outlives a change of language.
+constexpr std::array<const char*, 5> kTranslatedChoiceLists = {"ComboBox6", "ComboBox7", "ComboBox9", "ComboBox10",
+                                                               "ComboBox11"};
 
 } // namespace
 
@@ -119,6 +128,11 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     setStatusBar(statusBar1);
     m_clock = new StatusClock(m_clockText, QLocale::system(), this);
 
+    // The About box lives as long as the window, hidden until asked for. It does not keep the
+    // program running once the window is closed.
+    m_form5 = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url); });
+    m_form5->setAttribute(Qt::WA_QuitOnClose, false);
+
     connect(m_groupBox5, &DeleteCarPage::deleteCarRequested, this, &TForm1::deleteCar);
     connect(m_groupBox2, &AddManufacturerPage::addManufacturerRequested, this, &TForm1::addManufacturer);
 
@@ -141,14 +155,10 @@ void TForm1::buildMenu()
     m_mm11->setObjectName(QStringLiteral("MM11"));
     m_mm20 = menuBar()->addMenu(QString());
     m_mm20->setObjectName(QStringLiteral("MM20"));
-    // The help file and the About box have their own part of the program; until they are there,
-    // their items are shown greyed.
-    m_mm22 = m_mm20->addAction(QString());
+    m_mm22 = m_mm20->addAction(QString(), this, &TForm1::MM22Click);
     m_mm22->setObjectName(QStringLiteral("MM22"));
-    m_mm22->setEnabled(false);
-    m_mm21 = m_mm20->addAction(QString());
+    m_mm21 = m_mm20->addAction(QString(), this, &TForm1::MM21Click);
     m_mm21->setObjectName(QStringLiteral("MM21"));
-    m_mm21->setEnabled(false);
 }
 
 QWidget* TForm1::buildLanguageGroup()
@@ -220,7 +230,7 @@ QWidget* TForm1::buildPageButtons()
 
 void TForm1::retranslateUi()
 {
-    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(kAppTitle), QLatin1String(kAppVersion)));
+    setWindowTitle(i18n::AppTitleAndVersion());
     m_mm10->setTitle(tr("File"));
     m_mm11->setText(tr("Exit"));
     m_mm20->setTitle(tr("Help"));
@@ -297,9 +307,24 @@ void TForm1::FormShow()
 
 void TForm1::RadioGroup1Click()
 {
-    // The translations of the messages are installed for the whole program; the window's own
-    // captions follow through the LanguageChange event that installing them sends.
-    operations::UseLanguage(LanguageForItem(m_languageItems->checkedId()));
+    std::array<int, kTranslatedChoiceLists.size()> chosen{};
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        chosen[i] = findChild<QComboBox*>(QLatin1String(kTranslatedChoiceLists[i]))->currentIndex();
+
+    const operations::Language language = LanguageForItem(m_languageItems->checkedId());
+    // One catalogue for the window and the messages: a box composed after this speaks the new
+    // language. The texts are replaced here and now, not when the LanguageChange event that
+    // installing the catalogue posts comes round (which replaces them with the same once more).
+    i18n::UseLanguage(language);
+    m_helpFile = i18n::HelpFileName(language);
+    retranslateUi();
+    m_form5->retranslateUi();
+
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        auto* list = findChild<QComboBox*>(QLatin1String(kTranslatedChoiceLists[i]));
+        if (list->currentIndex() != chosen[i])
+            list->setCurrentIndex(chosen[i]);
+    }
 }
 
 void TForm1::SpeedButton1Click()
@@ -329,6 +354,29 @@ void TForm1::SpeedButton3Click()
 void TForm1::MM11Click()
 {
     close();
+}
+
+void TForm1::MM21Click()
+{
+    // One box, shown over the window without blocking it; asked for again, it comes to the front.
+    if (!m_form5->isVisible())
+        m_form5->move(frameGeometry().center() - m_form5->rect().center());
+    m_form5->show();
+    m_form5->raise();
+    m_form5->activateWindow();
+}
+
+void TForm1::MM22Click()
+{
+    // The help lies beside the program, whatever the working folder or the game directory.
+    const QString programDir = m_services.programDir.value_or(QCoreApplication::applicationDirPath());
+    const QString path = QDir(programDir).filePath(QStringLiteral("help/") + m_helpFile);
+    if (QFileInfo(path).isFile()) {
+        openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    const operations::Message message = operations::HelpMissingMessage();
+    dialogs().showMessage(this, {QMessageBox::Warning, message.caption, message.text, {}, {}});
 }
 
 void TForm1::AdvDirectoryEdit1Change()
@@ -473,6 +521,14 @@ Dialogs& TForm1::dialogs()
 operations::FileStore& TForm1::store()
 {
     return m_services.store ? *m_services.store : m_diskStore;
+}
+
+void TForm1::openUrl(const QUrl& url)
+{
+    if (m_services.openUrl)
+        m_services.openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
 }
 
 } // namespace velmaro::app

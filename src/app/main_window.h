@@ -14,6 +14,8 @@
 
 #include <QMainWindow>
 
+#include <QUrl>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +28,10 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+
+namespace velmaro::about {
+class TForm5;
+}
 
 namespace velmaro::app {
 
@@ -42,6 +48,10 @@ struct WindowServices {
     std::function<int()> systemLanguageId;        // none: the system's language
     // A game directory named on the command line; it takes the registry's place at start.
     std::optional<QString> gameDirArgument;
+    // Opens a help file, a web page or a mail address; none: the system's handler.
+    std::function<void(const QUrl&)> openUrl;
+    // The folder whose `help` folder holds the help files; none: the program file's folder.
+    std::optional<QString> programDir;
 };
 
 class TForm1 : public QMainWindow {
@@ -49,6 +59,9 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(WindowServices services = {}, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The About box, hidden until the menu asks for it.
+    about::TForm5& aboutBox() const { return *m_form5; }
 
     // The tables of the last successful load, or none.
     const game::GameTables* tables() const { return m_tables.get(); }
@@ -77,6 +90,8 @@ private:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void MM11Click();
+    void MM21Click();
+    void MM22Click();
     void AdvDirectoryEdit1Change();
     void AdvDirectoryEdit1Browse();
     void Button26Click();
@@ -97,6 +112,7 @@ private:
 
     Dialogs& dialogs();
     operations::FileStore& store();
+    void openUrl(const QUrl& url);
 
     WindowServices m_services;
     QtDialogs m_qtDialogs;
@@ -104,6 +120,8 @@ private:
     game::GameDirectory m_directory;
     std::unique_ptr<game::GameTables> m_tables;
     bool m_shown = false;
+    // The help file of the language chosen, a bare file name.
+    QString m_helpFile;
 
     QMenu* m_mm10 = nullptr;
     QAction* m_mm11 = nullptr;
@@ -126,6 +144,8 @@ private:
     AddManufacturerPage* m_groupBox2 = nullptr;
     QLabel* m_clockText = nullptr;
     StatusClock* m_clock = nullptr;
+    // The About box: a window of its own, made with this one and gone with it.
+    std::unique_ptr<about::TForm5> m_form5;
 };
 
 } // namespace velmaro::app

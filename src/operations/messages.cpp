@@ -9,10 +9,10 @@ namespace velmaro::operations {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Messages", text);
-}
+// The texts' context for the translators (lupdate reads `Messages::tr`).
+class Messages {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+};
 
 } // namespace
 
@@ -36,44 +36,44 @@ bool UseLanguage(Language language)
 
 Message LoadErrorMessage(const QString& fileName)
 {
-    return {Tr("Error"), Tr("Error while loading the %1.").arg(fileName)};
+    return {Messages::tr("Error"), Messages::tr("Error while loading the %1.").arg(fileName)};
 }
 
 Message CarAddedMessage(const QString& carName, const QString& manufacturer)
 {
-    return {Tr("Car added successfully"),
-            Tr("The car \"%1\" was added to the manufacturer \"%2\" successfully.").arg(carName, manufacturer)};
+    return {Messages::tr("Car added successfully"),
+            Messages::tr("The car \"%1\" was added to the manufacturer \"%2\" successfully.").arg(carName, manufacturer)};
 }
 
 Message CarNotAddedMessage(const QString& carName, const QString& manufacturer)
 {
-    return {Tr("Car not added"),
-            Tr("The car \"%1\" could not be added to the manufacturer \"%2\".").arg(carName, manufacturer)};
+    return {Messages::tr("Car not added"),
+            Messages::tr("The car \"%1\" could not be added to the manufacturer \"%2\".").arg(carName, manufacturer)};
 }
 
 Message CarRemovedMessage(const QString& carName)
 {
-    return {Tr("Car removed successfully"), Tr("The car \"%1\" was removed successfully.").arg(carName)};
+    return {Messages::tr("Car removed successfully"), Messages::tr("The car \"%1\" was removed successfully.").arg(carName)};
 }
 
 Message CarNotRemovedMessage(const QString& carName)
 {
-    return {Tr("Car not removed"), Tr("The car \"%1\" could not be removed.").arg(carName)};
+    return {Messages::tr("Car not removed"), Messages::tr("The car \"%1\" could not be removed.").arg(carName)};
 }
 
 Message ManufacturerAddedMessage(const QString& manufacturer)
 {
-    return {Tr("Manufacturer added successfully"), Tr("The manufacturer \"%1\" was added successfully.").arg(manufacturer)};
+    return {Messages::tr("Manufacturer added successfully"), Messages::tr("The manufacturer \"%1\" was added successfully.").arg(manufacturer)};
 }
 
 Message ManufacturerNotAddedMessage(const QString& manufacturer)
 {
-    return {Tr("Manufacturer not added"), Tr("The manufacturer \"%1\" could not be added.").arg(manufacturer)};
+    return {Messages::tr("Manufacturer not added"), Messages::tr("The manufacturer \"%1\" could not be added.").arg(manufacturer)};
 }
 
 Message HelpMissingMessage()
 {
-    return {Tr("Help file not found"), Tr("The help file could not be found.")};
+    return {Messages::tr("Help file not found"), Messages::tr("The help file could not be found.")};
 }
 
 } // namespace velmaro::operations

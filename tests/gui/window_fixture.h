@@ -26,6 +26,7 @@ struct WindowStart {
     std::optional<std::string> registryDir;    // or at this directory
     bool argumentNamesGame = false;            // the command line names the sample folder
     operations::FileStore* store = nullptr;
+    std::optional<QString> programDir;         // where the window looks for its help folder
 };
 
 class WindowFixture {
@@ -41,6 +42,8 @@ public:
         services.registryGameDir = [registryDir] { return registryDir; };
         const int languageId = start.languageId;
         services.systemLanguageId = [languageId] { return languageId; };
+        services.programDir = start.programDir;
+        services.openUrl = [this](const QUrl& url) { openedUrls.append(url); };
         if (start.argumentNamesGame)
             services.gameDirArgument = QString::fromStdString(folder.root().string()); // as typed, no separator
         window = std::make_unique<app::TForm1>(std::move(services));
@@ -75,6 +78,7 @@ public:
 
     SampleFolder folder;
     ScriptedDialogs dialogs;
+    QList<QUrl> openedUrls; // help files, web pages and mail addresses the window asked to open
     std::unique_ptr<app::TForm1> window;
 };
 

@@ -24,14 +24,16 @@ public:
         prompts.append(prompt);
         return folders.isEmpty() ? QString() : folders.dequeue();
     }
-    QString chooseFile(QWidget* /*parent*/, const QString& title, const QString& /*filter*/) override
+    QString chooseFile(QWidget* /*parent*/, const QString& title, const QString& filter) override
     {
         prompts.append(title);
+        fileDialogs.append({filter, false});
         return files.isEmpty() ? QString() : files.dequeue().value(0);
     }
-    QStringList chooseFiles(QWidget* /*parent*/, const QString& title, const QString& /*filter*/) override
+    QStringList chooseFiles(QWidget* /*parent*/, const QString& title, const QString& filter) override
     {
         prompts.append(title);
+        fileDialogs.append({filter, true});
         return files.isEmpty() ? QStringList() : files.dequeue();
     }
 
@@ -41,6 +43,11 @@ public:
     QQueue<QString> folders;    // answers of the folder dialog
     QQueue<QStringList> files;  // answers of the file dialogs
     QStringList prompts;        // the prompts and titles the dialogs were opened with
+    struct FileDialog {
+        QString filter;
+        bool severalFiles = false;
+    };
+    QList<FileDialog> fileDialogs; // the file dialogs opened
 };
 
 } // namespace velmaro::test_support

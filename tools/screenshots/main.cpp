@@ -1,24 +1,30 @@
-// velmaro-screenshots OUT_DIR [de|fr]: walks through Velmaro's window on a fresh sample game folder as a
-// user would (load, each page, a search, deleting a car, adding a manufacturer) and saves a
-// picture of the window at each step, message boxes included. Run it on a real display or under
-// Xvfb; the README's pictures come from it. With de or fr the window's captions are those of that
-// language, to see that they fit the fixed window too.
+// velmaro-screenshots OUT_DIR [de|en|fr]: walks through Velmaro's window on a fresh sample game
+// folder as a user would (load, each page and each step of the add-car wizard, a search,
+// deleting a car, adding a manufacturer, the About box) and saves a picture of the window at each
+// step, message boxes included. Run it on a real display or under Xvfb; the README's pictures
+// come from it. The window speaks the language given (English without one), chosen as the system
+// language would choose it; every picture is checked for texts the fixed window cuts off, and the
+// tool names them and fails when it finds any.
 
+#include "about/about_box.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
-#include "caption_check.h"
 #include "sample_game.h"
+#include "text_fit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -48,12 +54,21 @@ public:
         message.exec();
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    QString chooseFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QStringList chooseFiles(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseFile(QWidget*, const QString&, const QString&) override
+    {
+        return m_files.isEmpty() ? QString() : m_files.takeFirst();
+    }
+    QStringList chooseFiles(QWidget*, const QString&, const QString&) override
+    {
+        return m_files.isEmpty() ? QStringList() : QStringList{m_files.takeFirst()};
+    }
+    // What the next file dialogs answer, one file each.
+    void answerFiles(const QStringList& files) { m_files = files; }
 
 private:
     QString m_outDir;
     QString m_nextBoxName;
+    QStringList m_files;
 };
 
 void Settle()
@@ -75,56 +90,93 @@ Widget* Find(QWidget& window, const char* name)
     return widget;
 }
 
+const std::map<QString, int> kSystemLanguageIds = {
+    {QStringLiteral("de"), 1031}, {QStringLiteral("en"), 1033}, {QStringLiteral("fr"), 1036}};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: velmaro-screenshots OUT_DIR [de|fr]\n");
+    const QString language = argc == 3 ? QString::fromLatin1(argv[2]) : QStringLiteral("en");
+    if ((argc != 2 && argc != 3) || !kSystemLanguageIds.contains(language)) {
+        std::fprintf(stderr, "usage: velmaro-screenshots OUT_DIR [de|en|fr]\n");
         return 2;
     }
     const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(outDir);
     QTemporaryDir game;
     velmaro::sample::WriteSampleGame(game.path().toStdString());
+    QTemporaryDir carFiles;
+    const auto carFile = [&carFiles](const char* name) {
+        const QString path = carFiles.filePath(QLatin1String(name));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("a car file");
+        return path;
+    };
 
     PhotographedDialogs dialogs(outDir);
     velmaro::app::WindowServices services;
     services.dialogs = &dialogs;
     services.gameDirArgument = game.path();
-    services.systemLanguageId = [] { return 1033; };
+    const int languageId = kSystemLanguageIds.at(language);
+    services.systemLanguageId = [languageId] { return languageId; };
     velmaro::app::TForm1 window(std::move(services));
     window.show();
     Settle();
-    std::unique_ptr<velmaro::screenshots::CaptionTranslator> captions;
-    if (argc == 3) {
-        captions = std::make_unique<velmaro::screenshots::CaptionTranslator>(QString::fromLatin1(argv[2]));
-        QApplication::installTranslator(captions.get());
-    }
 
-    const auto shoot = [&](const char* name) {
+    int cutTexts = 0;
+    const auto shoot = [&](QWidget& shown, const char* name) {
         Settle();
-        window.grab().save(outDir + QLatin1Char('/') + QLatin1String(name));
+        shown.grab().save(outDir + QLatin1Char('/') + QLatin1String(name));
+        for (const QString& text : velmaro::screenshots::TextsCutShort(shown)) {
+            std::fprintf(stderr, "velmaro-screenshots: %s: cut off: %s\n", name, qPrintable(text));
+            ++cutTexts;
+        }
     };
-    shoot("start.png");
+    shoot(window, "start.png");
     Find<QPushButton>(window, "Button26")->click();
-    shoot("add-car.png");
+    shoot(window, "add-car.png");
+    // The wizard's later pages, with the files of one colour chosen.
+    Find<QLineEdit>(window, "Edit16")->setText(QStringLiteral("Harrow Special"));
+    Find<QLineEdit>(window, "Edit18")->setText(QStringLiteral("harrow2"));
+    Find<QPushButton>(window, "Button22")->click();
+    if (auto* colourName = window.findChild<QLineEdit*>(QStringLiteral("Edit20"))) {
+        colourName->setText(QStringLiteral("Black"));
+        dialogs.answerFiles({carFile("harrow2_black.4ds"), carFile("harrow2a.bmp")});
+        for (const char* box : {"Edit4", "Edit9"}) {
+            if (auto* fileBox = window.findChild<QLineEdit*>(QLatin1String(box)))
+                QMetaObject::invokeMethod(fileBox, "browseRequested");
+        }
+    }
+    shoot(window, "add-car-colours.png");
+    if (auto* next = window.findChild<QPushButton*>(QStringLiteral("Button19")); next && next->isEnabled()) {
+        next->click();
+        shoot(window, "add-car-files.png");
+    }
     Find<QPushButton>(window, "SpeedButton2")->click();
     auto* search = Find<QLineEdit>(window, "Edit32");
     search->setText(QStringLiteral("a"));
     Find<QPushButton>(window, "Button28")->click();
     Find<QPushButton>(window, "Button28")->click();
-    shoot("delete-car.png");
+    shoot(window, "delete-car.png");
     dialogs.setNextBoxName(QStringLiteral("delete-car-done.png"));
     Find<QPushButton>(window, "Button25")->click();
-    shoot("delete-car-after.png");
+    shoot(window, "delete-car-after.png");
     Find<QPushButton>(window, "SpeedButton3")->click();
     Find<QLineEdit>(window, "Edit1")->setText(QString::fromUtf8("Škoda Motors"));
-    shoot("add-manufacturer.png");
+    shoot(window, "add-manufacturer.png");
     dialogs.setNextBoxName(QStringLiteral("add-manufacturer-done.png"));
     Find<QPushButton>(window, "Button1")->click();
-    shoot("add-manufacturer-after.png");
+    shoot(window, "add-manufacturer-after.png");
+    window.findChild<QAction*>(QStringLiteral("MM21"))->trigger();
+    shoot(window.aboutBox(), "about.png");
+
     std::printf("Pictures written to %s\n", qPrintable(outDir));
+    if (cutTexts > 0) {
+        std::fprintf(stderr, "velmaro-screenshots: %d texts do not fit the window\n", cutTexts);
+        return 1;
+    }
     return 0;
 }

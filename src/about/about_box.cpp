@@ -1,0 +1,128 @@
+#include "about_box.h"
+
+#include "i18n/language.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace velmaro::about {
+
+namespace {
+
+constexpr QSize kClientSize(341, 243);
+constexpr QRect kLabelGeometry(16, 16, 313, 177);
+constexpr QRect kButtonGeometry(128, 204, 89, 21);
+constexpr int kFontPixelSize = 11;
+
+} // namespace
+
+QString HomePage()
+{
+    return QStringLiteral(VELMARO_HOMEPAGE);
+}
+
+QString ContactMail()
+{
+    return QStringLiteral(VELMARO_CONTACT_MAIL);
+}
+
+bool IsOpenableLink(const QUrl& link)
+{
+    if (!link.isValid())
+        return false;
+    const QString scheme = link.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !link.host().isEmpty();
+    return scheme == QLatin1String("mailto") && !link.path().isEmpty();
+}
+
+TForm5::TForm5(LinkOpener openLink, QWidget* parent)
+    : QDialog(parent)
+    , m_openLink(std::move(openLink))
+{
+    setObjectName(QStringLiteral("TForm5"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setModal(false);
+    QFont boxFont(QStringLiteral("Tahoma"));
+    boxFont.setPixelSize(kFontPixelSize);
+    setFont(boxFont);
+
+    m_htmLabel1 = new QLabel(this);
+    m_htmLabel1->setObjectName(QStringLiteral("HTMLabel1"));
+    m_htmLabel1->setGeometry(kLabelGeometry);
+    m_htmLabel1->setTextFormat(Qt::RichText);
+    m_htmLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_htmLabel1->setWordWrap(true);
+    // Links are opened here, after a look at where they lead, never by the label itself.
+    m_htmLabel1->setOpenExternalLinks(false);
+    m_htmLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_htmLabel1, &QLabel::linkActivated, this, &TForm5::HTMLabel1LinkClick);
+
+    m_button1 = new QPushButton(this);
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1->setGeometry(kButtonGeometry);
+    m_button1->setDefault(true);
+    connect(m_button1, &QPushButton::clicked, this, &QDialog::close);
+
+    retranslateUi();
+}
+
+QString TForm5::AboutText()
+{
+    // The notes are whole lines with their breaks, as each language lays them out; the makers'
+    // lines take their breaks from here, so that every language closes the same way.
+    QString text = QStringLiteral("<b><u>%1</u></b>   (%2)<br><br>")
+                       .arg(i18n::AppTitleAndVersion(), QLatin1String(i18n::kAppDate));
+    text += tr("The program is still in beta status and has faults and no full performance range.<br>",
+               "beta note");
+    text += tr("Unicode character set (i.e. Russian) is not supported!<br>", "character set note");
+    text += tr("For damages of any type no liability is assumed!<br><br><br>", "liability note");
+    text += tr("French translation: the Velmaro team", "credit for the French translation") + QLatin1String("<br><br>");
+    text += tr("© The authors of Velmaro. All rights reserved.", "rights notice") + QLatin1String("<br>");
+    const QString homePage = HomePage().toHtmlEscaped();
+    text += tr("Home page: %1", "link to the home page")
+                .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(homePage))
+        + QLatin1String("<br>");
+    const QString mail = ContactMail().toHtmlEscaped();
+    text += tr("Mail: %1", "mail link").arg(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(mail));
+    return text;
+}
+
+void TForm5::retranslateUi()
+{
+    setWindowTitle(tr("About", "caption of the About box"));
+    m_button1->setText(tr("Close"));
+    m_htmLabel1->setText(AboutText());
+    // The box keeps its designed width; where a language's text needs more lines than the
+    // designed height holds, the box grows downwards rather than cutting the text off.
+    const int labelHeight = std::max(kLabelGeometry.height(), m_htmLabel1->heightForWidth(kLabelGeometry.width()));
+    const int grown = labelHeight - kLabelGeometry.height();
+    m_htmLabel1->setGeometry(QRect(kLabelGeometry.topLeft(), QSize(kLabelGeometry.width(), labelHeight)));
+    m_button1->setGeometry(kButtonGeometry.translated(0, grown));
+    setFixedSize(kClientSize + QSize(0, grown));
+}
+
+void TForm5::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TForm5::HTMLabel1LinkClick(const QString& link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    if (!IsOpenableLink(url))
+        return;
+    if (m_openLink)
+        m_openLink(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace velmaro::about

@@ -1,0 +1,53 @@
+#pragma once
+// The About box TForm5: the program's name, version and date, notes on its state, and who made
+// it, with a link to the home page and a mail link. It is made once, hidden, with the main
+// window, shown without blocking it, and hidden again when closed; a change of language rewrites
+// it at once, also while it is shown.
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace velmaro::about {
+
+// The home page and the contact address are set once, in the build configuration
+// (VELMARO_HOMEPAGE, VELMARO_CONTACT_MAIL).
+QString HomePage();
+QString ContactMail();
+
+// Only web pages and mail addresses are opened from the About text; anything else a link might
+// name (a local file, a program) is not.
+bool IsOpenableLink(const QUrl& link);
+
+class TForm5 : public QDialog {
+    Q_OBJECT
+public:
+    using LinkOpener = std::function<void(const QUrl&)>;
+
+    // `openLink` opens a web page or a mail address; none: the system's handler.
+    explicit TForm5(LinkOpener openLink = {}, QWidget* parent = nullptr);
+
+    // The About text in the language installed now: the bold, underlined name and version, the
+    // date, the notes of the language and the four lines about the makers.
+    static QString AboutText();
+
+    // Sets the About text, the caption and the button in the language installed now.
+    void retranslateUi();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void HTMLabel1LinkClick(const QString& link);
+
+    LinkOpener m_openLink;
+    QLabel* m_htmLabel1;
+    QPushButton* m_button1;
+};
+
+} // namespace velmaro::about
