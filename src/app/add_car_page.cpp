@@ -1,17 +1,20 @@
 #include "add_car_page.h"
 
+#include "dialogs.h"
+#include "file_box.h"
 #include "text_validators.h"
 #include "widget_names.h"
 
 #include "formats/bytes.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QRadioButton>
 
 namespace velmaro::app {
 
@@ -19,6 +22,10 @@ namespace {
 
 constexpr int kCarNameMaxLength = 32;
 constexpr int kModelFileNameMaxLength = 28;
+constexpr int kRowsOfPage1 = 8;
+constexpr int kPage1 = 0;
+constexpr int kPage2 = 1;
+constexpr int kPage3 = 2;
 
 // Drop-down lists that take no typing and do not grow with long vehicle names.
 QComboBox* ChoiceList(const char* name, QWidget* parent)
@@ -49,17 +56,90 @@ void SetItems(QComboBox* list, const QStringList& texts)
         list->setItemText(i, texts[i]);
 }
 
+void FillWithCars(QComboBox* list, const std::vector<std::string>& cars)
+{
+    list->clear();
+    for (const std::string& car : cars)
+        list->addItem(ChoiceText(car));
+}
+
+QGridLayout* PageGrid(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(3);
+    grid->setHorizontalSpacing(6);
+    return grid;
+}
+
+// A file dialog's filter: the description the user reads, which names its patterns in its own
+// words ("(*.bmp; *.tga)"), followed by the patterns the dialog matches, which it does not show.
+QString DialogFilter(const QString& description, const char* patterns)
+{
+    return QStringLiteral("%1 (%2)").arg(description, QLatin1String(patterns));
+}
+
+// A choice of page 1 as the request takes it; the enumerations follow the order of the lists.
+template <typename Choice>
+Choice ChoiceOf(const QComboBox* list)
+{
+    return static_cast<Choice>(list->currentIndex());
+}
+
+std::size_t PositionOf(const QComboBox* list)
+{
+    return static_cast<std::size_t>(list->currentIndex());
+}
+
 } // namespace
 
-AddCarPage::AddCarPage(QWidget* parent)
+AddCarPage::AddCarPage(Dialogs& dialogs, QWidget* parent)
     : QGroupBox(parent)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("GroupBox1"));
 
     m_panel1 = Named<QWidget>("Panel1", this);
     m_panel2 = Named<QWidget>("Panel2", this);
     m_panel3 = Named<QWidget>("Panel3", this);
+    buildPage1();
+    buildPage2();
+    buildPage3();
 
+    m_button23 = Named<QPushButton>("Button23", this);
+    m_button22 = Named<QPushButton>("Button22", this);
+    m_button20 = Named<QPushButton>("Button20", this);
+    m_button19 = Named<QPushButton>("Button19", this);
+    m_button21 = Named<QPushButton>("Button21", this);
+    m_button17 = Named<QPushButton>("Button17", this);
+    // Back on page 1 has nowhere to go.
+    m_button23->setEnabled(false);
+
+    // The three pages and the buttons of each place lie on top of each other; one of each shows.
+    auto* layout = new QGridLayout(this);
+    for (QWidget* panel : {m_panel1, m_panel2, m_panel3})
+        layout->addWidget(panel, 0, 0, 1, 3);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
+    for (QPushButton* back : {m_button23, m_button20, m_button21})
+        layout->addWidget(back, 1, 1);
+    for (QPushButton* next : {m_button22, m_button19, m_button17})
+        layout->addWidget(next, 1, 2);
+
+    connect(m_edit16, &QLineEdit::textChanged, this, &AddCarPage::Edit16Change);
+    connect(m_edit18, &QLineEdit::textChanged, this, &AddCarPage::Edit16Change);
+    connect(m_button22, &QPushButton::clicked, this, &AddCarPage::Button22Click);
+    connect(m_button20, &QPushButton::clicked, this, &AddCarPage::Button20Click);
+    connect(m_button19, &QPushButton::clicked, this, &AddCarPage::Button19Click);
+    connect(m_button21, &QPushButton::clicked, this, &AddCarPage::Button21Click);
+    connect(m_button17, &QPushButton::clicked, this, &AddCarPage::Button17Click);
+
+    showPage(kPage1);
+    retranslateUi();
+}
+
+void AddCarPage::buildPage1()
+{
     m_label8 = Named<QLabel>("Label8", m_panel1);
     m_edit16 = Named<QLineEdit>("Edit16", m_panel1);
     m_edit16->setMaxLength(kCarNameMaxLength);
@@ -96,7 +176,7 @@ AddCarPage::AddCarPage(QWidget* parent)
     m_comboBox7 = ChoiceList("ComboBox7", m_panel1);
     m_label29 = Named<QLabel>("Label29", m_panel1);
 
-    const std::array<std::pair<QLabel*, QWidget*>, 8> left = {{
+    const std::array<std::pair<QLabel*, QWidget*>, kRowsOfPage1> left = {{
         {m_label8, m_edit16},
         {m_label13, m_edit18},
         {m_label35, m_carData[0]},
@@ -106,7 +186,7 @@ AddCarPage::AddCarPage(QWidget* parent)
         {nullptr, m_carData[4]},
         {nullptr, m_carData[5]},
     }};
-    const std::array<std::pair<QLabel*, QWidget*>, 8> right = {{
+    const std::array<std::pair<QLabel*, QWidget*>, kRowsOfPage1> right = {{
         {m_label1, m_comboBox1},
         {m_label7, m_comboBox3},
         {m_label2, m_comboBox2},
@@ -116,11 +196,8 @@ AddCarPage::AddCarPage(QWidget* parent)
         {m_label26, m_comboBox6},
         {m_label28, m_comboBox7},
     }};
-    auto* page1 = new QGridLayout(m_panel1);
-    page1->setContentsMargins(0, 0, 0, 0);
-    page1->setVerticalSpacing(3);
-    page1->setHorizontalSpacing(6);
-    for (int row = 0; row < 8; ++row) {
+    QGridLayout* page1 = PageGrid(m_panel1);
+    for (int row = 0; row < kRowsOfPage1; ++row) {
         const auto& [leftLabel, leftField] = left[static_cast<std::size_t>(row)];
         const auto& [rightLabel, rightField] = right[static_cast<std::size_t>(row)];
         if (leftLabel) {
@@ -135,42 +212,159 @@ AddCarPage::AddCarPage(QWidget* parent)
     page1->setColumnMinimumWidth(2, 6);
     page1->setColumnStretch(1, 1);
     page1->setColumnStretch(4, 1);
-    page1->setRowStretch(8, 1);
-    page1->addWidget(m_label29, 9, 3, 1, 2, Qt::AlignRight | Qt::AlignBottom);
-
-    m_button23 = Named<QPushButton>("Button23", this);
-    m_button22 = Named<QPushButton>("Button22", this);
-    m_button20 = Named<QPushButton>("Button20", this);
-    m_button19 = Named<QPushButton>("Button19", this);
-    m_button21 = Named<QPushButton>("Button21", this);
-    m_button17 = Named<QPushButton>("Button17", this);
-    // Back on page 1 has nowhere to go.
-    m_button23->setEnabled(false);
-
-    // The three pages and the buttons of each place lie on top of each other; one of each shows.
-    auto* layout = new QGridLayout(this);
-    for (QWidget* panel : {m_panel1, m_panel2, m_panel3})
-        layout->addWidget(panel, 0, 0, 1, 3);
-    layout->setRowStretch(0, 1);
-    layout->setColumnStretch(0, 1);
-    for (QPushButton* back : {m_button23, m_button20, m_button21})
-        layout->addWidget(back, 1, 1);
-    for (QPushButton* next : {m_button22, m_button19, m_button17})
-        layout->addWidget(next, 1, 2);
-
-    showPage1();
-    retranslateUi();
+    page1->setRowStretch(kRowsOfPage1, 1);
+    page1->addWidget(m_label29, kRowsOfPage1 + 1, 3, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 }
 
-void AddCarPage::showPage1()
+void AddCarPage::buildPage2()
 {
-    m_button22->setVisible(true);
-    m_button23->setVisible(true);
-    for (QPushButton* button : {m_button19, m_button20, m_button17, m_button21})
-        button->setVisible(false);
-    m_panel2->setVisible(false);
-    m_panel3->setVisible(false);
-    m_panel1->setVisible(true);
+    m_label16 = Named<QLabel>("Label16", m_panel2);
+    m_label27 = Named<QLabel>("Label27", m_panel2);
+    m_label15 = Named<QLabel>("Label15", m_panel2);
+    QGridLayout* page2 = PageGrid(m_panel2);
+    page2->addWidget(m_label16, 0, 1);
+    page2->addWidget(m_label27, 0, 2);
+    page2->addWidget(m_label15, 0, 3);
+
+    struct RowNames {
+        const char* label;
+        const char* name;
+        const char* model;
+        const char* textures;
+    };
+    static constexpr std::array<RowNames, 5> kRowNames = {{
+        {"Label17", "Edit20", "Edit4", "Edit9"},
+        {"Label18", "Edit21", "Edit5", "Edit10"},
+        {"Label19", "Edit22", "Edit6", "Edit11"},
+        {"Label20", "Edit23", "Edit7", "Edit12"},
+        {"Label21", "Edit24", "Edit8", "Edit13"},
+    }};
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        ColourRow& row = m_rows[i];
+        row.label = Named<QLabel>(kRowNames[i].label, m_panel2);
+        row.name = Named<QLineEdit>(kRowNames[i].name, m_panel2);
+        row.name->setValidator(new Cp1252Validator(row.name));
+        row.label->setBuddy(row.name);
+        row.model = Named<FileBox>(kRowNames[i].model, m_panel2);
+        row.textures = Named<FileBox>(kRowNames[i].textures, m_panel2);
+        row.textures->setSeveralFiles(true);
+        const int line = static_cast<int>(i) + 1;
+        page2->addWidget(row.label, line, 0);
+        page2->addWidget(row.name, line, 1);
+        page2->addWidget(row.model, line, 2);
+        page2->addWidget(row.textures, line, 3);
+
+        for (QLineEdit* field : {row.name, static_cast<QLineEdit*>(row.model), static_cast<QLineEdit*>(row.textures)})
+            connect(field, &QLineEdit::textChanged, this, &AddCarPage::UpdateColourPageNext);
+        FileBox* model = row.model;
+        FileBox* textures = row.textures;
+        connect(model, &FileBox::browseRequested, this, [this, model] { chooseModelFile(model); });
+        connect(textures, &FileBox::browseRequested, this, [this, textures] { chooseTextureFiles(textures); });
+    }
+
+    m_label6 = Named<QLabel>("Label6", m_panel2);
+    m_edit15 = Named<FileBox>("Edit15", m_panel2);
+    m_edit15->setSeveralFiles(true);
+    m_label6->setBuddy(m_edit15);
+    const int commonLine = static_cast<int>(m_rows.size()) + 1;
+    page2->addWidget(m_label6, commonLine, 2, Qt::AlignRight);
+    page2->addWidget(m_edit15, commonLine, 3);
+    connect(m_edit15, &FileBox::browseRequested, this, [this] { chooseTextureFiles(m_edit15); });
+
+    m_label30 = Named<QLabel>("Label30", m_panel2);
+    page2->setRowStretch(commonLine + 1, 1);
+    page2->addWidget(m_label30, commonLine + 2, 2, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    page2->setColumnStretch(1, 4);
+    page2->setColumnStretch(2, 5);
+    page2->setColumnStretch(3, 5);
+}
+
+void AddCarPage::buildPage3()
+{
+    m_label5 = Named<QLabel>("Label5", m_panel3);
+    m_radioButton1 = Named<QRadioButton>("RadioButton1", m_panel3);
+    m_edit14 = Named<FileBox>("Edit14", m_panel3);
+    m_radioButton2 = Named<QRadioButton>("RadioButton2", m_panel3);
+    m_comboBox4 = ChoiceList("ComboBox4", m_panel3);
+    m_label14 = Named<QLabel>("Label14", m_panel3);
+    m_radioButton3 = Named<QRadioButton>("RadioButton3", m_panel3);
+    m_edit19 = Named<FileBox>("Edit19", m_panel3);
+    m_radioButton4 = Named<QRadioButton>("RadioButton4", m_panel3);
+    m_comboBox5 = ChoiceList("ComboBox5", m_panel3);
+    m_label31 = Named<QLabel>("Label31", m_panel3);
+    m_comboBox8 = ChoiceList("ComboBox8", m_panel3);
+    m_label31->setBuddy(m_comboBox8);
+    m_checkBox1 = Named<QCheckBox>("CheckBox1", m_panel3);
+    // Backups are wanted until the user says otherwise; loads leave the choice alone.
+    m_checkBox1->setChecked(true);
+    m_label34 = Named<QLabel>("Label34", m_panel3);
+
+    // Two independent choices: the explosion model, and the preview picture.
+    m_explosionChoice = new QButtonGroup(this);
+    m_explosionChoice->addButton(m_radioButton1);
+    m_explosionChoice->addButton(m_radioButton2);
+    m_previewChoice = new QButtonGroup(this);
+    m_previewChoice->addButton(m_radioButton3);
+    m_previewChoice->addButton(m_radioButton4);
+
+    // Headings over their choices, which stand indented below them.
+    QGridLayout* page3 = PageGrid(m_panel3);
+    page3->setColumnMinimumWidth(0, 10);
+    page3->addWidget(m_label5, 0, 0, 1, 2);
+    page3->addWidget(m_radioButton1, 1, 1);
+    page3->addWidget(m_edit14, 1, 2);
+    page3->addWidget(m_radioButton2, 2, 1);
+    page3->addWidget(m_comboBox4, 2, 2);
+    page3->addWidget(m_label14, 3, 0, 1, 2);
+    page3->addWidget(m_radioButton3, 4, 1);
+    page3->addWidget(m_edit19, 4, 2);
+    page3->addWidget(m_radioButton4, 5, 1);
+    page3->addWidget(m_comboBox5, 5, 2);
+    page3->addWidget(m_label31, 6, 0, 1, 2);
+    page3->addWidget(m_comboBox8, 6, 2);
+    page3->addWidget(m_checkBox1, 7, 0, 1, 3);
+    page3->setRowStretch(8, 1);
+    page3->addWidget(m_label34, 9, 2, Qt::AlignRight | Qt::AlignBottom);
+    page3->setColumnStretch(2, 1);
+    page3->setVerticalSpacing(4);
+
+    // Checking a choice, by a click or by the window's reset, runs its handler.
+    connect(m_radioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1Click(); });
+    connect(m_radioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
+    connect(m_radioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3Click(); });
+    connect(m_radioButton4, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton4Click(); });
+    connect(m_edit14, &QLineEdit::textChanged, this, &AddCarPage::Edit14Change);
+    connect(m_edit14, &FileBox::browseRequested, this, [this] { chooseModelFile(m_edit14); });
+    connect(m_edit19, &FileBox::browseRequested, this, &AddCarPage::Edit19ClickBtn);
+}
+
+void AddCarPage::showPage(int page)
+{
+    const std::array<std::pair<QPushButton*, QPushButton*>, 3> buttons = {{
+        {m_button23, m_button22},
+        {m_button20, m_button19},
+        {m_button21, m_button17},
+    }};
+    const std::array<QWidget*, 3> panels = {m_panel1, m_panel2, m_panel3};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [back, next] = buttons[static_cast<std::size_t>(i)];
+        back->setVisible(i == page);
+        next->setVisible(i == page);
+    }
+    // The shown panel last, so that the page never shows none.
+    for (int i = 0; i < 3; ++i) {
+        if (i != page)
+            panels[static_cast<std::size_t>(i)]->setVisible(false);
+    }
+    panels[static_cast<std::size_t>(page)]->setVisible(true);
+}
+
+std::optional<int> AddCarPage::colourCount() const
+{
+    const int item = m_comboBox2->currentIndex();
+    if (item < 0)
+        return std::nullopt;
+    return item + 1;
 }
 
 void AddCarPage::fillLists(const game::GameTables& tables)
@@ -181,13 +375,15 @@ void AddCarPage::fillLists(const game::GameTables& tables)
     m_comboBox3->clear();
     for (const game::VehicleEntry& vehicle : tables.vehicles)
         m_comboBox3->addItem(ChoiceText(vehicle.displayName));
+    for (QComboBox* list : {m_comboBox4, m_comboBox5, m_comboBox8})
+        FillWithCars(list, tables.cars);
 }
 
 void AddCarPage::resetInputs()
 {
-    showPage1();
-    for (QComboBox* list : {m_comboBox1, m_comboBox2, m_comboBox3, m_comboBox6, m_comboBox7, m_comboBox9,
-                            m_comboBox10, m_comboBox11})
+    showPage(kPage1);
+    for (QComboBox* list : {m_comboBox1, m_comboBox2, m_comboBox3, m_comboBox4, m_comboBox5, m_comboBox6,
+                            m_comboBox7, m_comboBox8, m_comboBox9, m_comboBox10, m_comboBox11})
         list->setCurrentIndex(-1);
     SetEnabled({m_comboBox1, m_comboBox2, m_comboBox3, m_comboBox6, m_comboBox7, m_comboBox9, m_comboBox10,
                 m_comboBox11},
@@ -201,6 +397,20 @@ void AddCarPage::resetInputs()
         edit->setEnabled(false);
     }
     SetEnabled({m_button22, m_button23}, false);
+
+    // Every colour, file and picture chosen before goes; each car starts from empty pages.
+    for (ColourRow& row : m_rows) {
+        row.model->clearPaths();
+        row.textures->clearPaths();
+        row.name->clear();
+    }
+    m_edit15->clearPaths();
+    m_edit14->clearPaths();
+    m_edit19->clearPaths();
+    m_radioButton1->setChecked(true);
+    RadioButton1Click();
+    m_radioButton3->setChecked(true);
+    RadioButton3Click();
 }
 
 void AddCarPage::enableInputs()
@@ -211,8 +421,11 @@ void AddCarPage::enableInputs()
     m_comboBox1->setCurrentIndex(0);
     m_comboBox2->setCurrentIndex(0); // one colour
     m_comboBox3->setCurrentIndex(0);
+    m_comboBox4->setCurrentIndex(0);
+    m_comboBox5->setCurrentIndex(0);
     m_comboBox6->setCurrentIndex(1); // not a convertible
     m_comboBox7->setCurrentIndex(0); // white exhaust fumes
+    m_comboBox8->setCurrentIndex(0);
     m_comboBox9->setCurrentIndex(1); // rear-wheel drive
     m_comboBox10->setCurrentIndex(0); // front-wheel steering
     m_comboBox11->setCurrentIndex(1); // handbrake on the rear wheels
@@ -223,7 +436,170 @@ void AddCarPage::enableInputs()
                 m_carData[5]},
                true);
     // Next waits for a car name and a model file name.
-    showPage1();
+    showPage(kPage1);
+}
+
+void AddCarPage::Edit16Change()
+{
+    // A model file name that is not yet a file name ("falcon.", "falcon ") would only be refused
+    // by the edit after all three pages; Next waits until it is one.
+    m_button22->setEnabled(!m_edit16->text().isEmpty() && m_edit18->hasAcceptableInput());
+}
+
+void AddCarPage::Button22Click()
+{
+    const int colours = colourCount().value_or(1);
+    for (std::size_t r = 1; r < m_rows.size(); ++r) {
+        const ColourRow& row = m_rows[r];
+        SetEnabled({row.label, row.name, row.model, row.textures}, true);
+    }
+    // The rows beyond the number of colours are emptied and greyed, from the last one up.
+    for (int r = static_cast<int>(m_rows.size()) - 1; r >= 1 && r >= colours; --r) {
+        const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
+        row.model->clearPaths();
+        row.textures->clearPaths();
+        row.name->clear();
+        SetEnabled({row.label, row.name, row.model, row.textures}, false);
+    }
+    showPage(kPage2);
+    // Next on page 2 follows the rows now in use, also when emptying them changed no field: more
+    // colours than last time must not find Next still enabled for fewer.
+    UpdateColourPageNext();
+}
+
+void AddCarPage::Button20Click()
+{
+    showPage(kPage1);
+}
+
+void AddCarPage::Button19Click()
+{
+    showPage(kPage3);
+}
+
+void AddCarPage::Button21Click()
+{
+    showPage(kPage2);
+}
+
+void AddCarPage::UpdateColourPageNext()
+{
+    const std::optional<int> colours = colourCount();
+    if (!colours)
+        return;
+    bool complete = true;
+    for (int r = 0; r < *colours; ++r) {
+        const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
+        complete = complete && !row.name->text().isEmpty() && !row.model->text().isEmpty()
+                   && !row.textures->text().isEmpty();
+    }
+    m_button19->setEnabled(complete);
+}
+
+void AddCarPage::Edit14Change()
+{
+    // With an installed car's explosion model chosen, the empty box says nothing.
+    if (m_radioButton1->isChecked())
+        m_button17->setEnabled(!m_edit14->text().isEmpty());
+}
+
+void AddCarPage::RadioButton1Click()
+{
+    m_comboBox4->setEnabled(false);
+    m_edit14->setEnabled(true);
+    Edit14Change();
+}
+
+void AddCarPage::RadioButton2Click()
+{
+    m_edit14->clearPaths();
+    m_edit14->setEnabled(false);
+    m_comboBox4->setEnabled(true);
+    m_button17->setEnabled(true);
+}
+
+void AddCarPage::RadioButton3Click()
+{
+    m_comboBox5->setEnabled(false);
+    m_edit19->setEnabled(true);
+}
+
+void AddCarPage::RadioButton4Click()
+{
+    m_edit19->clearPaths();
+    m_edit19->setEnabled(false);
+    m_comboBox5->setEnabled(true);
+}
+
+void AddCarPage::chooseModelFile(FileBox* box)
+{
+    const QString file = m_dialogs.chooseFile(this, m_openTitle, m_modelFilter);
+    if (!file.isEmpty())
+        box->setPaths({file});
+}
+
+void AddCarPage::chooseTextureFiles(FileBox* box)
+{
+    const QStringList files = m_dialogs.chooseFiles(this, m_openTitle, m_textureFilter);
+    if (!files.isEmpty())
+        box->setPaths(files);
+}
+
+void AddCarPage::Edit19ClickBtn()
+{
+    const QString file = m_dialogs.chooseFile(this, m_openTitle, m_previewFilter);
+    if (!file.isEmpty())
+        m_edit19->setPaths({file});
+}
+
+void AddCarPage::Button17Click()
+{
+    // Only the reset before a load leaves the lists without a choice, and it closes the pages.
+    const std::optional<int> colours = colourCount();
+    if (!colours)
+        return;
+    for (const QComboBox* list : {m_comboBox1, m_comboBox3, m_comboBox4, m_comboBox5, m_comboBox6, m_comboBox7,
+                                  m_comboBox8, m_comboBox9, m_comboBox10, m_comboBox11}) {
+        if (list->currentIndex() < 0)
+            return;
+    }
+
+    operations::AddCarRequest request;
+    request.carName = ToCp1252(m_edit16->text());
+    request.modelName = ToCp1252(m_edit18->text());
+    request.manufacturer = PositionOf(m_comboBox1);
+    request.propertiesOf = PositionOf(m_comboBox3);
+    for (std::size_t i = 0; i < m_carData.size(); ++i)
+        request.carData[i] = ToCp1252(m_carData[i]->text());
+    request.properties.drive = ChoiceOf<formats::Drive>(m_comboBox9);
+    request.properties.steering = ChoiceOf<formats::Steering>(m_comboBox10);
+    request.properties.handbrake = ChoiceOf<formats::Handbrake>(m_comboBox11);
+    request.properties.convertible = m_comboBox6->currentIndex() == 0; // "Yes" comes first
+    request.properties.exhaust = ChoiceOf<formats::Exhaust>(m_comboBox7);
+    // Rows beyond the number of colours are not the car's, whatever they hold.
+    for (int r = 0; r < *colours; ++r) {
+        const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
+        request.colours.push_back({ToCp1252(row.name->text()), row.model->path(), row.textures->paths()});
+    }
+    if (!m_edit15->text().isEmpty())
+        request.commonTextures = m_edit15->paths();
+
+    request.ownExplosionModel = m_radioButton1->isChecked();
+    if (request.ownExplosionModel)
+        request.explosionModelFile = m_edit14->path();
+    else
+        request.explosionModelOf = PositionOf(m_comboBox4);
+    if (m_radioButton4->isChecked()) {
+        request.preview = operations::PreviewSource::ExistingCar;
+        request.previewOf = PositionOf(m_comboBox5);
+    } else if (!m_edit19->path().isEmpty()) {
+        request.preview = operations::PreviewSource::OwnFile;
+        request.previewFile = m_edit19->path();
+    }
+    request.shadowModelOf = PositionOf(m_comboBox8);
+    request.createBackups = m_checkBox1->isChecked();
+
+    emit addCarRequested(request, m_edit16->text(), m_comboBox1->currentText());
 }
 
 void AddCarPage::retranslateUi()
@@ -240,17 +616,46 @@ void AddCarPage::retranslateUi()
     m_label37->setText(tr("Handbrake:"));
     m_label26->setText(tr("Convertible:"));
     m_label28->setText(tr("Exhaust fumes:"));
-    m_label29->setText(tr("* = optional"));
     SetItems(m_comboBox6, {tr("Yes"), tr("No")});
     SetItems(m_comboBox7, {tr("White"), tr("Black"), tr("Flames"), tr("None")});
     SetItems(m_comboBox9, {tr("FWD"), tr("RWD"), tr("4WD")});
     SetItems(m_comboBox10, {tr("Front wheels"), tr("Rear wheels"), tr("Front and rear wheels")});
     SetItems(m_comboBox11, {tr("Front wheels"), tr("Rear wheels"), tr("Front and rear wheels"), tr("None")});
+
+    m_label16->setText(tr("Name of the color:"));
+    m_label27->setText(tr("Model files:"));
+    m_label15->setText(tr("Texture files:"));
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].label->setText(tr("Color %1:").arg(i + 1));
+    m_label6->setText(tr("Common textures*:"));
+
+    m_label5->setText(tr("Explosion model:"));
+    m_radioButton1->setText(tr("Own explosion model:"));
+    m_radioButton2->setText(tr("Existing explosion model:"));
+    m_label14->setText(tr("Preview picture*:"));
+    m_radioButton3->setText(tr("Own preview picture:"));
+    m_radioButton4->setText(tr("Existing preview picture:"));
+    m_label31->setText(tr("Use shadow model of:"));
+    m_checkBox1->setText(tr("Create backups"));
+
+    for (QLabel* optional : {m_label29, m_label30, m_label34})
+        optional->setText(tr("* = optional"));
     for (QPushButton* back : {m_button23, m_button20, m_button21})
         back->setText(tr("Back"));
     m_button22->setText(tr("Next"));
     m_button19->setText(tr("Next"));
     m_button17->setText(tr("Add car", "button that installs the car"));
+
+    m_openTitle = tr("Open");
+    m_modelFilter = DialogFilter(tr("Mafia model files (*.4ds)"), "*.4ds");
+    m_textureFilter = DialogFilter(tr("Mafia texture files (*.bmp; *.tga)"), "*.bmp *.tga");
+    m_previewFilter = DialogFilter(tr("Mafia preview picture (*.bmp)"), "*.bmp");
+    for (const ColourRow& row : m_rows) {
+        row.model->setBrowseToolTip(m_openTitle);
+        row.textures->setBrowseToolTip(m_openTitle);
+    }
+    for (FileBox* box : {m_edit14, m_edit15, m_edit19})
+        box->setBrowseToolTip(m_openTitle);
 }
 
 } // namespace velmaro::app

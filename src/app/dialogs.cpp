@@ -19,14 +19,18 @@ QString QtDialogs::chooseFolder(QWidget* parent, const QString& prompt, const QS
                                              QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
 }
 
+// A filter names its patterns twice: in the description the user reads, in that language's
+// words, and after it in the form the dialog matches, which is not shown.
+constexpr QFileDialog::Options kOpenOptions = QFileDialog::ReadOnly | QFileDialog::HideNameFilterDetails;
+
 QString QtDialogs::chooseFile(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter, nullptr, QFileDialog::ReadOnly);
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter, nullptr, kOpenOptions);
 }
 
 QStringList QtDialogs::chooseFiles(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(parent, title, QString(), filter, nullptr, QFileDialog::ReadOnly);
+    return QFileDialog::getOpenFileNames(parent, title, QString(), filter, nullptr, kOpenOptions);
 }
 
 } // namespace velmaro::app

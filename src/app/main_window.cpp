@@ -100,7 +100,7 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
-    m_groupBox1 = new AddCarPage(central);
+    m_groupBox1 = new AddCarPage(dialogs(), central);
     m_groupBox5 = new DeleteCarPage(central);
     m_groupBox2 = new AddManufacturerPage(central);
 
@@ -133,6 +133,7 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     m_form5 = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url); });
     m_form5->setAttribute(Qt::WA_QuitOnClose, false);
 
+    connect(m_groupBox1, &AddCarPage::addCarRequested, this, &TForm1::addCar);
     connect(m_groupBox5, &DeleteCarPage::deleteCarRequested, this, &TForm1::deleteCar);
     connect(m_groupBox2, &AddManufacturerPage::addManufacturerRequested, this, &TForm1::addManufacturer);
 
@@ -476,6 +477,17 @@ void TForm1::EnableInputs()
     m_groupBox5->enableInputs();
     m_groupBox2->enableInputs();
     SetEnabled({m_speedButton3, m_speedButton2, m_speedButton1}, true);
+}
+
+void TForm1::addCar(const operations::AddCarRequest& request, const QString& carName, const QString& manufacturer)
+{
+    if (!m_tables)
+        return;
+    const BusyGuard busy(*this);
+    const operations::EditResult result = operations::AddCar(*m_tables, request, store());
+    finishEdit(result, operations::CarAddedMessage(carName, manufacturer),
+               operations::CarNotAddedMessage(carName, manufacturer),
+               tr("The car was added to the tables, but these of its files could not be copied:"));
 }
 
 void TForm1::deleteCar(const operations::DeleteCarRequest& request)

@@ -104,6 +104,7 @@ private:
     void ResetInputs();
     void EnableInputs();
 
+    void addCar(const operations::AddCarRequest& request, const QString& carName, const QString& manufacturer);
     void deleteCar(const operations::DeleteCarRequest& request);
     void addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName);
     // Reports an edit's result and loads the edited directory's tables again.

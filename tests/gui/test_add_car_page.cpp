@@ -1,0 +1,728 @@
+// The add-car wizard: the rules of its three pages, its file boxes, and adding a car end to end
+// through the real window on a sample game folder, checked with the table readers.
+
+#include "gui_test.h"
+#include "window_fixture.h"
+
+#include "app/file_box.h"
+#include "formats/carcyclopedia.h"
+#include "formats/carindex.h"
+#include "formats/textdb.h"
+#include "formats/vehicles.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTranslator>
+
+#include <filesystem>
+
+using velmaro::app::FileBox;
+using velmaro::test_support::ReadBytes;
+using velmaro::test_support::WindowFixture;
+namespace fs = std::filesystem;
+namespace formats = velmaro::formats;
+
+namespace {
+
+struct RowFields {
+    const char* label;
+    const char* name;
+    const char* model;
+    const char* textures;
+};
+const RowFields kRows[] = {
+    {"Label17", "Edit20", "Edit4", "Edit9"},  {"Label18", "Edit21", "Edit5", "Edit10"},
+    {"Label19", "Edit22", "Edit6", "Edit11"}, {"Label20", "Edit23", "Edit7", "Edit12"},
+    {"Label21", "Edit24", "Edit8", "Edit13"},
+};
+
+const QString kModelFilter = QStringLiteral("Mafia model files (*.4ds) (*.4ds)");
+const QString kTextureFilter = QStringLiteral("Mafia texture files (*.bmp; *.tga) (*.bmp *.tga)");
+const QString kPreviewFilter = QStringLiteral("Mafia preview picture (*.bmp) (*.bmp)");
+
+// Types `text` key by key, as a keyboard that has every character would.
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+bool Showing(const WindowFixture& f, const char* panel)
+{
+    return f.find<QWidget>(panel)->isVisible();
+}
+
+// Picks files in a file box's dialog; an empty list cancels it.
+void Choose(WindowFixture& f, const char* box, const QStringList& files)
+{
+    if (!files.isEmpty())
+        f.dialogs.files.enqueue(files);
+    f.find<FileBox>(box)->actions().first()->trigger();
+}
+
+void ChooseColours(WindowFixture& f, int colours)
+{
+    f.find<QComboBox>("ComboBox2")->setCurrentIndex(colours - 1);
+}
+
+void ToPage2(WindowFixture& f, int colours)
+{
+    Type(f.find<QLineEdit>("Edit16"), "Falcon");
+    Type(f.find<QLineEdit>("Edit18"), "FX");
+    ChooseColours(f, colours);
+    f.click("Button22");
+}
+
+// Fills rows 1 to `colours` with a name, a model file and a texture file each.
+void FillRows(WindowFixture& f, int colours)
+{
+    for (int r = 0; r < colours; ++r) {
+        Type(f.find<QLineEdit>(kRows[r].name), QStringLiteral("Colour %1").arg(r + 1));
+        Choose(f, kRows[r].model, {f.folder.sourceFile("fx" + std::to_string(r) + ".4ds", "model")});
+        Choose(f, kRows[r].textures, {f.folder.sourceFile("fx" + std::to_string(r) + ".bmp", "texture")});
+    }
+}
+
+QString Text(const WindowFixture& f, const char* field)
+{
+    return f.find<QLineEdit>(field)->text();
+}
+
+std::string Field(const formats::Bytes& data, std::size_t offset, std::size_t size)
+{
+    return std::string(data.begin() + static_cast<std::ptrdiff_t>(offset),
+                       data.begin() + static_cast<std::ptrdiff_t>(offset + size));
+}
+
+std::string NameField(const std::string& name)
+{
+    return name + std::string(32 - name.size(), '\0');
+}
+
+std::uint32_t U32At(const formats::Bytes& data, std::size_t offset)
+{
+    return static_cast<std::uint32_t>(data[offset]) | static_cast<std::uint32_t>(data[offset + 1]) << 8
+           | static_cast<std::uint32_t>(data[offset + 2]) << 16 | static_cast<std::uint32_t>(data[offset + 3]) << 24;
+}
+
+std::string TextWithId(const formats::TextTable& texts, std::uint32_t id)
+{
+    for (const auto& entry : texts.entries) {
+        if (entry.id == static_cast<std::int32_t>(id))
+            return std::string(entry.text);
+    }
+    return "(no text with id " + std::to_string(id) + ")";
+}
+
+int CountFiles(const fs::path& folder, const std::string& suffix)
+{
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        count += entry.path().filename().string().ends_with(suffix) ? 1 : 0;
+    return count;
+}
+
+// The German words for a few of the wizard's texts, whatever the context.
+class GermanWords final : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (text == QLatin1String("Open"))
+            return QString::fromUtf8("Öffnen");
+        if (text == QLatin1String("Mafia model files (*.4ds)"))
+            return QStringLiteral("Mafia-Modell-Dateien (*.4ds)");
+        if (text == QLatin1String("Color %1:"))
+            return QStringLiteral("Farbe %1:");
+        if (text == QLatin1String("Black"))
+            return QStringLiteral("Schwarz");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class AddCarPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<WindowFixture>();
+        m_window->load();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void nextOnPage1FollowsTheTwoNames_data()
+    {
+        QTest::addColumn<QString>("typedCarName");
+        QTest::addColumn<QString>("typedModelName");
+        QTest::addColumn<QString>("carName");
+        QTest::addColumn<QString>("modelName");
+        QTest::addColumn<bool>("next");
+        const QString x32(32, QLatin1Char('x'));
+        const QString m28(28, QLatin1Char('m'));
+        QTest::newRow("both names") << "Falcon" << "fx" << "Falcon" << "fx" << true;
+        QTest::newRow("no model file name") << "Falcon" << "" << "Falcon" << "" << false;
+        QTest::newRow("no car name") << "" << "fx" << "" << "fx" << false;
+        QTest::newRow("32 and 28 characters") << x32 << m28 << x32 << m28 << true;
+        QTest::newRow("a 33rd and a 29th character cannot be typed")
+            << x32 + "y" << m28 + "n" << x32 << m28 << true;
+        QTest::newRow("characters the game cannot store or a file name cannot hold")
+            << QString::fromUtf8("Falcon 中") << "f/x:*?" << "Falcon " << "fx" << true;
+        QTest::newRow("a model file name ending in a dot") << "Falcon" << "fx." << "Falcon" << "fx." << false;
+        QTest::newRow("a model file name ending in a blank") << "Falcon" << "fx " << "Falcon" << "fx " << false;
+    }
+    void nextOnPage1FollowsTheTwoNames()
+    {
+        QFETCH(QString, typedCarName);
+        QFETCH(QString, typedModelName);
+        QFETCH(QString, carName);
+        QFETCH(QString, modelName);
+        QFETCH(bool, next);
+        WindowFixture& f = *m_window;
+        auto* button22 = f.find<QPushButton>("Button22");
+        QVERIFY(!button22->isEnabled());
+        Type(f.find<QLineEdit>("Edit16"), typedCarName);
+        Type(f.find<QLineEdit>("Edit18"), typedModelName);
+        QCOMPARE(Text(f, "Edit16"), carName);
+        QCOMPARE(Text(f, "Edit18"), modelName);
+        QCOMPARE(button22->isEnabled(), next);
+    }
+
+    void emptyingANameDisablesNextAtOnce()
+    {
+        WindowFixture& f = *m_window;
+        auto* button22 = f.find<QPushButton>("Button22");
+        for (const char* emptied : {"Edit16", "Edit18"}) {
+            Type(f.find<QLineEdit>("Edit16"), "F");
+            Type(f.find<QLineEdit>("Edit18"), "f");
+            QVERIFY(button22->isEnabled());
+            QTest::keyClick(f.find<QLineEdit>(emptied), Qt::Key_Backspace);
+            QVERIFY2(!button22->isEnabled(), emptied);
+            f.find<QLineEdit>("Edit16")->clear();
+            f.find<QLineEdit>("Edit18")->clear();
+        }
+    }
+
+    void enteringPage2OpensTheRowsOfTheColours_data()
+    {
+        QTest::addColumn<int>("colours");
+        for (int n = 1; n <= 5; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("n = %1").arg(n))) << n;
+    }
+    void enteringPage2OpensTheRowsOfTheColours()
+    {
+        QFETCH(int, colours);
+        WindowFixture& f = *m_window;
+        ToPage2(f, colours);
+        QVERIFY(Showing(f, "Panel2") && !Showing(f, "Panel1") && !Showing(f, "Panel3"));
+        for (const char* shown : {"Button20", "Button19"})
+            QVERIFY2(f.find<QPushButton>(shown)->isVisible(), shown);
+        for (const char* hidden : {"Button17", "Button21", "Button22", "Button23"})
+            QVERIFY2(!f.find<QPushButton>(hidden)->isVisible(), hidden);
+
+        for (int r = 0; r < 5; ++r) {
+            const bool inUse = r < colours;
+            for (const char* name : {kRows[r].label, kRows[r].name, kRows[r].model, kRows[r].textures})
+                QVERIFY2(f.find<QWidget>(name)->isEnabled() == inUse, name);
+        }
+        // A greyed box cannot be opened.
+        if (colours < 5) {
+            Choose(f, kRows[4].model, {f.folder.sourceFile("stray.4ds", "model")});
+            QVERIFY(f.dialogs.prompts.isEmpty());
+            QCOMPARE(Text(f, kRows[4].model), QString());
+            f.dialogs.files.clear();
+        }
+
+        // Next waits for each of the rows' three fields; the common textures take no part.
+        auto* button19 = f.find<QPushButton>("Button19");
+        QVERIFY(!button19->isEnabled());
+        for (int r = 0; r < colours; ++r) {
+            Type(f.find<QLineEdit>(kRows[r].name), "Red");
+            QVERIFY(!button19->isEnabled());
+            Choose(f, kRows[r].model, {f.folder.sourceFile("fx.4ds", "model")});
+            QVERIFY(!button19->isEnabled());
+            Choose(f, kRows[r].textures, {f.folder.sourceFile("fx.bmp", "texture")});
+            QCOMPARE(button19->isEnabled(), r == colours - 1);
+        }
+        QCOMPARE(Text(f, "Edit15"), QString());
+        f.click("Button19");
+        QVERIFY(Showing(f, "Panel3"));
+    }
+
+    void theRowsFollowANewNumberOfColours_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("3 colours, then 2") << 3 << 2;
+        QTest::newRow("2 colours, then 3") << 2 << 3;
+        QTest::newRow("2 colours, then 2 again") << 2 << 2;
+        QTest::newRow("5 colours, then 1") << 5 << 1;
+    }
+    void theRowsFollowANewNumberOfColours()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        WindowFixture& f = *m_window;
+        ToPage2(f, before);
+        FillRows(f, before);
+        QVERIFY(f.find<QPushButton>("Button19")->isEnabled());
+        f.click("Button20");
+        QVERIFY(Showing(f, "Panel1"));
+        ChooseColours(f, after);
+        f.click("Button22");
+
+        for (int r = 0; r < 5; ++r) {
+            const bool kept = r < std::min(before, after);
+            for (const char* name : {kRows[r].name, kRows[r].model, kRows[r].textures})
+                QVERIFY2(Text(f, name).isEmpty() != kept, name);
+            QCOMPARE(f.find<QWidget>(kRows[r].name)->isEnabled(), r < after);
+        }
+        // More colours than filled rows: Next waits for the new rows.
+        QCOMPARE(f.find<QPushButton>("Button19")->isEnabled(), after <= before);
+    }
+
+    void goingBackKeepsEveryEntry()
+    {
+        WindowFixture& f = *m_window;
+        ToPage2(f, 2);
+        FillRows(f, 2);
+        Choose(f, "Edit15", {f.folder.sourceFile("common.tga", "texture")});
+        f.click("Button19");
+        Choose(f, "Edit14", {f.folder.sourceFile("fx_explosion.4ds", "model")});
+        f.click("RadioButton4");
+        f.find<QComboBox>("ComboBox5")->setCurrentIndex(2);
+        f.click("CheckBox1");
+        const QStringList page2 = {Text(f, "Edit20"), Text(f, "Edit21"), Text(f, "Edit4"), Text(f, "Edit5"),
+                                   Text(f, "Edit9"),  Text(f, "Edit10"), Text(f, "Edit15")};
+
+        f.click("Button21");
+        QVERIFY(Showing(f, "Panel2"));
+        QCOMPARE((QStringList{Text(f, "Edit20"), Text(f, "Edit21"), Text(f, "Edit4"), Text(f, "Edit5"),
+                              Text(f, "Edit9"), Text(f, "Edit10"), Text(f, "Edit15")}),
+                 page2);
+        QVERIFY(f.find<QPushButton>("Button19")->isEnabled());
+        f.click("Button20");
+        QCOMPARE(Text(f, "Edit16"), QStringLiteral("Falcon"));
+        // Another page of the window and back: the wizard is where it was.
+        f.click("Button22");
+        f.click("Button19");
+        f.click("SpeedButton2");
+        f.click("SpeedButton1");
+        QVERIFY(Showing(f, "Panel3"));
+        QVERIFY(f.find<QRadioButton>("RadioButton4")->isChecked());
+        QCOMPARE(f.find<QComboBox>("ComboBox5")->currentIndex(), 2);
+        QVERIFY(!f.find<QCheckBox>("CheckBox1")->isChecked());
+        QVERIFY(!Text(f, "Edit14").isEmpty());
+        QVERIFY(f.find<QPushButton>("Button17")->isEnabled());
+    }
+
+    void theFileBoxesTakeOnlyWhatTheirDialogsChoose_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("severalFiles");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("shown");
+        // "{dir}" stands for the folder of the chosen files, with its separator.
+        QTest::newRow("model of colour 1") << "Edit4" << false << kModelFilter << QStringList{"a b.4ds"}
+                                           << "{dir}a b.4ds";
+        QTest::newRow("model of colour 5") << "Edit8" << false << kModelFilter << QStringList{"e.4ds"} << "{dir}e.4ds";
+        QTest::newRow("explosion model") << "Edit14" << false << kModelFilter << QStringList{"x.4ds"} << "{dir}x.4ds";
+        QTest::newRow("preview picture") << "Edit19" << false << kPreviewFilter << QStringList{"p q.bmp"}
+                                         << "{dir}p q.bmp";
+        QTest::newRow("three textures of colour 1")
+            << "Edit9" << true << kTextureFilter << QStringList{"a.bmp", "b c.tga", "d,\"e\".bmp"}
+            << "{dir}a.bmp,\"{dir}b c.tga\",\"{dir}d,\"\"e\"\".bmp\"";
+        QTest::newRow("one texture of colour 5 with a blank")
+            << "Edit13" << true << kTextureFilter << QStringList{"my red.bmp"} << "\"{dir}my red.bmp\"";
+        QTest::newRow("common textures") << "Edit15" << true << kTextureFilter << QStringList{"x.tga", "y.tga"}
+                                         << "{dir}x.tga,{dir}y.tga";
+    }
+    void theFileBoxesTakeOnlyWhatTheirDialogsChoose()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, severalFiles);
+        QFETCH(QString, filter);
+        QFETCH(QStringList, names);
+        QFETCH(QString, shown);
+        WindowFixture& f = *m_window;
+        const bool onPage3 = box == "Edit14" || box == "Edit19";
+        ToPage2(f, 5);
+        if (onPage3) {
+            FillRows(f, 5);
+            f.click("Button19");
+        }
+        f.dialogs.prompts.clear();
+        f.dialogs.fileDialogs.clear();
+        auto* fileBox = f.find<FileBox>(qPrintable(box));
+        const QString before = fileBox->text();
+
+        // Typing, pasting and the cancelled dialog leave it as it was; F4 opens it as the button does.
+        Type(fileBox, "typed");
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClick(fileBox, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(fileBox, Qt::Key_F4);
+        QCOMPARE(fileBox->text(), before);
+        QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Open")});
+        QCOMPARE(f.dialogs.fileDialogs.size(), 1);
+        QCOMPARE(f.dialogs.fileDialogs[0].filter, filter);
+        QCOMPARE(f.dialogs.fileDialogs[0].severalFiles, severalFiles);
+
+        QStringList paths;
+        for (const QString& name : names)
+            paths.append(f.folder.sourceFile(name.toStdString(), "file"));
+        Choose(f, qPrintable(box), paths);
+        // The box shows the full paths and keeps them.
+        const QString dir = QDir::toNativeSeparators(QFileInfo(paths[0]).absolutePath() + QLatin1Char('/'));
+        QCOMPARE(fileBox->text(), QString(shown).replace(QLatin1String("{dir}"), dir));
+        QCOMPARE(fileBox->paths(), paths);
+
+        Choose(f, qPrintable(box), {});
+        QCOMPARE(fileBox->paths(), paths);
+        if (severalFiles) {
+            const QStringList two = {f.folder.sourceFile("n1.bmp", "t"), f.folder.sourceFile("n2.bmp", "t")};
+            Choose(f, qPrintable(box), two);
+            QCOMPARE(fileBox->paths(), two);
+            QCOMPARE(fileBox->text(), QDir::toNativeSeparators(two[0]) + "," + QDir::toNativeSeparators(two[1]));
+        }
+    }
+
+    void theCommaTextQuotesWhatWouldBreakIt_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringList{"C:\\a.bmp", "b.tga"} << "C:\\a.bmp,b.tga";
+        QTest::newRow("a blank") << QStringList{"C:\\My Cars\\a.bmp"} << "\"C:\\My Cars\\a.bmp\"";
+        QTest::newRow("a comma") << QStringList{"a,b.bmp", "c.bmp"} << "\"a,b.bmp\",c.bmp";
+        QTest::newRow("a double quote") << QStringList{"say \"hi\".bmp"} << "\"say \"\"hi\"\".bmp\"";
+        QTest::newRow("a control character") << QStringList{QStringLiteral("a\tb")} << "\"a\tb\"";
+        QTest::newRow("letters beyond ASCII stay plain") << QStringList{QString::fromUtf8("Citroën.bmp")}
+                                                         << QString::fromUtf8("Citroën.bmp");
+        QTest::newRow("nothing") << QStringList() << "";
+    }
+    void theCommaTextQuotesWhatWouldBreakIt()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, text);
+        QCOMPARE(velmaro::app::CommaText(entries), text);
+    }
+
+    void theExplosionModelChoiceDecidesAddCar()
+    {
+        WindowFixture& f = *m_window;
+        ToPage2(f, 1);
+        FillRows(f, 1);
+        f.click("Button19");
+        auto* button17 = f.find<QPushButton>("Button17");
+        auto* edit14 = f.find<FileBox>("Edit14");
+        auto* comboBox4 = f.find<QComboBox>("ComboBox4");
+        QVERIFY(f.find<QRadioButton>("RadioButton1")->isChecked());
+        QVERIFY(!button17->isEnabled());
+        QVERIFY(edit14->isEnabled() && !comboBox4->isEnabled());
+
+        f.click("RadioButton2");
+        QVERIFY(button17->isEnabled());
+        QVERIFY(!edit14->isEnabled() && comboBox4->isEnabled());
+        f.click("RadioButton1");
+        QVERIFY(!button17->isEnabled());
+        Choose(f, "Edit14", {f.folder.sourceFile("boom.4ds", "model")});
+        QVERIFY(button17->isEnabled());
+        // The installed car's model empties the box: back on one's own, the file is to be chosen again.
+        f.click("RadioButton2");
+        QCOMPARE(edit14->text(), QString());
+        QVERIFY(edit14->paths().isEmpty());
+        f.click("RadioButton1");
+        QVERIFY(!button17->isEnabled());
+
+        // The preview picture is optional and never changes Add car.
+        auto* edit19 = f.find<FileBox>("Edit19");
+        auto* comboBox5 = f.find<QComboBox>("ComboBox5");
+        QVERIFY(edit19->isEnabled() && !comboBox5->isEnabled());
+        Choose(f, "Edit19", {f.folder.sourceFile("car.bmp", "picture")});
+        f.click("RadioButton4");
+        QVERIFY(!edit19->isEnabled() && comboBox5->isEnabled());
+        QCOMPARE(edit19->text(), QString());
+        QVERIFY(!button17->isEnabled());
+        f.click("RadioButton2");
+        f.click("RadioButton3");
+        QVERIFY(edit19->isEnabled() && !comboBox5->isEnabled());
+        QVERIFY(button17->isEnabled());
+    }
+
+    void textFieldsTakeOnlyTheGamesCodePage_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* field : {"Edit20", "Edit22", "Edit24", "Edit25", "Edit27", "Edit30"})
+            QTest::newRow(field) << field;
+    }
+    void textFieldsTakeOnlyTheGamesCodePage()
+    {
+        QFETCH(QString, field);
+        WindowFixture& f = *m_window;
+        ToPage2(f, 5);
+        auto* edit = f.find<QLineEdit>(qPrintable(field));
+        edit->insert(QString::fromUtf8("Rouge Citroën ~ €"));
+        edit->insert(QString::fromUtf8("中"));
+        edit->insert(QString::fromUtf8("Ж"));
+        QCOMPARE(edit->text(), QString::fromUtf8("Rouge Citroën ~ €"));
+    }
+
+    void aNewLanguageReachesEveryTextOfTheWizard()
+    {
+        WindowFixture& f = *m_window;
+        ToPage2(f, 1);
+        f.click("Button20");
+        f.find<QComboBox>("ComboBox7")->setCurrentIndex(1);
+        f.click("Button22");
+        GermanWords german;
+        QApplication::installTranslator(&german);
+        QTRY_COMPARE(f.find<QLabel>("Label19")->text(), QStringLiteral("Farbe 3:"));
+        QCOMPARE(f.find<QComboBox>("ComboBox7")->currentText(), QStringLiteral("Schwarz"));
+        Choose(f, "Edit4", {});
+        QApplication::removeTranslator(&german);
+        QCOMPARE(f.dialogs.prompts, QStringList{QString::fromUtf8("Öffnen")});
+        QCOMPARE(f.dialogs.fileDialogs[0].filter, QStringLiteral("Mafia-Modell-Dateien (*.4ds) (*.4ds)"));
+        QVERIFY(Showing(f, "Panel2"));
+    }
+
+    void addingACarInstallsItEverywhere_data()
+    {
+        QTest::addColumn<bool>("ownFiles");
+        QTest::addColumn<int>("manufacturer");
+        QTest::addColumn<int>("vehicle");
+        QTest::newRow("own explosion model and picture, backups") << true << 5 << 3;
+        QTest::newRow("another car's explosion model and picture, common textures, no backups")
+            << false << 0 << 13;
+    }
+    void addingACarInstallsItEverywhere()
+    {
+        QFETCH(bool, ownFiles);
+        QFETCH(int, manufacturer);
+        QFETCH(int, vehicle);
+        WindowFixture& f = *m_window;
+        const velmaro::game::GameTables before = f.folder.loaded();
+        const std::size_t cars = before.cars.size();
+        const formats::Bytes vehiclesBefore = ReadBytes(f.folder.table("vehicles.bin"));
+        const formats::Bytes cyclopediaBefore = ReadBytes(f.folder.table("carcyclopedia.def"));
+        const std::size_t rc = before.carCyclopediaRecordSize;
+        const std::size_t ri = before.carIndexRecordSize;
+
+        // Page 1, as a user types and chooses.
+        Type(f.find<QLineEdit>("Edit16"), QString::fromUtf8("Falcon Coupé"));
+        Type(f.find<QLineEdit>("Edit18"), "FX");
+        const char* const carData[] = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30"};
+        Type(f.find<QLineEdit>(carData[0]), "1934");
+        Type(f.find<QLineEdit>(carData[2]), "120 km/h");
+        f.find<QComboBox>("ComboBox1")->setCurrentIndex(manufacturer);
+        f.find<QComboBox>("ComboBox3")->setCurrentIndex(vehicle);
+        ChooseColours(f, 2);
+        f.find<QComboBox>("ComboBox9")->setCurrentIndex(2);  // 4WD
+        f.find<QComboBox>("ComboBox10")->setCurrentIndex(2); // front and rear wheels
+        f.find<QComboBox>("ComboBox11")->setCurrentIndex(0); // front wheels
+        f.find<QComboBox>("ComboBox6")->setCurrentIndex(0);  // a convertible
+        f.find<QComboBox>("ComboBox7")->setCurrentIndex(2);  // flames
+        const QString manufacturerName = f.find<QComboBox>("ComboBox1")->currentText();
+        f.click("Button22");
+
+        // Page 2: two colours; both bring a texture named alike, and colour 1's must win.
+        Type(f.find<QLineEdit>("Edit20"), QString::fromUtf8("Rouge écarlate"));
+        Type(f.find<QLineEdit>("Edit21"), "Night blue");
+        Choose(f, "Edit4", {f.folder.sourceFile("red.4ds", "red model")});
+        Choose(f, "Edit5", {f.folder.sourceFile("blue.4ds", "blue model")});
+        Choose(f, "Edit9", {f.folder.sourceFile("red/fx_body.bmp", "red body"),
+                            f.folder.sourceFile("fx wheel.tga", "wheel")});
+        Choose(f, "Edit10", {f.folder.sourceFile("blue/fx_body.bmp", "blue body")});
+        if (!ownFiles)
+            Choose(f, "Edit15", {f.folder.sourceFile("fx_glass.tga", "glass")});
+        f.click("Button19");
+
+        // Page 3.
+        if (ownFiles) {
+            Choose(f, "Edit14", {f.folder.sourceFile("fx_boom.4ds", "explosion")});
+            Choose(f, "Edit19", {f.folder.sourceFile("fx_preview.bmp", "preview")});
+        } else {
+            f.click("RadioButton2");
+            f.find<QComboBox>("ComboBox4")->setCurrentIndex(2); // car 3
+            f.click("RadioButton4");
+            f.find<QComboBox>("ComboBox5")->setCurrentIndex(2); // car 3's picture
+            f.click("CheckBox1");
+        }
+        f.find<QComboBox>("ComboBox8")->setCurrentIndex(4); // car 5's shadow
+        bool usableDuringBox = true;
+        f.dialogs.onMessage = [&](const auto&) { usableDuringBox = f.inputsUsable(); };
+        f.click("Button17");
+
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const auto& box = f.dialogs.messages[0];
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.caption, QStringLiteral("Car added successfully"));
+        QCOMPARE(box.text, QString::fromUtf8("The car \"Falcon Coupé\" was added to the manufacturer \"%1\" "
+                                             "successfully.")
+                               .arg(manufacturerName));
+        QVERIFY(!usableDuringBox);
+
+        // The car index and the encyclopedia list it last, with the manufacturer's bit only.
+        const std::string carName = "Falcon Coup\xE9";
+        const formats::Bytes index = ReadBytes(f.folder.table("carindex.def"));
+        const formats::Bytes cyclopedia = ReadBytes(f.folder.table("carcyclopedia.def"));
+        std::vector<std::string> expectedCars = before.cars;
+        expectedCars.push_back(carName);
+        QVERIFY(formats::ReadCarIndex(index).displayNames == expectedCars);
+        QVERIFY(formats::ReadCarCyclopedia(cyclopedia).displayNames == expectedCars);
+        const std::size_t p = (cars + 1) * rc;
+        const formats::Bytes record(cyclopedia.begin() + static_cast<std::ptrdiff_t>(p),
+                                    cyclopedia.begin() + static_cast<std::ptrdiff_t>(p + rc));
+        QVERIFY(Field(index, (cars + 1) * ri, ri) == Field(record, 0, ri));
+        QVERIFY(Field(record, 0, 32) == NameField("FX"));
+        const auto carField = [&](std::size_t car, std::size_t offset) {
+            return Field(cyclopediaBefore, car * rc + offset, 32);
+        };
+        QVERIFY(Field(record, 32, 32) == (ownFiles ? NameField("FX.i3d") : carField(3, 32)));
+        QVERIFY(Field(record, 64, 32) == carField(5, 64));
+        QVERIFY(Field(record, 96, 32) == NameField(carName));
+        QCOMPARE(U32At(record, 128), 1U << manufacturer);
+
+        // The texts: car data, then the two colour names, in the text database.
+        const auto texts = formats::ReadTextDb(ReadBytes(f.folder.table(f.folder.textDbName())));
+        QCOMPARE(record[ri], std::uint8_t{3});
+        QCOMPARE(TextWithId(texts, U32At(record, ri + 32)), std::string("1934~~120 km/h~~~"));
+        QCOMPARE(TextWithId(texts, U32At(record, ri + 12)), std::string("Rouge \xE9" "carlate"));
+        QCOMPARE(TextWithId(texts, U32At(record, ri + 16)), std::string("Night blue"));
+        for (std::size_t c = 2; c < 5; ++c)
+            QCOMPARE(U32At(record, ri + 12 + 4 * c), 0U);
+
+        // The vehicle: a copy of the chosen one under the model name, with the chosen properties.
+        const formats::Bytes vehicles = ReadBytes(f.folder.table("vehicles.bin"));
+        const auto records = formats::ReadVehicleNames(vehicles).records;
+        const auto templateRecord =
+            formats::ReadVehicleNames(vehiclesBefore).records.at(static_cast<std::size_t>(vehicle));
+        QCOMPARE(records.size(), before.vehicles.size() + 1);
+        QCOMPARE(records.back().name, std::string("FX"));
+        QCOMPARE(records.back().size, templateRecord.size);
+        const std::size_t v = records.back().offset;
+        namespace fields = formats::vehicles;
+        const std::map<std::size_t, std::uint8_t> properties = {
+            {fields::kDriveOffsets[0], 1},     {fields::kDriveOffsets[1], 1},     // 4WD
+            {fields::kSteeringOffsets[0], 1},  {fields::kSteeringOffsets[1], 1},  // both axles steer
+            {fields::kHandbrakeOffsets[0], 0}, {fields::kHandbrakeOffsets[1], 0}, // front wheels
+            {fields::kConvertibleOffset, 0},   // a convertible
+            {fields::kExhaustOffset, 0x15},    // flames
+        };
+        for (std::size_t i = 0; i < templateRecord.size; ++i) {
+            if (i >= fields::kNameOffset && i < fields::kNameOffset + fields::kNameFieldSize)
+                continue; // the name
+            const auto property = properties.find(i);
+            const std::uint8_t expected =
+                property != properties.end() ? property->second : vehiclesBefore[templateRecord.offset + i];
+            QVERIFY2(vehicles[v + i] == expected, qPrintable(QStringLiteral("vehicle byte %1").arg(i)));
+        }
+
+        // The files, under the model's name and their own names.
+        const fs::path game = f.folder.root();
+        const auto content = [&](const fs::path& path) {
+            const formats::Bytes bytes = ReadBytes(path);
+            return std::string(bytes.begin(), bytes.end());
+        };
+        QCOMPARE(content(game / "models" / "FX00.4ds"), std::string("red model"));
+        QCOMPARE(content(game / "models" / "FX10.4ds"), std::string("red model"));
+        QCOMPARE(content(game / "models" / "FX01.4ds"), std::string("blue model"));
+        QCOMPARE(content(game / "models" / "FX11.4ds"), std::string("blue model"));
+        QCOMPARE(content(game / "maps" / "fx_body.bmp"), std::string("red body"));
+        QCOMPARE(content(game / "maps" / "fx wheel.tga"), std::string("wheel"));
+        const fs::path picture = game / "maps" / ("car" + std::to_string(cars + 1) + ".bmp");
+        if (ownFiles) {
+            QCOMPARE(content(game / "models" / "FX.4ds"), std::string("explosion"));
+            QCOMPARE(content(picture), std::string("preview"));
+        } else {
+            QVERIFY(!fs::exists(game / "models" / "FX.4ds"));
+            QCOMPARE(content(game / "maps" / "fx_glass.tga"), std::string("glass"));
+            QCOMPARE(content(picture), content(game / "maps" / "car03.bmp"));
+        }
+        QCOMPARE(CountFiles(game, ".vlx"), 0);
+        QCOMPARE(CountFiles(game, ".bak"), ownFiles ? 4 : 0);
+
+        // Reloaded: the car is listed last and offered for the next one; the wizard starts anew.
+        QVERIFY(f.window->tables()->cars == expectedCars);
+        auto* grid = f.find<QTableWidget>("StringGrid1");
+        QCOMPARE(grid->item(grid->rowCount() - 1, 2)->text(), QString::fromUtf8("Falcon Coupé"));
+        auto* comboBox3 = f.find<QComboBox>("ComboBox3");
+        QCOMPARE(comboBox3->itemText(comboBox3->count() - 1), QString::fromUtf8("Falcon Coupé"));
+        auto* comboBox4 = f.find<QComboBox>("ComboBox4");
+        QCOMPARE(comboBox4->itemText(comboBox4->count() - 1), QString::fromUtf8("Falcon Coupé"));
+        QVERIFY(Showing(f, "Panel1"));
+        for (const char* emptied : {"Edit16", "Edit18", "Edit25", "Edit20", "Edit4", "Edit9", "Edit14", "Edit15"})
+            QVERIFY2(Text(f, emptied).isEmpty(), emptied);
+        QVERIFY(f.find<QRadioButton>("RadioButton1")->isChecked());
+        QVERIFY(f.find<QRadioButton>("RadioButton3")->isChecked());
+        QCOMPARE(f.find<QComboBox>("ComboBox2")->currentIndex(), 0);
+        QVERIFY(!f.find<QPushButton>("Button22")->isEnabled());
+        QCOMPARE(f.find<QCheckBox>("CheckBox1")->isChecked(), ownFiles);
+        QVERIFY(f.inputsUsable());
+    }
+
+    void aFileGoneBeforeAddCarStopsTheEditBeforeAnythingChanges()
+    {
+        WindowFixture& f = *m_window;
+        ToPage2(f, 1);
+        FillRows(f, 1);
+        f.click("Button19");
+        const QString explosion = f.folder.sourceFile("gone.4ds", "explosion");
+        Choose(f, "Edit14", {explosion});
+        fs::remove(explosion.toStdString());
+        const auto before = velmaro::test_support::Snapshot(f.folder.root());
+
+        f.click("Button17");
+
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const auto& box = f.dialogs.messages[0];
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.caption, QStringLiteral("Car not added"));
+        QCOMPARE(box.text, QStringLiteral("The car \"Falcon\" could not be added to the manufacturer \"%1\".")
+                               .arg(f.find<QComboBox>("ComboBox1")->itemText(0)));
+        QVERIFY2(box.detailedText.contains(explosion), qPrintable(box.detailedText));
+        QVERIFY(velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(f.folder.root()))
+                    .empty());
+        QVERIFY(Showing(f, "Panel1"));
+        QCOMPARE(Text(f, "Edit16"), QString());
+        QCOMPARE(f.window->tables()->cars.size(), f.folder.loaded().cars.size());
+    }
+
+    void aFileThatCouldNotBeCopiedIsNamedAfterTheSuccess()
+    {
+        WindowFixture& f = *m_window;
+        // A folder of the texture's name stands where its copy would go.
+        const fs::path blocked = f.folder.root() / "maps" / "fx0.bmp";
+        fs::create_directories(blocked);
+        ToPage2(f, 1);
+        FillRows(f, 1);
+        f.click("Button19");
+        f.click("RadioButton2");
+
+        f.click("Button17");
+
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+        const auto& files = f.dialogs.messages[1];
+        QCOMPARE(files.icon, QMessageBox::Warning);
+        QCOMPARE(files.text,
+                 QStringLiteral("The car was added to the tables, but these of its files could not be copied:"));
+        QVERIFY2(files.informativeText.contains(QStringLiteral("fx0.bmp")), qPrintable(files.informativeText));
+        QCOMPARE(f.window->tables()->cars.back(), std::string("Falcon"));
+    }
+
+private:
+    std::unique_ptr<WindowFixture> m_window;
+};
+
+VELMARO_GUI_TEST(AddCarPageTest);
+
+#include "test_add_car_page.moc"
