@@ -115,16 +115,6 @@ const Caption kCaptions[] = {
     {"Label38", {"* = optional", "* = optional", "* = facultatif"}},
 };
 
-// The controls of the add-car wizard's pages 2 and 3, which a build may not have yet.
-const QStringList kLaterWizardControls = {
-    QStringLiteral("Label16"),      QStringLiteral("Label27"),      QStringLiteral("Label15"),
-    QStringLiteral("Label17"),      QStringLiteral("Label18"),      QStringLiteral("Label19"),
-    QStringLiteral("Label20"),      QStringLiteral("Label21"),      QStringLiteral("Label6"),
-    QStringLiteral("Label5"),       QStringLiteral("RadioButton1"), QStringLiteral("RadioButton2"),
-    QStringLiteral("Label14"),      QStringLiteral("RadioButton3"), QStringLiteral("RadioButton4"),
-    QStringLiteral("Label31"),      QStringLiteral("CheckBox1"),    QStringLiteral("Label30"),
-    QStringLiteral("Label34")};
-
 // An item of a choice list or a heading of the car list, by its position.
 struct Positioned {
     const char* control;
@@ -272,11 +262,6 @@ void ChooseLanguage(const WindowFixture& f, Lang lang)
     f.click(qPrintable(QStringLiteral("RadioGroup1Item%1").arg(velmaro::test_support::LanguageItem(lang))));
 }
 
-bool LaterWizardPagesBuilt(const WindowFixture& f)
-{
-    return f.window->findChild<QLineEdit*>(QStringLiteral("Edit4")) != nullptr;
-}
-
 // Every caption, item and heading of the window that differs from the language's text.
 QStringList Mismatches(const WindowFixture& f, Lang lang)
 {
@@ -286,11 +271,8 @@ QStringList Mismatches(const WindowFixture& f, Lang lang)
             wrong.append(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(where, shown, expected));
     };
     check(QStringLiteral("the window's caption"), f.window->windowTitle(), QStringLiteral("Velmaro 0.62 Beta"));
-    for (const Caption& caption : kCaptions) {
-        if (kLaterWizardControls.contains(QLatin1String(caption.control)) && !LaterWizardPagesBuilt(f))
-            continue;
+    for (const Caption& caption : kCaptions)
         check(QLatin1String(caption.control), CaptionOf(Control(f, caption.control)), caption.texts.in(lang));
-    }
     for (const Positioned& item : kItems) {
         const auto* list = qobject_cast<QComboBox*>(Control(f, item.control));
         check(QStringLiteral("%1 item %2").arg(QLatin1String(item.control)).arg(item.position),
@@ -371,8 +353,6 @@ private slots:
                  (Texts{"Wähle das Mafia-Verzeichnis aus:", "Choose the Mafia directory:",
                         "Choisissez le dossier de Mafia :"}.in(chosen)));
         f.dialogs.prompts.clear();
-        if (!LaterWizardPagesBuilt(f))
-            QSKIP("the add-car wizard has no pages 2 and 3 yet: their texts and file dialogs were not checked");
         f.load();
         OpenEveryFileDialog(f);
         QCOMPARE(static_cast<std::size_t>(f.dialogs.prompts.size()), std::size(kFileDialogs));
@@ -489,12 +469,10 @@ private slots:
                 cut.append(QLatin1String(where) + QLatin1String(": ") + text);
         };
         look("add car, page 1");
-        if (LaterWizardPagesBuilt(f)) {
-            OpenEveryFileDialog(f); // the wizard on page 3
-            look("add car, page 3");
-            f.click("Button21");
-            look("add car, page 2");
-        }
+        OpenEveryFileDialog(f); // the wizard on page 3
+        look("add car, page 3");
+        f.click("Button21");
+        look("add car, page 2");
         f.click("SpeedButton2");
         look("delete car");
         f.click("SpeedButton3");

@@ -8,6 +8,7 @@
 
 #include "about/about_box.h"
 #include "app/dialogs.h"
+#include "app/file_box.h"
 #include "app/main_window.h"
 #include "sample_game.h"
 #include "text_fit.h"
@@ -142,19 +143,13 @@ int main(int argc, char** argv)
     Find<QLineEdit>(window, "Edit16")->setText(QStringLiteral("Harrow Special"));
     Find<QLineEdit>(window, "Edit18")->setText(QStringLiteral("harrow2"));
     Find<QPushButton>(window, "Button22")->click();
-    if (auto* colourName = window.findChild<QLineEdit*>(QStringLiteral("Edit20"))) {
-        colourName->setText(QStringLiteral("Black"));
-        dialogs.answerFiles({carFile("harrow2_black.4ds"), carFile("harrow2a.bmp")});
-        for (const char* box : {"Edit4", "Edit9"}) {
-            if (auto* fileBox = window.findChild<QLineEdit*>(QLatin1String(box)))
-                QMetaObject::invokeMethod(fileBox, "browseRequested");
-        }
-    }
+    Find<QLineEdit>(window, "Edit20")->setText(QStringLiteral("Black"));
+    dialogs.answerFiles({carFile("harrow2_black.4ds"), carFile("harrow2a.bmp")});
+    for (const char* box : {"Edit4", "Edit9"})
+        Find<velmaro::app::FileBox>(window, box)->actions().first()->trigger();
     shoot(window, "add-car-colours.png");
-    if (auto* next = window.findChild<QPushButton*>(QStringLiteral("Button19")); next && next->isEnabled()) {
-        next->click();
-        shoot(window, "add-car-files.png");
-    }
+    Find<QPushButton>(window, "Button19")->click();
+    shoot(window, "add-car-files.png");
     Find<QPushButton>(window, "SpeedButton2")->click();
     auto* search = Find<QLineEdit>(window, "Edit32");
     search->setText(QStringLiteral("a"));
