@@ -404,6 +404,19 @@ private slots:
         }
     }
 
+    void qtsOwnTextsInBoxesAndDialogsFollowTheLanguage()
+    {
+        // The buttons of the message boxes and the file dialogs' own words come from Qt.
+        WindowFixture f;
+        for (const Lang lang : {Lang::German, Lang::French, Lang::English}) {
+            ChooseLanguage(f, lang);
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                     (Texts{"Abbrechen", "Cancel", "Annuler"}.in(lang)));
+            QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+                     (Texts{"Suchen in:", "Look in:", "Voir dans :"}.in(lang)));
+        }
+    }
+
     void aBoxShownAfterASwitchSpeaksTheNewLanguage()
     {
         WindowFixture f; // English

@@ -72,7 +72,8 @@ QStringList TextsCutShort(const QWidget& window)
             if (metrics.horizontalAdvance(Shown(label->text())) + margins > label->width())
                 report(*label, label->text());
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-            if (!button->text().isEmpty() && metrics.horizontalAdvance(Shown(button->text())) > PushButtonTextRoom(*button))
+            if (!button->text().isEmpty()
+                && metrics.horizontalAdvance(Shown(button->text())) > PushButtonTextRoom(*button))
                 report(*button, button->text());
         } else if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
             // The size hint is exactly the indicator, the spacing and the text.
