@@ -5,6 +5,7 @@
 #include "game/game_directory.h"
 #include "game/game_tables.h"
 #include "game/platform.h"
+#include "game/platform_files.h"
 #include "operations/edit_journal.h"
 #include "operations/edits.h"
 #include "operations/file_store.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmaro-cli [--game DIR] [--lang de|en|fr] COMMAND [ARGS] [--no-backup]\n"
+    "       velmaro-cli --version | --help\n"
     "commands:\n"
     "  check                      which tables the game directory holds\n"
     "  list cars|vehicles|manufacturers|texts\n"
@@ -55,6 +57,8 @@ public:
 private:
     static void write(std::FILE* stream, const std::string& text)
     {
+        if (platform::WriteToConsole(stream, text))
+            return;
         std::fwrite(text.data(), 1, text.size(), stream);
         std::fflush(stream);
     }
@@ -350,6 +354,10 @@ int Run(const QStringList& arguments, std::FILE* out, std::FILE* err)
     const Output output(out, err);
     if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
         output.line(QString::fromLatin1(kUsage).trimmed());
+        return kSuccess;
+    }
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        output.line(QStringLiteral("velmaro-cli " VELMARO_VERSION));
         return kSuccess;
     }
     try {

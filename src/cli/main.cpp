@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     velmaro::platform::KeepFreedMemoryForReloads();
+    velmaro::platform::UseBinaryStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-cli"));
     QStringList arguments = QCoreApplication::arguments();

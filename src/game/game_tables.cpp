@@ -4,8 +4,11 @@
 #include "formats/carindex.h"
 #include "formats/menu.h"
 #include "formats/vehicles.h"
+#include "game/platform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace velmaro::game {
 
@@ -41,14 +44,63 @@ Bytes ToBytes(const QByteArray& data)
     return Bytes(span.begin(), span.end());
 }
 
+std::filesystem::path FileSystemPath(const QString& path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString ProtectedFolderAdvice()
+{
+#ifdef _WIN32
+    return QStringLiteral("Run Velmaro as administrator, or keep the game in a folder you own (not below "
+                          "C:\\Program Files)");
+#else
+    return QStringLiteral("Give yourself the right to write to the game's folder, or keep the game in a folder you own");
+#endif
+}
+
+QString WriteBlockedHint(const QString& path)
+{
+    QString probed = path;
+    if (!QFileInfo::exists(probed))
+        probed = QFileInfo(path).absolutePath();
+    switch (platform::WhyNotWritable(FileSystemPath(probed))) {
+    case platform::WriteBlock::InUse:
+        return QStringLiteral("The file is in use by another program, most likely the game: close the game and try again");
+    case platform::WriteBlock::ReadOnlyAttribute:
+        return QStringLiteral("The file is read-only: clear its read-only attribute (in its properties) and try again");
+    case platform::WriteBlock::AccessDenied:
+        return QStringLiteral("Velmaro may not change files in this folder. %1").arg(ProtectedFolderAdvice());
+    case platform::WriteBlock::None:
+        break;
+    }
+    return {};
+}
+
+QString WithWriteBlockedHint(const QString& reason, const QString& path)
+{
+    const QString hint = WriteBlockedHint(path);
+    if (hint.isEmpty())
+        return reason;
+    QString sentence = reason.trimmed();
+    while (sentence.endsWith(QLatin1Char('.')))
+        sentence.chop(1);
+    return sentence + QStringLiteral(". ") + hint;
+}
+
 QByteArray ReadTableFile(const QString& path)
 {
     if (path.isEmpty())
         throw TableFileError(QStringLiteral("the file was not found in the game directory"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        throw TableFileError(QStringLiteral("cannot open %1 for reading and writing: %2")
-                                 .arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        throw TableFileError(WithWriteBlockedHint(
+            QStringLiteral("cannot open %1 for reading and writing: %2").arg(path, file.errorString()), path));
+    }
     const qint64 size = file.size();
     QByteArray data(size, Qt::Uninitialized);
     if (size > 0 && file.read(data.data(), size) != size)

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <filesystem>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -72,6 +74,22 @@ QByteArray ReadTableFile(const QString& path);
 // The bytes of a file read by ReadTableFile, for the table readers.
 formats::ByteSpan SpanOf(const QByteArray& data);
 formats::Bytes ToBytes(const QByteArray& data);
+
+// The path as the operating system's file functions take it (wide on Windows, so that every
+// folder name works).
+std::filesystem::path FileSystemPath(const QString& path);
+
+// Why the file `path` (or, when it does not exist, its folder) cannot be written, as a sentence
+// that tells the player what to do: close the game that holds it, clear its read-only attribute,
+// or run Velmaro with the rights the game's folder needs. Empty when the system gives none of
+// these reasons.
+QString WriteBlockedHint(const QString& path);
+
+// `reason` followed by the hint for `path`, when there is one.
+QString WithWriteBlockedHint(const QString& reason, const QString& path);
+
+// What a player whose game lies in a folder they may not write to can do.
+QString ProtectedFolderAdvice();
 
 class TableFileError : public std::runtime_error {
 public:

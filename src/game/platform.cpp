@@ -17,6 +17,9 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#else
+#include <cerrno>
+#include <unistd.h>
 #endif
 
 namespace velmaro::platform {
@@ -568,6 +571,35 @@ bool SetFileAttributesNormal(const std::filesystem::path& path)
     return SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
+WriteBlock WhyNotWritable(const std::filesystem::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return WriteBlock::None;
+    // The access an edit needs: read, write, and replace or delete. Sharing everything, so only
+    // another program's refusal to share conflicts.
+    // A folder: the right to make files in it.
+    const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    HANDLE file = CreateFileW(path.c_str(), folder ? FILE_ADD_FILE : GENERIC_READ | GENERIC_WRITE | DELETE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              folder ? FILE_FLAG_BACKUP_SEMANTICS : 0,
+                              nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return WriteBlock::None;
+    }
+    switch (GetLastError()) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return WriteBlock::InUse;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? WriteBlock::ReadOnlyAttribute : WriteBlock::AccessDenied;
+    default:
+        return WriteBlock::None;
+    }
+}
+
 int SystemLanguageId()
 {
     return static_cast<int>(GetSystemDefaultLangID());
@@ -583,6 +615,13 @@ std::string ReadRegistryGameDir()
 bool SetFileAttributesNormal([[maybe_unused]] const std::filesystem::path& path)
 {
     return true;
+}
+
+WriteBlock WhyNotWritable(const std::filesystem::path& path)
+{
+    if (::access(path.c_str(), F_OK) != 0 || ::access(path.c_str(), W_OK) == 0)
+        return WriteBlock::None;
+    return errno == EACCES || errno == EROFS || errno == EPERM ? WriteBlock::AccessDenied : WriteBlock::None;
 }
 
 int SystemLanguageId()

@@ -33,6 +33,15 @@ std::string ReadRegistryGameDir();
 // narrow std::string is read in the ANSI code page, which cannot name every folder.
 bool SetFileAttributesNormal(const std::filesystem::path& path);
 
+// Why a file that exists cannot be opened for writing, where the operating system can tell.
+enum class WriteBlock {
+    None,              // it can be written, or the reason is none of these
+    InUse,             // another program holds it open without sharing (Windows: the game runs)
+    ReadOnlyAttribute, // Windows: the read-only attribute is set
+    AccessDenied,      // the user may not write it (Windows: a protected folder such as Program Files)
+};
+WriteBlock WhyNotWritable(const std::filesystem::path& path);
+
 // The system's language as a Windows language id (1031 German, 1036 French, 1033 English, ...).
 // Windows: the system default; elsewhere derived from the locale environment.
 int SystemLanguageId();

@@ -3,6 +3,7 @@
 // Standard library and the operating system only (no Qt).
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -25,6 +26,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // Renames `from` over `to`, replacing it in one step, and flushes the folder entry. False with
 // `error` set when it fails; both files are then as they were.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
+// Windows: when `stream` is a console, writes the UTF-8 text to it as UTF-16, which a console
+// shows whole whatever its code page, and returns true. False when `stream` is a file or a pipe
+// (which take the UTF-8 bytes as they are), and on every other system.
+bool WriteToConsole(std::FILE* stream, std::string_view utf8);
+
+// Windows: the standard output and error streams pass their bytes through unchanged (no CR added
+// before LF), so that a pipe or a file gets the same bytes on every system. Elsewhere nothing.
+void UseBinaryStandardStreams();
 
 // A load reads every table into memory and lets it go again; the tables of a large game are
 // megabytes. Keeps the memory a load frees for the next load (a reload follows every edit)

@@ -63,8 +63,8 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
         if (m_lock->error() != QLockFile::LockFailedError) {
             m_lock.reset();
             throw FileStoreError(QStringLiteral("the tables folder %1 cannot be written to (Velmaro could not create "
-                                                "its lock file there); nothing was changed")
-                                     .arg(QDir::toNativeSeparators(tablesFolder)));
+                                                "its lock file there); nothing was changed. %2")
+                                     .arg(QDir::toNativeSeparators(tablesFolder), game::ProtectedFolderAdvice()));
         }
         qint64 pid = 0;
         QString host;

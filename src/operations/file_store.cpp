@@ -36,20 +36,39 @@ formats::Bytes DiskFileStore::readFile(const QString& path)
     return formats::Bytes(content.begin(), content.end());
 }
 
-std::filesystem::path FileSystemPath(const QString& path)
+namespace {
+
+// A file step that failed: the reason the system gives and, where it can tell, why the file
+// cannot be written and what the player can do about it.
+[[noreturn]] void Fail(const QString& blockedFile, const QString& reason)
 {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+    throw FileStoreError(game::WithWriteBlockedHint(reason, blockedFile));
 }
+
+// Windows refuses to replace, remove or rename over a file with the read-only (or hidden, or
+// system) attribute. Such a step is tried once more after the attributes are cleared; elsewhere
+// there are no such attributes and the first failure stands.
+template <typename Step>
+bool RetriedWithAttributesCleared(const QString& path, Step&& step)
+{
+    if (step())
+        return true;
+#ifdef _WIN32
+    if (QFileInfo::exists(path) && platform::SetFileAttributesNormal(FileSystemPath(path)))
+        return step();
+#else
+    (void)path;
+#endif
+    return false;
+}
+
+} // namespace
 
 void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
 {
     std::string error;
-    if (!platform::WriteFileAtomically(FileSystemPath(path), data, error))
-        throw FileStoreError(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(error.c_str())));
+    if (!RetriedWithAttributesCleared(path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, error); }))
+        Fail(path, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(error.c_str())));
 }
 
 void DiskFileStore::copyFile(const QString& from, const QString& to)
@@ -60,8 +79,8 @@ void DiskFileStore::copyFile(const QString& from, const QString& to)
 void DiskFileStore::removeFile(const QString& path)
 {
     QFile file(path);
-    if (!file.remove())
-        throw FileStoreError(QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
+    if (!RetriedWithAttributesCleared(path, [&] { return file.remove(); }))
+        Fail(path, QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
 }
 
 void DiskFileStore::renameFile(const QString& from, const QString& to)
@@ -69,16 +88,15 @@ void DiskFileStore::renameFile(const QString& from, const QString& to)
     if (QFileInfo::exists(to))
         throw FileStoreError(QStringLiteral("cannot rename %1: %2 already exists").arg(from, to));
     QFile file(from);
-    if (!file.rename(to))
-        throw FileStoreError(QStringLiteral("cannot rename %1 to %2: %3").arg(from, to, file.errorString()));
+    if (!RetriedWithAttributesCleared(from, [&] { return file.rename(to); }))
+        Fail(from, QStringLiteral("cannot rename %1 to %2: %3").arg(from, to, file.errorString()));
 }
 
 void DiskFileStore::replaceFile(const QString& from, const QString& to)
 {
     std::string error;
-    if (!platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), error))
-        throw FileStoreError(QStringLiteral("cannot put %1 in place of %2: %3")
-                                 .arg(from, to, QString::fromLocal8Bit(error.c_str())));
+    if (!RetriedWithAttributesCleared(to, [&] { return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), error); }))
+        Fail(to, QStringLiteral("cannot put %1 in place of %2: %3").arg(from, to, QString::fromLocal8Bit(error.c_str())));
 }
 
 void DiskFileStore::setAttributesNormal(const QString& path)

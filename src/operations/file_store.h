@@ -3,6 +3,7 @@
 // step fail and check that the tables come through intact.
 
 #include "formats/bytes.h"
+#include "game/game_tables.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,7 @@ private:
     QString m_reason;
 };
 
-// The path as the operating system's file functions take it.
-std::filesystem::path FileSystemPath(const QString& path);
+using game::FileSystemPath;
 
 class FileStore {
 public:

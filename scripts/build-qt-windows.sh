@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# build-qt-windows.sh: cross-builds Qt for Windows (x86-64) with MinGW-w64 from Debian's own
+# source package of qtbase, the version of the host's Qt, and installs it into a cache folder
+# outside the clone that every later Windows build reuses. Prints the folder on its last line.
+#
+#   VELMARO_CACHE   the cache folder (default: ${XDG_CACHE_HOME:-$HOME/.cache}/velmaro)
+#   VELMARO_JOBS    parallel build jobs (default: the number of processors)
+#
+# The first run downloads the sources and builds about 1,000 steps: 35 to 45 minutes on two
+# cores. A run after a complete build returns at once; a run after an interrupted one goes on
+# where that one stopped.
+#
+# What is built is only what Velmaro needs: Core, Gui, Widgets, Test, the windows and offscreen
+# platform plugins and the Windows styles, as static libraries, with Qt's bundled zlib, pcre2,
+# libpng, freetype and harfbuzz. No D-Bus, SQL, network, ICU. Debian's source leaves out Wintab,
+# so tablet events are off; OpenGL stays on (dynamic), as the 6.4 Windows platform plugin needs it.
+set -euo pipefail
+
+project_root=$(cd "$(dirname "$0")/.." && pwd)
+qt_version=6.4.2
+triple=x86_64-w64-mingw32
+cache=${VELMARO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmaro}
+jobs=${VELMARO_JOBS:-$(nproc)}
+
+bash "$project_root/scripts/install-windows-deps.sh"
+bash "$project_root/scripts/install-packages.sh" dpkg-dev qt6-base-dev qt6-base-dev-tools
+
+gcc_version=$("$triple-gcc-posix" -dumpversion) # "12-posix"
+gcc_version=${gcc_version%-posix}
+name=qt-$qt_version-$triple-gcc$gcc_version-posix-static
+prefix=$cache/$name
+if [ -e "$prefix/.velmaro-complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+case "$host_version" in
+  "$qt_version"*) ;;
+  *) echo "error: the host's Qt is $host_version; this script builds $qt_version to match it" >&2
+     exit 1 ;;
+esac
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# apt-get source needs a deb-src entry for the suites the machine already uses.
+deb_src_list=/etc/apt/sources.list.d/velmaro-deb-src.sources
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources'; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -n 's/^Types:.*deb\b.*/Types: deb-src/; p' /etc/apt/sources.list.d/debian.sources \
+      | as_root tee "$deb_src_list" >/dev/null
+  else
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+      | as_root tee "${deb_src_list%.sources}.list" >/dev/null
+  fi
+  as_root apt-get update -q
+fi
+
+source_parent=$cache/src
+source_dir=$source_parent/qtbase-$qt_version
+if [ ! -e "$source_dir/.velmaro-unpacked" ]; then
+  rm -rf -- "$source_dir" "$source_parent"/qt6-base-*
+  mkdir -p -- "$source_parent"
+  (cd "$source_parent" && apt-get source -q "qt6-base=$host_version" 2>&1 | tail -n 3)
+  unpacked=$(find "$source_parent" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+  mv -- "$unpacked" "$source_dir"
+  touch -- "$source_dir/.velmaro-unpacked"
+fi
+
+build_dir=$cache/build-$name
+mkdir -p -- "$build_dir"
+started=$(date +%s)
+echo "Building Qt $qt_version for Windows in $build_dir ($jobs jobs); the first build takes 35-45 minutes on two cores"
+
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -Wno-dev \
+  -DCMAKE_TOOLCHAIN_FILE="$project_root/cmake/mingw-w64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_SHARED_LIBS=OFF \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DFEATURE_static_runtime=ON \
+  -DINPUT_opengl=dynamic \
+  -DFEATURE_tabletevent=OFF \
+  -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_icu=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_openssl=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_sql_sqlite=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+  -DFEATURE_pkg_config=OFF \
+  >"$build_dir/configure.log" 2>&1 || { tail -n 60 "$build_dir/configure.log" >&2; exit 1; }
+
+cmake --build "$build_dir" --parallel "$jobs"
+cmake --install "$build_dir" >/dev/null
+touch -- "$prefix/.velmaro-complete"
+# The build folder is large and no longer needed; the sources stay for a rebuild.
+rm -rf -- "$build_dir"
+echo "Qt for Windows built in $(( ($(date +%s) - started) / 60 )) minutes"
+echo "$prefix"
