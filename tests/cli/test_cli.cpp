@@ -101,6 +101,19 @@ std::map<std::string, formats::Bytes> TablesOf(const SampleFolder& folder)
 
 } // namespace
 
+TEST(CliVersion, PrintsTheProjectVersionAndTheUsageOffersIt)
+{
+    const SampleFolder folder;
+    const CliRun version = Cli(folder, {QStringLiteral("--version")}, false);
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out, "velmaro-cli " VELMARO_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+
+    const CliRun help = Cli(folder, {QStringLiteral("--help")}, false);
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_NE(help.out.find("velmaro-cli --version"), std::string::npos) << help.out;
+}
+
 TEST(CliCheck, ListsTheTablesAndTellsWhetherTheyCanBeLoaded)
 {
     sample::SampleGameOptions options;
