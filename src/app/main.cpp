@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     velmaro::platform::KeepFreedMemoryForReloads();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmaro"));
+    // Ties the window to velmaro.desktop, where a Wayland desktop finds its name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("velmaro"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -54,6 +55,19 @@ constexpr int kFrenchFranceId = 1036;
 // outlives a change of language.
 constexpr std::array<const char*, 5> kTranslatedChoiceLists = {"ComboBox6", "ComboBox7", "ComboBox9", "ComboBox10",
                                                                "ComboBox11"};
+
+// Velmaro's icon, compiled into the program (resources/icons).
+constexpr char kWindowIcon[] = ":/icons/velmaro.png";
+
+// The folders that may hold the help files, in the order they are searched: `help` beside the
+// program (the build tree, a Windows installation) and, for a program installed in a `bin`
+// folder, `share/velmaro/help` beside that folder (/usr/bin and /usr/share/velmaro/help).
+QStringList HelpFolders(const QString& programDir)
+{
+    const QDir dir(programDir);
+    return {dir.filePath(QStringLiteral("help")),
+            QDir::cleanPath(dir.filePath(QStringLiteral("../share/velmaro/help")))};
+}
 
 } // namespace
 
@@ -132,6 +146,10 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     // program running once the window is closed.
     m_form5 = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url); });
     m_form5->setAttribute(Qt::WA_QuitOnClose, false);
+    // The About box is a window of its own, not a child of this one: it takes the icon itself.
+    const QIcon icon(QString::fromLatin1(kWindowIcon));
+    setWindowIcon(icon);
+    m_form5->setWindowIcon(icon);
 
     connect(m_groupBox1, &AddCarPage::addCarRequested, this, &TForm1::addCar);
     connect(m_groupBox5, &DeleteCarPage::deleteCarRequested, this, &TForm1::deleteCar);
@@ -369,12 +387,15 @@ void TForm1::MM21Click()
 
 void TForm1::MM22Click()
 {
-    // The help lies beside the program, whatever the working folder or the game directory.
+    // The help lies where the program was installed, whatever the working folder or the game
+    // directory.
     const QString programDir = m_services.programDir.value_or(QCoreApplication::applicationDirPath());
-    const QString path = QDir(programDir).filePath(QStringLiteral("help/") + m_helpFile);
-    if (QFileInfo(path).isFile()) {
-        openUrl(QUrl::fromLocalFile(path));
-        return;
+    for (const QString& folder : HelpFolders(programDir)) {
+        const QString path = QDir(folder).filePath(m_helpFile);
+        if (QFileInfo(path).isFile()) {
+            openUrl(QUrl::fromLocalFile(path));
+            return;
+        }
     }
     const operations::Message message = operations::HelpMissingMessage();
     dialogs().showMessage(this, {QMessageBox::Warning, message.caption, message.text, {}, {}});

@@ -50,7 +50,8 @@ struct WindowServices {
     std::optional<QString> gameDirArgument;
     // Opens a help file, a web page or a mail address; none: the system's handler.
     std::function<void(const QUrl&)> openUrl;
-    // The folder whose `help` folder holds the help files; none: the program file's folder.
+    // The program file's folder, where the help files are looked for (see MM22Click); none: the
+    // real one.
     std::optional<QString> programDir;
 };
 

@@ -1,6 +1,6 @@
 // The About box TForm5 and the help menu: one box beside the window, its text in each language,
 // links that open only web pages and mail addresses, and the help file of the language chosen,
-// looked for beside the program.
+// looked for where the program is installed.
 
 #include "gui_test.h"
 #include "language_texts.h"
@@ -230,6 +230,45 @@ private slots:
         QCOMPARE(box.text, (Texts{"Die Hilfe-Datei konnte nicht gefunden werden.", "The help file could not be found.",
                                   "Le fichier d'aide n'a pu être trouvé."}
                                 .in(lang)));
+    }
+
+    void anInstalledProgramFindsItsHelpBesideItOrInItsSharedData_data()
+    {
+        // Folders below an installation's root that hold the help files; the program lies in bin.
+        QTest::addColumn<QStringList>("helpFolders");
+        QTest::addColumn<QString>("opened"); // the folder whose file opens; empty: none does
+        QTest::newRow("beside the program") << QStringList{QStringLiteral("bin/help")} << QStringLiteral("bin/help");
+        QTest::newRow("share/velmaro, as the Linux package has it")
+            << QStringList{QStringLiteral("share/velmaro/help")} << QStringLiteral("share/velmaro/help");
+        QTest::newRow("both: the one beside the program")
+            << QStringList{QStringLiteral("share/velmaro/help"), QStringLiteral("bin/help")} << QStringLiteral("bin/help");
+        QTest::newRow("other programs' shared data")
+            << QStringList{QStringLiteral("share/help"), QStringLiteral("share/other/help"), QStringLiteral("help")}
+            << QString();
+    }
+    void anInstalledProgramFindsItsHelpBesideItOrInItsSharedData()
+    {
+        QFETCH(QStringList, helpFolders);
+        QFETCH(QString, opened);
+        const QTemporaryDir root;
+        QDir(root.path()).mkpath(QStringLiteral("bin"));
+        for (const QString& folder : helpFolders) {
+            QDir(root.path()).mkpath(folder);
+            QFile file(root.filePath(folder + QLatin1Char('/') + kHelpFile.en));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html></html>");
+        }
+        WindowStart start;
+        start.programDir = root.filePath(QStringLiteral("bin"));
+        WindowFixture f(start);
+        MenuItem(f, "MM22")->trigger();
+        if (opened.isEmpty()) {
+            QCOMPARE(f.openedUrls.size(), 0);
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            return;
+        }
+        QCOMPARE(f.dialogs.messages.size(), 0);
+        QCOMPARE(f.openedUrls, QList<QUrl>{QUrl::fromLocalFile(root.filePath(opened + QLatin1Char('/') + kHelpFile.en))});
     }
 
     void theHelpIsLookedForBesideTheProgramNotInTheWorkingFolder()
