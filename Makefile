@@ -70,3 +70,14 @@ bench: deps
 		-DVELMARO_BUILD_TESTS=OFF -DVELMARO_WERROR=ON
 	cmake --build $(BENCH_BUILD) -j2 --target velmaro_bench
 	VELMARO_BENCH_DIR=$(BENCH_BUILD)/bench-data $(BENCH_BUILD)/tests/bench/velmaro_bench
+
+# Linux: dist/velmaro_VERSION_amd64.deb, from an optimised build of its own without sanitizers or
+# tests (build/package-linux). `make test-package-linux` installs it with apt-get (as root or
+# through sudo) and tries the installed programs.
+PACKAGE_LINUX_BUILD := build/package-linux
+.PHONY: package-linux test-package-linux
+package-linux: deps
+	bash scripts/package-linux.sh $(PACKAGE_LINUX_BUILD)
+
+test-package-linux: package-linux
+	bash scripts/test-package-linux.sh $(PACKAGE_LINUX_BUILD)
