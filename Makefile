@@ -25,21 +25,43 @@ run: build
 clean:
 	rm -rf build
 
-# The formats and platform code cross-built with MinGW-w64 and tested under Wine, in a Wine prefix
-# of its own below build/windows (needs no Qt; scripts/install-windows-deps.sh brings the tools).
+# Windows: velmaro.exe and velmaro-cli.exe cross-built with MinGW-w64 against a static Qt for
+# Windows, which scripts/build-qt-windows.sh builds once from Debian's sources into the cache
+# folder (${XDG_CACHE_HOME:-~/.cache}/velmaro; 35-45 minutes the first time). The tests run under
+# Wine in a prefix of their own below build/windows; velmaro-cli.exe is compared with the Linux
+# velmaro-cli of `make build`.
 WINDOWS_BUILD := build/windows
+WINDOWS_PACKAGE_BUILD := build/windows-package
+.PHONY: qt-windows package-windows
 
 deps-windows:
 	@bash scripts/install-windows-deps.sh
 
-test-windows: deps-windows
-	cmake -S windows -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-		-DCMAKE_TOOLCHAIN_FILE="$(CURDIR)/cmake/mingw-w64.cmake"
+qt-windows: deps-windows
+	@bash scripts/build-qt-windows.sh
+
+test-windows: build deps-windows
+	bash scripts/configure-windows.sh $(WINDOWS_BUILD) Debug -DVELMARO_LINUX_BUILD="$(CURDIR)/build/asan"
 	cmake --build $(WINDOWS_BUILD) -j2
 	@echo "Running the Windows tests under Wine: $$(WINEDEBUG=-all wine --version), prefix $(WINDOWS_BUILD)/wineprefix"
 	@status=0; ctest --test-dir $(WINDOWS_BUILD) -j2 --output-on-failure || status=$$?; \
 		WINEPREFIX="$(CURDIR)/$(WINDOWS_BUILD)/wineprefix" wineserver -k 2>/dev/null || true; \
 		exit $$status
+
+# dist/velmaro-VERSION-windows-x64.zip: both programs, optimised, with the help files.
+package-windows: deps-windows
+	bash scripts/configure-windows.sh $(WINDOWS_PACKAGE_BUILD) Release -DVELMARO_BUILD_TESTS=OFF \
+		-DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s
+	cmake --build $(WINDOWS_PACKAGE_BUILD) -j2
+	cd $(WINDOWS_PACKAGE_BUILD) && cpack -G ZIP -B "$(CURDIR)/dist" >/dev/null
+	rm -rf dist/_CPack_Packages
+	@ls -l dist/*-windows-x64.zip
+
+# The zip as a player gets it: unpacked into a new Wine prefix, its velmaro-cli.exe against the
+# Linux velmaro-cli, its velmaro.exe on a virtual display.
+.PHONY: test-package-windows
+test-package-windows: build package-windows
+	bash scripts/test-package-windows.sh dist/velmaro-*-windows-x64.zip build/asan
 
 # Fuzzing: the libFuzzer programs of tests/fuzz in a clang build of their own (build/fuzz).
 # `make fuzz` runs every target for FUZZ_SECONDS, one after another (FUZZ_TARGETS picks some);

@@ -87,7 +87,8 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -Wno-dev \
   -DFEATURE_tabletevent=OFF \
   -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_icu=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_openssl=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_openssl=OFF \
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
   -DFEATURE_jpeg=OFF -DFEATURE_sql_sqlite=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
@@ -96,6 +97,9 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -Wno-dev \
 
 cmake --build "$build_dir" --parallel "$jobs"
 cmake --install "$build_dir" >/dev/null
+# The licences of Qt and of the libraries it bundles go into every zip built with it.
+mkdir -p -- "$prefix/licenses"
+cp -- "$source_dir"/LICENSES/*.txt "$prefix/licenses/"
 touch -- "$prefix/.velmaro-complete"
 # The build folder is large and no longer needed; the sources stay for a rebuild.
 rm -rf -- "$build_dir"

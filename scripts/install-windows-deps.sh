@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the Windows test build needs (`make test-windows`): the
-# MinGW-w64 cross compiler, Wine to run its programs, and GoogleTest's sources to build it with
-# that compiler. Kept apart from install-deps.sh so that `make test` does without them.
+# Installs the Debian packages that the Windows build needs (`make test-windows`,
+# `make package-windows`): the MinGW-w64 cross compiler, the host's Qt and its tools (a cross-built
+# Qt runs moc, rcc and lrelease from the host), Qt's own translations, Wine to run the programs,
+# and GoogleTest's sources to build it with that compiler. Kept apart from install-deps.sh so
+# that `make test` does without them.
 set -euo pipefail
 
 packages=(
   cmake ninja-build
   g++-mingw-w64-x86-64-posix
+  dpkg-dev # apt-get source, for Qt's sources
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-translations-l10n
   googletest
   wine wine64
 )

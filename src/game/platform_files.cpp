@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// windows.h names ReplaceFileW so; Velmaro's own ReplaceFile is meant.
+#undef ReplaceFile
 #else
 #include <fcntl.h>
 #include <sys/stat.h>

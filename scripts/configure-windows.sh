@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# configure-windows.sh BUILD_DIR BUILD_TYPE [CMAKE_ARGUMENT...]: configures the Windows build
+# (windows/) in BUILD_DIR against Qt for Windows: the one VELMARO_QT_WINDOWS names (a Qt 6.4
+# built for x86_64-w64-mingw32, for instance one of your own), or else the one
+# scripts/build-qt-windows.sh builds once into the cache folder.
+set -euo pipefail
+
+project_root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${1:?usage: configure-windows.sh BUILD_DIR BUILD_TYPE [CMAKE_ARGUMENT...]}
+build_type=${2:?usage: configure-windows.sh BUILD_DIR BUILD_TYPE [CMAKE_ARGUMENT...]}
+shift 2
+
+bash "$project_root/scripts/install-windows-deps.sh"
+if [ -n "${VELMARO_QT_WINDOWS:-}" ]; then
+  qt=$VELMARO_QT_WINDOWS
+else
+  qt=$(bash "$project_root/scripts/build-qt-windows.sh" | tee /dev/stderr | tail -n 1)
+fi
+if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
+  echo "error: $qt holds no Qt for Windows (lib/cmake/Qt6/qt.toolchain.cmake is missing)" >&2
+  exit 1
+fi
+
+# Qt's own toolchain file finds Qt and the host's tools (moc, rcc, lrelease); it chain-loads the
+# project's MinGW-w64 toolchain, wherever the clone that built Qt was.
+extra=()
+if [ -f "$qt/licenses/LGPL-3.0-only.txt" ]; then
+  extra+=("-DVELMARO_QT_LICENSE_DIR=$qt/licenses")
+fi
+cmake -S "$project_root/windows" -B "$build_dir" -G Ninja -Wno-dev \
+  -DCMAKE_BUILD_TYPE="$build_type" \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$project_root/cmake/mingw-w64.cmake" \
+  "${extra[@]}" "$@"

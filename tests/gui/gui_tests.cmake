@@ -1,0 +1,18 @@
+# The window's test program, shared by the Linux build (tests/CMakeLists.txt) and the Windows
+# build (windows/tests.cmake): the Qt Test classes in one program, and one CTest test per class,
+# offscreen. `gui_tests_dir` is this folder.
+set(gui_tests_dir ${CMAKE_CURRENT_LIST_DIR})
+file(GLOB gui_test_sources CONFIGURE_DEPENDS ${gui_tests_dir}/*.cpp)
+add_executable(velmaro_gui_tests ${gui_test_sources})
+target_link_libraries(velmaro_gui_tests PRIVATE velmaro_gui velmaro_sample velmaro_text_fit Qt6::Test)
+# The folder of the window's program, where the build puts the help files, and the icon files.
+target_compile_definitions(velmaro_gui_tests PRIVATE VELMARO_PROGRAM_DIR="$<TARGET_FILE_DIR:velmaro>"
+  VELMARO_ICONS="${VELMARO_ROOT}/resources/icons")
+target_include_directories(velmaro_gui_tests PRIVATE ${gui_tests_dir}/..)
+velmaro_warnings(velmaro_gui_tests)
+set(gui_test_classes CarSearchTest MainWindowTest DeleteCarPageTest AddManufacturerPageTest AddCarPageTest
+                     LanguagesTest AboutAndHelpTest AppIconTest)
+foreach(test_class IN LISTS gui_test_classes)
+  add_test(NAME gui.${test_class} COMMAND velmaro_gui_tests ${test_class})
+  set_tests_properties(gui.${test_class} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endforeach()

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# cli_windows.sh CASE: velmaro-cli.exe end to end under Wine, run by CTest in the Windows build.
+#   same-results-as-linux  check, the four listings, add-car, delete-car, add-manufacturer on a game
+#                          folder below "Jürgen/Игра", with a package whose files have non-ASCII
+#                          names: the same output, exit codes and resulting folders as velmaro-cli
+#                          for Linux on a copy of the same folder
+#   table-in-use           a table that another program holds open without sharing (the game runs)
+#   read-only-files        read-only pictures and models of a deleted car; a read-only table
+#   folder-denied          a game folder the user may not write to, as below C:\Program Files
+# The last two run Wine as the user nobody (Wine run by root may write anything); they need root
+# and are skipped otherwise.
+# Environment (set by CTest): WINE_RUN, WINE_PREFIX, CLI_EXE, HOLD_EXE, LINUX_CLI, LINUX_SAMPLE.
+set -euo pipefail
+
+case_name=${1:?usage: cli_windows.sh CASE}
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmaro-cli-windows.XXXXXX")
+helper_pid=
+cleanup() {
+  rm -f "$work/held"
+  [ -n "$helper_pid" ] && kill "$helper_pid" 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../.." && pwd)/scripts/lsan-suppressions.txt"
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  exit 1
+}
+
+# The Windows path Wine shows for a Linux path (drive Z: is the Linux root).
+winpath() {
+  local path
+  path=$(realpath -m "$1")
+  printf 'Z:%s' "${path//\//\\}"
+}
+
+windows_cli() {
+  "$WINE_RUN" "$WINE_PREFIX" "$CLI_EXE" "$@"
+}
+
+# Runs velmaro-cli.exe as the user nobody, with a Wine prefix of its own kept beside the build's.
+as_nobody() {
+  local home="$WINE_PREFIX-nobody"
+  install -d -o nobody -g nogroup "$home"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home" \
+    "$WINE_RUN" "$home/prefix" "$CLI_EXE" "$@"
+}
+
+need_root_for_nobody() {
+  if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+    echo "skipped: runs Wine as the user nobody, which needs root and setpriv"
+    exit 77
+  fi
+  chmod 755 "$work"
+}
+
+# A sample game folder written by the Linux tool (both CLIs then start from the same bytes).
+new_game() {
+  mkdir -p "$1"
+  "$LINUX_SAMPLE" "$1" >/dev/null
+}
+
+same_folders() {
+  diff -r "$1" "$2" >"$work/diff.txt" 2>&1 || { cat "$work/diff.txt" >&2; fail "$3: the folders differ"; }
+}
+
+# A car package whose folder and files have names outside ASCII.
+write_package() {
+  local dir=$1
+  mkdir -p "$dir"
+  printf 'model of the black one' >"$dir/schwarz-grün.4ds"
+  printf 'model of the red one' >"$dir/красный.4ds"
+  printf 'texture a' >"$dir/grün_a.bmp"
+  printf 'texture b' >"$dir/grün_b.tga"
+  printf 'texture r' >"$dir/rot.bmp"
+  printf 'glass' >"$dir/glas.tga"
+  printf 'explosion' >"$dir/explosion.4ds"
+  printf 'preview' >"$dir/vorschau.bmp"
+  cat >"$dir/Müller Spezial.json" <<'EOF'
+{
+  "name": "Müller Spezial",
+  "model": "muellr",
+  "manufacturer": 2,
+  "propertiesOf": 3,
+  "carData": ["120 km/h", "4 Zylinder", "", "", "", "Ü"],
+  "drive": "4wd",
+  "colours": [
+    {"name": "Schwarz", "model": "schwarz-grün.4ds", "textures": ["grün_a.bmp", "grün_b.tga"]},
+    {"name": "Rot", "model": "красный.4ds", "textures": ["rot.bmp"]}
+  ],
+  "commonTextures": ["glas.tga"],
+  "explosionModel": "explosion.4ds",
+  "preview": "vorschau.bmp",
+  "shadowModelOf": 1
+}
+EOF
+}
+
+# Runs one command with both CLIs, each on its own folder: same exit code, same standard output.
+# The argument @PACKAGE@ stands for the package file, as each system names it.
+linux_game=
+windows_game=
+package=
+run_both() {
+  local linux_args=() windows_args=() argument status_linux status_windows
+  for argument in "$@"; do
+    if [ "$argument" = @PACKAGE@ ]; then
+      linux_args+=("$package")
+      windows_args+=("$(winpath "$package")")
+    else
+      linux_args+=("$argument")
+      windows_args+=("$argument")
+    fi
+  done
+  set +e
+  "$LINUX_CLI" --game "$linux_game" "${linux_args[@]}" >"$work/linux.out" 2>"$work/linux.err"
+  status_linux=$?
+  windows_cli --game "$(winpath "$windows_game")" "${windows_args[@]}" >"$work/windows.out" 2>"$work/windows.err"
+  status_windows=$?
+  set -e
+  if [ "$status_linux" -ne "$status_windows" ]; then
+    cat "$work/linux.err" "$work/windows.err" >&2
+    fail "$*: exit code $status_linux on Linux, $status_windows on Windows"
+  fi
+  # `check` names the folder, which each system writes its own way.
+  if ! cmp -s <(grep -v '^directory' "$work/linux.out") <(grep -v '^directory' "$work/windows.out"); then
+    diff "$work/linux.out" "$work/windows.out" >&2 || true
+    fail "$*: the output differs"
+  fi
+  echo "same on both: $* (exit $status_linux, $(wc -l <"$work/linux.out") lines)"
+}
+
+case "$case_name" in
+same-results-as-linux)
+  linux_game="$work/Jürgen/Игра для Linux"
+  windows_game="$work/Jürgen/Игра для Windows"
+  new_game "$linux_game"
+  cp -a "$linux_game" "$windows_game"
+  write_package "$work/Пакет"
+  package="$work/Пакет/Müller Spezial.json"
+
+  run_both check
+  for listing in cars vehicles manufacturers texts; do
+    run_both list "$listing"
+  done
+  run_both add-car @PACKAGE@
+  grep -q 'Müller Spezial' "$work/windows.out" || fail "add-car: no success text naming the car"
+  same_folders "$linux_game" "$windows_game" "add-car"
+  run_both list cars
+  grep -q 'Müller Spezial' "$work/windows.out" || fail "list cars: the new car is not listed"
+  run_both delete-car 2
+  same_folders "$linux_game" "$windows_game" "delete-car"
+  run_both add-manufacturer "Müller Motoren"
+  same_folders "$linux_game" "$windows_game" "add-manufacturer"
+  run_both list manufacturers
+  grep -q 'Müller Motoren' "$work/windows.out" || fail "list manufacturers: the new one is not listed"
+  # A name the tables cannot store is refused the same way.
+  run_both add-manufacturer "Завод"
+  same_folders "$linux_game" "$windows_game" "a refused name"
+  ;;
+
+table-in-use)
+  game="$work/Spiel"
+  new_game "$game"
+  cp -a "$game" "$work/before"
+  "$WINE_RUN" "$WINE_PREFIX" "$HOLD_EXE" "$(winpath "$game/tables/menu.def")" "$(winpath "$work/held")" &
+  helper_pid=$!
+  for _ in $(seq 1 600); do
+    [ -e "$work/held" ] && break
+    kill -0 "$helper_pid" 2>/dev/null || fail "the helper could not hold menu.def"
+    sleep 0.1
+  done
+  [ -e "$work/held" ] || fail "the helper did not say it holds menu.def"
+  set +e
+  windows_cli --game "$(winpath "$game")" add-manufacturer "Blocked" >"$work/out" 2>"$work/err"
+  status=$?
+  set -e
+  cat "$work/err"
+  [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
+  grep -q 'menu.def' "$work/err" || fail "the message does not name menu.def"
+  grep -q 'close the game and try again' "$work/err" || fail "the message does not tell to close the game"
+  # The game ends: the helper lets go of the table when its file is gone.
+  rm -f "$work/held"
+  wait "$helper_pid" || true
+  helper_pid=
+  same_folders "$work/before" "$game" "a table in use"
+  # Once the game is closed, the same command goes through.
+  windows_cli --game "$(winpath "$game")" add-manufacturer "Blocked" >/dev/null || fail "the edit fails after the game closed"
+  ;;
+
+read-only-files)
+  # Wine run by root writes any file; as an ordinary user it keeps Windows' rules: a file without
+  # write permission has the read-only attribute, which only its owner can clear.
+  need_root_for_nobody
+  linux_game="$work/linux"
+  windows_game="$work/windows"
+  new_game "$linux_game"
+  cp -a "$linux_game" "$windows_game"
+  chown -R nobody:nogroup "$windows_game"
+  # Every picture and model read-only: deleting car 2 removes its own and renames the later pictures.
+  chmod a-w "$windows_game"/models/* "$windows_game"/maps/*
+  "$LINUX_CLI" --game "$linux_game" delete-car 2 >"$work/linux.out" 2>"$work/linux.err" || fail "Linux: delete-car failed"
+  as_nobody --game "$(winpath "$windows_game")" delete-car 2 >"$work/windows.out" 2>"$work/windows.err" \
+    || { cat "$work/windows.err" >&2; fail "delete-car failed"; }
+  [ ! -s "$work/windows.err" ] || { cat "$work/windows.err" >&2; fail "delete-car reported files it could not change"; }
+  cmp -s "$work/linux.out" "$work/windows.out" || fail "delete-car: the output differs"
+  same_folders "$linux_game" "$windows_game" "delete-car with read-only files"
+  # A read-only table: the load says so and what to do.
+  chmod a-w "$windows_game/tables/menu.def"
+  cp -a "$windows_game" "$work/before"
+  set +e
+  as_nobody --game "$(winpath "$windows_game")" add-manufacturer "Read Only" >"$work/out" 2>"$work/err"
+  status=$?
+  set -e
+  cat "$work/err"
+  [ "$status" -eq 1 ] || fail "a read-only table: exit code $status, expected 1"
+  grep -q 'read-only attribute' "$work/err" || fail "the message does not say the table is read-only"
+  same_folders "$work/before" "$windows_game" "a read-only table"
+  ;;
+
+folder-denied)
+  # Below Program Files the game's files belong to the system; the player may read them only.
+  need_root_for_nobody
+  game="$work/Program Files/Mafia"
+  new_game "$game"
+  cp -a "$game" "$work/before"
+  set +e
+  as_nobody --game "$(winpath "$game")" add-manufacturer "Denied" >"$work/out" 2>"$work/err"
+  status=$?
+  set -e
+  cat "$work/err"
+  [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
+  grep -q 'may not change files in this folder' "$work/err" || fail "the message does not say the folder is protected"
+  grep -q 'as administrator' "$work/err" || fail "the message does not say what to do"
+  same_folders "$work/before" "$game" "a folder the user may not write to"
+  ;;
+
+*)
+  fail "unknown case"
+  ;;
+esac
+echo "passed: $case_name"
