@@ -12,6 +12,8 @@ packages=(
   dpkg-dev # apt-get source, for Qt's sources
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n
+  fonts-dejavu-core # the fonts of the window's tests on the offscreen platform
+  xvfb xauth xdotool imagemagick # velmaro.exe on a virtual display, and its picture
   googletest
   wine wine64
 )

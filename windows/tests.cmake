@@ -38,8 +38,11 @@ add_subdirectory(${velmaro_root}/tools/screenshots screenshots)
 include(${velmaro_root}/tests/gui/gui_tests.cmake)
 # Offscreen only: the tests need no screen.
 qt_import_plugins(velmaro_gui_tests INCLUDE_BY_TYPE platforms Qt6::QOffscreenIntegrationPlugin)
+# The offscreen platform's fonts: the ones the Linux build's tests see (Debian's fonts-dejavu-core).
+set(VELMARO_TEST_FONTDIR /usr/share/fonts/truetype/dejavu CACHE PATH "The fonts of the window's tests")
+string(REPLACE "/" "\\" test_font_dir "Z:${VELMARO_TEST_FONTDIR}")
 foreach(test_class IN LISTS gui_test_classes)
-  set_tests_properties(gui.${test_class} PROPERTIES TIMEOUT 900)
+  set_tests_properties(gui.${test_class} PROPERTIES TIMEOUT 900 ENVIRONMENT "VELMARO_TEST_FONTDIR=${test_font_dir}")
 endforeach()
 
 # velmaro-cli.exe end to end: its folders against the Linux velmaro-cli's on the same input, and

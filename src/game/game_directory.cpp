@@ -74,6 +74,10 @@ std::optional<std::string> ReadFirstLine(const QString& path)
 
 QString WithSeparator(QString dir)
 {
+#ifdef _WIN32
+    // Windows takes '/' as well; the folder is shown and used as Windows writes it, ending in one '\'.
+    dir = QDir::toNativeSeparators(dir);
+#endif
     if (!dir.isEmpty() && !dir.endsWith(kSeparator))
         dir += kSeparator;
     return dir;

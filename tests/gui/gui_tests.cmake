@@ -13,6 +13,8 @@ velmaro_warnings(velmaro_gui_tests)
 set(gui_test_classes CarSearchTest MainWindowTest DeleteCarPageTest AddManufacturerPageTest AddCarPageTest
                      LanguagesTest AboutAndHelpTest AppIconTest)
 foreach(test_class IN LISTS gui_test_classes)
-  add_test(NAME gui.${test_class} COMMAND velmaro_gui_tests ${test_class})
+  # The platform as an argument, not only through QT_QPA_PLATFORM: Wine hides QT_* variables
+  # from Windows programs.
+  add_test(NAME gui.${test_class} COMMAND velmaro_gui_tests ${test_class} -platform offscreen)
   set_tests_properties(gui.${test_class} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endforeach()

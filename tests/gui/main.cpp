@@ -3,6 +3,7 @@
 #include "gui_test.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTest>
 
 #include <cstdio>
@@ -10,7 +11,20 @@
 
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    // On Windows the offscreen platform reads its fonts from one folder. Wine hides QT_* variables
+    // from Windows programs, so the test run names it under a name of its own.
+    if (qEnvironmentVariableIsSet("VELMARO_TEST_FONTDIR") && !qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", qgetenv("VELMARO_TEST_FONTDIR"));
+#endif
     QApplication application(argc, argv);
+#ifdef Q_OS_WIN
+    // What fontconfig does on Linux: the offscreen platform's "Sans Serif" is DejaVu Sans there too.
+    QFont::insertSubstitution(QStringLiteral("Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QApplication::setFont(font);
+#endif
     const auto& tests = velmaro::test_support::GuiTests();
     if (argc >= 2 && argv[1][0] != '-') {
         const auto test = tests.find(argv[1]);

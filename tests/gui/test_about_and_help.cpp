@@ -106,7 +106,9 @@ private slots:
         // Made at start, hidden.
         QCOMPARE(AboutBoxes(), 1);
         QVERIFY(!box.isVisible());
-        QCOMPARE(box.size(), QSize(341, 243));
+        // Its designed size, grown downwards only where a font needs more room for the text.
+        QCOMPARE(box.width(), 341);
+        QVERIFY2(box.height() >= 243 && box.height() < 243 + 40, qPrintable(QString::number(box.height())));
 
         MenuItem(f, "MM21")->trigger();
         QVERIFY(box.isVisible());

@@ -240,8 +240,9 @@ private slots:
         velmaro::sample::SampleGameOptions options;
         options.extraVehicles = 3;
         velmaro::sample::WriteSampleGame(fs::path(other.path().toStdString()), options);
-        fs::copy_file(fs::path(other.path().toStdString()) / "tables" / "vehicles.bin", f.folder.table("vehicles.bin"),
-                      fs::copy_options::overwrite_existing);
+        velmaro::test_support::WriteBytes(
+            f.folder.table("vehicles.bin"),
+            velmaro::test_support::ReadBytes(fs::path(other.path().toStdString()) / "tables" / "vehicles.bin"));
         const auto before = velmaro::test_support::Snapshot(f.folder.root());
 
         f.click("Button25");

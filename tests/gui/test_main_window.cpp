@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,7 +146,7 @@ private slots:
         WindowFixture f(start);
 
         const auto* field = f.find<QLineEdit>("AdvDirectoryEdit1");
-        QCOMPARE(field->text(), filled ? f.gameDir() : QString());
+        QCOMPARE(field->text(), filled ? QDir::toNativeSeparators(f.gameDir()) : QString());
         QCOMPARE(f.find<QPushButton>("Button26")->isEnabled(), filled);
     }
 
@@ -320,7 +321,7 @@ private slots:
         f.dialogs.folders.enqueue(other.path());
         f.find<QLineEdit>("AdvDirectoryEdit1")->actions().first()->trigger();
         QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Choose the Mafia directory:")});
-        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), other.path() + QLatin1Char('/'));
+        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), QDir::toNativeSeparators(other.path() + QLatin1Char('/')));
 
         QVERIFY(f.window->tables() == nullptr);
         QCOMPARE(f.find<QTableWidget>("StringGrid1")->rowCount(), 0);
@@ -331,7 +332,7 @@ private slots:
 
         f.load();
         QCOMPARE(f.find<QTableWidget>("StringGrid1")->rowCount(), 5);
-        QCOMPARE(f.window->tables()->paths.gameDir, other.path() + QLatin1Char('/'));
+        QCOMPARE(f.window->tables()->paths.gameDir, QDir::toNativeSeparators(other.path() + QLatin1Char('/')));
         QVERIFY(f.find<QPushButton>("SpeedButton2")->isEnabled());
     }
 
@@ -340,7 +341,7 @@ private slots:
         WindowFixture f;
         f.load();
         f.find<QLineEdit>("AdvDirectoryEdit1")->actions().first()->trigger();
-        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), f.gameDir());
+        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), QDir::toNativeSeparators(f.gameDir()));
         QVERIFY(f.window->tables() != nullptr);
         QVERIFY(f.find<QPushButton>("SpeedButton2")->isEnabled());
     }
@@ -353,7 +354,7 @@ private slots:
         QTemporaryDir empty;
         f.dialogs.folders.enqueue(empty.path());
         f.find<QLineEdit>("AdvDirectoryEdit1")->actions().first()->trigger();
-        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), empty.path() + QLatin1Char('/'));
+        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), QDir::toNativeSeparators(empty.path() + QLatin1Char('/')));
         QVERIFY(!f.find<QPushButton>("Button26")->isEnabled());
 
         f.dialogs.folders.enqueue(QString::fromStdString(f.folder.root().string()));
