@@ -54,6 +54,8 @@ need_root_for_nobody() {
     exit 77
   fi
   chmod 755 "$work"
+  # The prefix is made on first use, which says so on stderr: before the runs that are checked.
+  as_nobody --version >/dev/null 2>&1 || fail "velmaro-cli.exe does not run as nobody"
 }
 
 # A sample game folder written by the Linux tool (both CLIs then start from the same bytes).
