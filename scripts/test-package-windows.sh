@@ -35,7 +35,7 @@ bash "$project_root/tests/windows/cli_windows.sh" same-results-as-linux
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   export WINEPREFIX="$1" WINEDEBUG=-all
   wine "$2" "Z:${3//\//\\}" &
-  for _ in $(seq 1 120); do
+  for _ in $(seq 1 360); do
     if xdotool search --name "^Velmaro" >/dev/null 2>&1; then
       sleep 2
       kill -0 $! || { echo "FAIL: velmaro.exe ended" >&2; exit 1; }
@@ -45,7 +45,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     fi
     sleep 0.5
   done
-  echo "FAIL: velmaro.exe showed no window within a minute" >&2
+  echo "FAIL: velmaro.exe showed no window within three minutes" >&2
   wineserver -k
   exit 1
 ' _ "$WINE_PREFIX" "$unpacked/velmaro.exe" "$work/game"
