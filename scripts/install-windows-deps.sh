@@ -14,6 +14,7 @@ packages=(
   qt6-translations-l10n
   fonts-dejavu-core # the fonts of the window's tests on the offscreen platform
   xvfb xauth xdotool imagemagick # velmaro.exe on a virtual display, and its picture
+  fonts-wine # the fonts Windows programs expect (Tahoma and the like), for velmaro.exe under Wine
   googletest
   wine wine64
 )
