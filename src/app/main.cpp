@@ -1,6 +1,7 @@
 // velmaro [GAME_DIR]: Velmaro's window. A game directory given here is used in place of the one
 // the game's registry entry names.
 
+#include "game/platform.h"
 #include "game/platform_files.h"
 #include "main_window.h"
 
@@ -15,6 +16,10 @@
 int main(int argc, char** argv)
 {
     velmaro::platform::KeepFreedMemoryForReloads();
+    // Under Wine, Qt's GDI font engine leaves the text of input fields unpainted; its FreeType
+    // engine draws every text. Windows itself keeps Qt's default.
+    if (velmaro::platform::RunningUnderWine() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmaro"));
     // Ties the window to velmaro.desktop, where a Wayland desktop finds its name and icon.

@@ -571,6 +571,12 @@ bool SetFileAttributesNormal(const std::filesystem::path& path)
     return SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
+bool RunningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 WriteBlock WhyNotWritable(const std::filesystem::path& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -615,6 +621,11 @@ std::string ReadRegistryGameDir()
 bool SetFileAttributesNormal([[maybe_unused]] const std::filesystem::path& path)
 {
     return true;
+}
+
+bool RunningUnderWine()
+{
+    return false;
 }
 
 WriteBlock WhyNotWritable(const std::filesystem::path& path)

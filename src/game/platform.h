@@ -42,6 +42,10 @@ enum class WriteBlock {
 };
 WriteBlock WhyNotWritable(const std::filesystem::path& path);
 
+// Whether this Windows program runs under Wine (on Linux or macOS) rather than on Windows itself.
+// False on every other system.
+bool RunningUnderWine();
+
 // The system's language as a Windows language id (1031 German, 1036 French, 1033 English, ...).
 // Windows: the system default; elsewhere derived from the locale environment.
 int SystemLanguageId();

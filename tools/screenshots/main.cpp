@@ -10,6 +10,7 @@
 #include "app/dialogs.h"
 #include "app/file_box.h"
 #include "app/main_window.h"
+#include "game/platform.h"
 #include "sample_game.h"
 #include "text_fit.h"
 
@@ -98,6 +99,9 @@ const std::map<QString, int> kSystemLanguageIds = {
 
 int main(int argc, char** argv)
 {
+    // As velmaro.exe does under Wine, whose GDI leaves the text of Qt's input fields unpainted.
+    if (velmaro::platform::RunningUnderWine() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     QApplication application(argc, argv);
     const QString language = argc == 3 ? QString::fromLatin1(argv[2]) : QStringLiteral("en");
     if ((argc != 2 && argc != 3) || !kSystemLanguageIds.contains(language)) {
