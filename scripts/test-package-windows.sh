@@ -30,8 +30,11 @@ export CLI_EXE="$unpacked/velmaro-cli.exe" HOLD_EXE=
 "$WINE_RUN" "$WINE_PREFIX" "$CLI_EXE" --version
 bash "$project_root/tests/windows/cli_windows.sh" same-results-as-linux
 
-# The window, on a virtual display: it must come up and stay up.
+# The window, on a virtual display: it must come up and stay up. The Wine session of the runs
+# above had no display, and a new program would join it: it ends first.
 "$LINUX_SAMPLE" "$work/game" >/dev/null
+WINEPREFIX="$WINE_PREFIX" wineserver -k 2>/dev/null || true
+WINEPREFIX="$WINE_PREFIX" wineserver -w 2>/dev/null || true
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   export WINEPREFIX="$1" WINEDEBUG=-all
   wine "$2" "Z:${3//\//\\}" &
