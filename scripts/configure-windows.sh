@@ -14,7 +14,9 @@ bash "$project_root/scripts/install-windows-deps.sh"
 if [ -n "${VELMARO_QT_WINDOWS:-}" ]; then
   qt=$VELMARO_QT_WINDOWS
 else
-  qt=$(bash "$project_root/scripts/build-qt-windows.sh" | tee /dev/stderr | tail -n 1)
+  # The first run builds Qt and shows its progress; the second returns at once with the folder.
+  bash "$project_root/scripts/build-qt-windows.sh" >&2
+  qt=$(bash "$project_root/scripts/build-qt-windows.sh" | tail -n 1)
 fi
 if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
   echo "error: $qt holds no Qt for Windows (lib/cmake/Qt6/qt.toolchain.cmake is missing)" >&2
