@@ -40,6 +40,22 @@ windows_cli() {
   "$WINE_RUN" "$WINE_PREFIX" "$CLI_EXE" "$@"
 }
 
+# Runs a command that must be refused: exit code 1, its message on stderr ($work/err) shown.
+refused() {
+  local status
+  set +e
+  "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  set -e
+  cat "$work/err"
+  [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
+}
+
+# The refusal's message says TEXT, else the case fails with WHY.
+says() {
+  grep -q "$1" "$work/err" || fail "$2"
+}
+
 # Runs velmaro-cli.exe as the user nobody, with a Wine prefix of its own kept beside the build's.
 as_nobody() {
   local home="$WINE_PREFIX-nobody"
@@ -175,14 +191,9 @@ table-in-use)
     sleep 0.1
   done
   [ -e "$work/held" ] || fail "the helper did not say it holds menu.def"
-  set +e
-  windows_cli --game "$(winpath "$game")" add-manufacturer "Blocked" >"$work/out" 2>"$work/err"
-  status=$?
-  set -e
-  cat "$work/err"
-  [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
-  grep -q 'menu.def' "$work/err" || fail "the message does not name menu.def"
-  grep -q 'close the game and try again' "$work/err" || fail "the message does not tell to close the game"
+  refused windows_cli --game "$(winpath "$game")" add-manufacturer "Blocked"
+  says 'menu.def' "the message does not name menu.def"
+  says 'close the game and try again' "the message does not tell to close the game"
   # The game ends: the helper lets go of the table when its file is gone.
   rm -f "$work/held"
   wait "$helper_pid" || true
@@ -212,13 +223,8 @@ read-only-files)
   # A read-only table: the load says so and what to do.
   chmod a-w "$windows_game/tables/menu.def"
   cp -a "$windows_game" "$work/before"
-  set +e
-  as_nobody --game "$(winpath "$windows_game")" add-manufacturer "Read Only" >"$work/out" 2>"$work/err"
-  status=$?
-  set -e
-  cat "$work/err"
-  [ "$status" -eq 1 ] || fail "a read-only table: exit code $status, expected 1"
-  grep -q 'read-only attribute' "$work/err" || fail "the message does not say the table is read-only"
+  refused as_nobody --game "$(winpath "$windows_game")" add-manufacturer "Read Only"
+  says 'read-only attribute' "the message does not say the table is read-only"
   same_folders "$work/before" "$windows_game" "a read-only table"
   ;;
 
@@ -228,14 +234,9 @@ folder-denied)
   game="$work/Program Files/Mafia"
   new_game "$game"
   cp -a "$game" "$work/before"
-  set +e
-  as_nobody --game "$(winpath "$game")" add-manufacturer "Denied" >"$work/out" 2>"$work/err"
-  status=$?
-  set -e
-  cat "$work/err"
-  [ "$status" -eq 1 ] || fail "exit code $status, expected 1"
-  grep -q 'may not change files in this folder' "$work/err" || fail "the message does not say the folder is protected"
-  grep -q 'as administrator' "$work/err" || fail "the message does not say what to do"
+  refused as_nobody --game "$(winpath "$game")" add-manufacturer "Denied"
+  says 'may not change files in this folder' "the message does not say the folder is protected"
+  says 'as administrator' "the message does not say what to do"
   same_folders "$work/before" "$game" "a folder the user may not write to"
   ;;
 

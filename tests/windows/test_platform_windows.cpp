@@ -32,12 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-bool RunningUnderWine()
-{
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
 std::optional<std::string> EnvironmentVariable(const char* name)
 {
     return ProcessEnvironment()(name);
