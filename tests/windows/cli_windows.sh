@@ -56,12 +56,12 @@ says() {
   grep -q "$1" "$work/err" || fail "$2"
 }
 
-# Runs velmaro-cli.exe as the user nobody, with a Wine prefix of its own kept beside the build's.
+# Runs velmaro-cli.exe as the user nobody, with a Wine prefix of its own in the work folder.
 as_nobody() {
-  local home="$WINE_PREFIX-nobody"
+  local home="$work/nobody/home"
   install -d -o nobody -g nogroup "$home"
   setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home" \
-    "$WINE_RUN" "$home/prefix" "$CLI_EXE" "$@"
+    "$WINE_RUN" "$home/prefix" "$work/nobody/velmaro-cli.exe" "$@"
 }
 
 need_root_for_nobody() {
@@ -70,6 +70,10 @@ need_root_for_nobody() {
     exit 77
   fi
   chmod 755 "$work"
+  # The build folder may lie where nobody cannot reach it: nobody runs a copy.
+  mkdir -p "$work/nobody"
+  cp "$CLI_EXE" "$work/nobody/velmaro-cli.exe"
+  chmod -R a+rX "$work/nobody"
   # The prefix is made on first use, which says so on stderr: before the runs that are checked.
   as_nobody --version >/dev/null 2>&1 || fail "velmaro-cli.exe does not run as nobody"
 }
