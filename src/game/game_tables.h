@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <map>
 
 #include <cstddef>
 #include <optional>
@@ -50,7 +51,13 @@ struct GameTables {
     std::size_t carIndexRecordSize = 0;
     formats::Bytes carIndexBytes;
     formats::Bytes menuDefBytes;
+    // What each table held when it was loaded, by its path (see ContentFingerprint): an edit
+    // refuses tables that changed since, whatever their size.
+    std::map<QString, QByteArray> fingerprints;
 };
+
+// A digest of a table's content, to tell whether it changed since it was loaded.
+QByteArray ContentFingerprint(formats::ByteSpan data);
 
 struct LoadError {
     Table table = Table::CarCyclopedia;

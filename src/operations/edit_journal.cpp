@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QThread>
 
 namespace velmaro::operations {
 
@@ -42,6 +43,9 @@ std::optional<QString> Resolve(const QString& gameDir, const QString& relative)
 
 formats::Bytes EditJournal::serialize() const
 {
+    QJsonArray renamed;
+    for (const auto& [from, to] : renames)
+        renamed.append(QJsonArray{from, to});
     const QJsonObject object{
         {QStringLiteral("format"), QLatin1String(kFormat)},
         {QStringLiteral("phase"), PhaseName(phase)},
@@ -50,6 +54,7 @@ formats::Bytes EditJournal::serialize() const
         {QStringLiteral("backups"), QJsonArray::fromStringList(backups)},
         {QStringLiteral("carFiles"), QJsonArray::fromStringList(carFiles)},
         {QStringLiteral("newFiles"), QJsonArray::fromStringList(newFiles)},
+        {QStringLiteral("renames"), renamed},
     };
     const QByteArray json = QJsonDocument(object).toJson();
     return formats::Bytes(json.begin(), json.end());
@@ -83,6 +88,12 @@ std::optional<EditJournal> EditJournal::parse(const formats::Bytes& data)
     journal.backups = list("backups");
     journal.carFiles = list("carFiles");
     journal.newFiles = list("newFiles");
+    for (const QJsonValue& value : object.value(QStringLiteral("renames")).toArray()) {
+        const QJsonArray pair = value.toArray();
+        if (pair.size() != 2 || !pair.at(0).isString() || !pair.at(1).isString())
+            return std::nullopt;
+        journal.renames.emplace_back(pair.at(0).toString(), pair.at(1).toString());
+    }
     if (journal.tables.size() != journal.safetyCopies.size())
         return std::nullopt;
     return journal;
@@ -126,10 +137,30 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
     };
     const QStringList tables = resolved(journal.tables);
     const QStringList safetyCopies = resolved(journal.safetyCopies);
+    std::vector<std::pair<QString, QString>> renames;
+    for (const auto& [from, to] : journal.renames) {
+        const QStringList pair = resolved({from, to});
+        if (pair.size() == 2)
+            renames.emplace_back(pair.at(0), pair.at(1));
+    }
     if (!report.problems.isEmpty())
         return report;
 
     if (journal.phase == EditJournal::Phase::Writing) {
+        // Renames are undone first, from the last: a renamed file may sit where a file that was
+        // moved aside is put back.
+        for (auto rename = renames.rbegin(); rename != renames.rend(); ++rename) {
+            const auto& [from, to] = *rename;
+            if (store.fileExists(from) || !store.fileExists(to))
+                continue; // not renamed yet
+            try {
+                store.renameFile(to, from);
+            } catch (const FileStoreError& error) {
+                report.problems.append(error.reason());
+            }
+        }
+        if (!report.problems.isEmpty())
+            return report;
         // Every safety copy was complete before the first table was replaced, so each one is put
         // back by renaming it over its table: no room on the disk is needed, and one that is gone
         // was put back by an earlier, cut-off try.
@@ -163,6 +194,38 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
     return report;
 }
 
+EditLock TakeEditLock(const QString& gameDir)
+{
+    EditLock result;
+    auto lock = std::make_unique<QLockFile>(QDir(TablesFolder(gameDir)).filePath(QLatin1String(kLockName)));
+    // Only a lock whose process is gone counts as stale, however long an edit takes.
+    lock->setStaleLockTime(0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (lock->tryLock(0)) {
+            result.lock = std::move(lock);
+            return result;
+        }
+        if (lock->error() != QLockFile::LockFailedError) {
+            result.folderWritable = false;
+            return result;
+        }
+        // A lock file that names a live Velmaro: QLockFile has taken over every other one that
+        // it can read.
+        QString host;
+        QString application;
+        if (lock->getLockInfo(&result.holder, &host, &application))
+            return result;
+        // One that names no process may be being written by a Velmaro that has just made it;
+        // after a moment it is one that a crash left behind. Removing it fails while its maker
+        // still holds it open.
+        QThread::msleep(250);
+        if (lock->getLockInfo(&result.holder, &host, &application))
+            return result;
+        lock->removeStaleLockFile();
+    }
+    return result;
+}
+
 RecoveryReport RecoverInterruptedEdit(FileStore& store, const QString& gameDir)
 {
     RecoveryReport report;
@@ -175,12 +238,10 @@ RecoveryReport RecoverInterruptedEdit(FileStore& store, const QString& gameDir)
         return report;
 
     // Taking the lock also clears one left by a Velmaro that ended without giving it back.
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(0);
-    const bool locked = lock.tryLock(0);
+    const EditLock lock = TakeEditLock(gameDir);
     if (!cutOff)
         return report;
-    if (!locked) {
+    if (!lock.lock) {
         report.found = true;
         report.problems.append(QStringLiteral("another Velmaro is editing this game folder"));
         return report;

@@ -17,7 +17,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <QLockFile>
+
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace velmaro::operations {
 
@@ -31,6 +36,9 @@ struct EditJournal {
     QStringList backups;
     QStringList carFiles; // every car file the edit writes
     QStringList newFiles; // those of them that did not exist before the edit
+    // Car files the edit renames, in the order it renames them: (from, to). Undone from the last
+    // before the safety copies are put back.
+    std::vector<std::pair<QString, QString>> renames;
 
     formats::Bytes serialize() const;
     // Nothing when the bytes are not a journal Velmaro wrote.
@@ -39,6 +47,18 @@ struct EditJournal {
 
 inline constexpr const char* kJournalName = "velmaro-edit.journal";
 inline constexpr const char* kLockName = "velmaro.lock";
+
+// A game folder's edit lock, taken or not.
+struct EditLock {
+    std::unique_ptr<QLockFile> lock; // held when set
+    bool folderWritable = true;      // false: the lock file could not be made at all
+    qint64 holder = 0;               // the process id of the Velmaro that holds it, where known
+};
+
+// Takes the edit lock of the game folder (tables/velmaro.lock). A lock file that names no live
+// Velmaro process is stale and taken over: one left by a Velmaro that ended without giving it
+// back, and one that a crash or a power cut left empty, cut short or unreadable.
+EditLock TakeEditLock(const QString& gameDir);
 
 // The tables folder of a game directory as spelled on disk.
 QString TablesFolder(const QString& gameDir);

@@ -24,11 +24,15 @@ QString BackupPath(const QString& tablePath)
     return Replace3(tablePath, "bak");
 }
 
-EditTransaction::EditTransaction(FileStore& store, QString gameDir, QStringList tables, QStringList carFiles)
+QString CarFileSafetyCopyPath(const QString& carFile)
+{
+    return carFile + QStringLiteral(".vlx");
+}
+
+EditTransaction::EditTransaction(FileStore& store, QString gameDir, QStringList tables)
     : m_store(store)
     , m_gameDir(std::move(gameDir))
     , m_tables(std::move(tables))
-    , m_carFiles(std::move(carFiles))
 {
 }
 
@@ -53,52 +57,59 @@ void EditTransaction::writeJournal(EditJournal::Phase phase)
     m_journalWritten = true;
 }
 
-void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes>& contents)
+void EditTransaction::lock()
 {
-    const QString tablesFolder = TablesFolder(m_gameDir);
-    m_lock = std::make_unique<QLockFile>(QDir(tablesFolder).filePath(QLatin1String(kLockName)));
-    // Only a lock whose process is gone counts as stale, however long an edit takes.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        if (m_lock->error() != QLockFile::LockFailedError) {
-            m_lock.reset();
+    if (m_lock)
+        return;
+    EditLock lock = TakeEditLock(m_gameDir);
+    if (!lock.lock) {
+        if (!lock.folderWritable)
             throw FileStoreError(QStringLiteral("the tables folder %1 cannot be written to (Velmaro could not create "
                                                 "its lock file there); nothing was changed. %2")
-                                     .arg(QDir::toNativeSeparators(tablesFolder), game::ProtectedFolderAdvice()));
-        }
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        m_lock->getLockInfo(&pid, &host, &application);
-        m_lock.reset();
+                                     .arg(QDir::toNativeSeparators(TablesFolder(m_gameDir)),
+                                          game::ProtectedFolderAdvice()));
         throw FileStoreError(QStringLiteral("another Velmaro (process %1) is editing the tables of this game folder; "
                                             "nothing was changed. Try again when it has finished.")
-                                 .arg(pid));
+                                 .arg(lock.holder));
     }
+    m_lock = std::move(lock.lock);
+}
+
+void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes>& contents, CarFileChanges carFiles)
+{
+    lock();
+    m_carFiles = std::move(carFiles);
     if (m_store.fileExists(JournalPath(m_gameDir)))
         throw FileStoreError(QStringLiteral("an earlier edit of this game folder was cut off and could not be undone yet; "
                                             "open the folder again to finish undoing it"));
     // A safety copy that is already there belongs to something else, perhaps the only good copy
     // of a table that an earlier edit could not put back: it is never overwritten.
-    for (const QString& table : m_tables) {
-        if (m_store.fileExists(SafetyCopyPath(table)))
+    std::vector<std::pair<QString, QString>> protectedFiles; // (file, its safety copy)
+    for (const QString& table : m_tables)
+        protectedFiles.emplace_back(table, SafetyCopyPath(table));
+    for (const QString& file : m_carFiles.replaced + m_carFiles.removed)
+        protectedFiles.emplace_back(file, CarFileSafetyCopyPath(file));
+    for (const auto& [file, copy] : protectedFiles) {
+        if (m_store.fileExists(copy))
             throw FileStoreError(QStringLiteral("%1 is already there, left by an earlier edit or another program. "
-                                                "Put it back over its table if that table is damaged, or move it "
-                                                "away; nothing was changed.")
-                                     .arg(QDir::toNativeSeparators(SafetyCopyPath(table))));
+                                                "Put it back over %2 if that file is damaged, or move it away; "
+                                                "nothing was changed.")
+                                     .arg(QDir::toNativeSeparators(copy), QFileInfo(file).fileName()));
     }
 
-    for (const QString& table : m_tables) {
-        m_journal.tables.append(relative(table));
-        m_journal.safetyCopies.append(relative(SafetyCopyPath(table)));
-        if (backups)
-            m_journal.backups.append(relative(BackupPath(table)));
+    for (const auto& [file, copy] : protectedFiles) {
+        m_journal.tables.append(relative(file));
+        m_journal.safetyCopies.append(relative(copy));
     }
-    for (const QString& file : m_carFiles) {
+    for (const QString& table : backups ? m_tables : QStringList())
+        m_journal.backups.append(relative(BackupPath(table)));
+    for (const QString& file : m_carFiles.written) {
         m_journal.carFiles.append(relative(file));
         if (!m_store.fileExists(file))
             m_journal.newFiles.append(relative(file));
     }
+    for (const auto& [from, to] : m_carFiles.renames)
+        m_journal.renames.emplace_back(relative(from), relative(to));
 
     try {
         writeJournal(EditJournal::Phase::Protecting);
@@ -116,9 +127,11 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
             else
                 m_store.copyFile(table, target);
         };
-        for (const QString& table : m_tables) {
+        for (const QString& file : m_tables + m_carFiles.replaced) {
+            const QString safetyCopy =
+                m_tables.contains(file) ? SafetyCopyPath(file) : CarFileSafetyCopyPath(file);
             try {
-                copy(table, SafetyCopyPath(table));
+                copy(file, safetyCopy);
             } catch (const FileStoreError& error) {
                 throw FileStoreError(QStringLiteral("the safety copy could not be made, so nothing was changed: %1")
                                          .arg(error.reason()));
@@ -154,6 +167,27 @@ void EditTransaction::abandon()
 void EditTransaction::write(const QString& table, const formats::Bytes& data)
 {
     m_store.writeFile(table, data);
+}
+
+void EditTransaction::moveAside(const QString& carFile)
+{
+    m_store.renameFile(carFile, CarFileSafetyCopyPath(carFile));
+}
+
+void EditTransaction::rename(const QString& from, const QString& to)
+{
+    m_store.renameFile(from, to);
+}
+
+QStringList EditTransaction::safetyCopiesLeft() const
+{
+    QStringList left;
+    for (const QString& copy : m_journal.safetyCopies) {
+        const QString path = QDir(m_gameDir).filePath(copy);
+        if (m_store.fileExists(path))
+            left.append(path);
+    }
+    return left;
 }
 
 RecoveryReport EditTransaction::commit()

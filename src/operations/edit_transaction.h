@@ -15,38 +15,62 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace velmaro::operations {
 
 // The table's path with its last three characters replaced: carindex.def -> carindex.vlx.
 QString SafetyCopyPath(const QString& tablePath);
 QString BackupPath(const QString& tablePath);
+// A car file's safety copy: taxi00.4ds -> taxi00.4ds.vlx.
+QString CarFileSafetyCopyPath(const QString& carFile);
+
+// What an edit does to the game's car files (models/, maps/), besides the tables.
+struct CarFileChanges {
+    QStringList written;  // files it copies in, new or replacing
+    QStringList replaced; // those of them that exist: protected by a safety copy like a table
+    QStringList removed;  // files it removes: moved aside (moveAside) until the edit is committed
+    std::vector<std::pair<QString, QString>> renames; // (from, to), in the order they are done
+};
 
 class EditTransaction {
 public:
-    // `tables` in the order they are copied and put back; `carFiles` every car file the edit
-    // will write afterwards (all in the game directory).
-    EditTransaction(FileStore& store, QString gameDir, QStringList tables, QStringList carFiles = {});
+    // `tables` in the order they are copied and put back.
+    EditTransaction(FileStore& store, QString gameDir, QStringList tables);
     EditTransaction(const EditTransaction&) = delete;
     EditTransaction& operator=(const EditTransaction&) = delete;
     ~EditTransaction();
 
-    // Takes the lock, writes the journal, clears the tables' attributes and takes the safety
-    // copies and, when asked, the backups: from `contents` where the edit has read a table
-    // already (each table is read once), else by copying the file. Throws FileStoreError when any
-    // of it fails; nothing has changed then, and what was made for the edit is removed again.
-    void begin(bool backups, const std::map<QString, formats::Bytes>& contents = {});
+    // Takes the folder's edit lock; an edit reads the tables it is computed from only then.
+    // Throws FileStoreError when another Velmaro holds it or it cannot be made.
+    void lock();
+
+    // Takes the lock when lock() has not, writes the journal, clears the tables' attributes and
+    // takes the safety copies (of the tables and the replaced car files) and, when asked, the
+    // tables' backups: from `contents` where the edit has read a table already (each table is
+    // read once), else by copying the file. `carFiles` is what the edit will do to the car files
+    // (all in the game directory). Throws FileStoreError when any of it fails; nothing has
+    // changed then, and what was made for the edit is removed again.
+    void begin(bool backups, const std::map<QString, formats::Bytes>& contents = {}, CarFileChanges carFiles = {});
 
     // Replaces a protected table's content.
     void write(const QString& table, const formats::Bytes& data);
+    // Moves a file of `removed` aside; it is gone once the edit is committed, back if not.
+    void moveAside(const QString& carFile);
+    // Does one of the renames, in their order.
+    void rename(const QString& from, const QString& to);
 
     // The tables are final: removes the safety copies and the journal. Throws FileStoreError when
     // the journal cannot say so; the edit must then be rolled back. A safety copy that cannot be
     // removed stays, with the journal, and the report says so.
     RecoveryReport commit();
 
-    // Puts the tables back from their safety copies and removes the car files the edit added.
+    // Puts the tables and car files back as they were and removes the car files the edit added.
     RecoveryReport rollBack();
+
+    // The safety copies that are still there (after a commit or roll-back that did not finish).
+    QStringList safetyCopiesLeft() const;
 
 private:
     QString relative(const QString& path) const;
@@ -56,7 +80,7 @@ private:
     FileStore& m_store;
     QString m_gameDir;
     QStringList m_tables;
-    QStringList m_carFiles;
+    CarFileChanges m_carFiles;
     EditJournal m_journal;
     std::unique_ptr<QLockFile> m_lock;
     bool m_journalWritten = false;

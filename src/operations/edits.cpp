@@ -11,6 +11,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <functional>
 
 namespace velmaro::operations {
 
@@ -25,6 +29,19 @@ namespace {
 constexpr std::size_t kMaxCarNameLength = carindex::kNameFieldSize;
 // The explosion model's name is the model name plus ".i3d" in a 32-byte field.
 constexpr std::size_t kMaxModelNameLength = carindex::kNameFieldSize - 4;
+
+// CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, in any letter case, alone or before an extension:
+// Windows opens the device for every such name, whatever follows the dot.
+bool IsWindowsDeviceName(std::string_view name)
+{
+    const std::string stem = AsciiLower(name.substr(0, name.find('.')));
+    // Windows ignores blanks at the end of the stem too ("nul .4ds").
+    const std::string trimmed = stem.substr(0, stem.find_last_not_of(' ') + 1);
+    if (trimmed == "con" || trimmed == "prn" || trimmed == "aux" || trimmed == "nul")
+        return true;
+    return trimmed.size() == 4 && (trimmed.starts_with("com") || trimmed.starts_with("lpt")) && trimmed[3] >= '1'
+        && trimmed[3] <= '9';
+}
 
 // The tables in the order every car edit copies, writes and restores them.
 QStringList CarTables(const game::GameTables& tables)
@@ -42,51 +59,56 @@ using TableWrites = std::vector<std::pair<QString, Bytes>>;
 
 QString Describe(const std::exception& error)
 {
+    if (const auto* refusal = dynamic_cast<const Refusal*>(&error))
+        return refusal->reason();
     if (const auto* fileError = dynamic_cast<const FileStoreError*>(&error))
         return fileError->reason();
     return QString::fromLocal8Bit(error.what());
 }
 
-// Runs an edit: `plan` reads the tables and makes every new content without changing anything;
-// when it fails, nothing has changed. Then the edit's transaction protects the tables, they are
-// written and `install` copies the car files (add car only). A failure while writing puts every
-// table back. `afterwards` does the file work that follows a committed edit.
-template <typename Plan, typename Install, typename Afterwards>
-EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStringList& tablePaths,
-                   const QStringList& carFiles, bool backups, EditResult result, Plan&& plan, Install&& install,
-                   Afterwards&& afterwards)
+// What an edit will do, made while it holds the lock and before anything changes.
+struct EditPlan {
+    TableWrites writes;                  // the tables' new contents
+    std::map<QString, Bytes> originals;  // the tables as the edit read them
+    CarFileChanges carFiles;
+    // The car-file work of the edit, done after the tables are written; the edit is undone
+    // when it throws.
+    std::function<void(EditTransaction&, EditResult&)> carFileWork;
+    // The file work that follows a committed edit; it reports what it could not do.
+    std::function<void(EditResult&)> afterwards;
+};
+
+// Runs an edit: takes the lock, then `plan` reads the tables and makes every new content without
+// changing anything (when it fails, nothing has changed). Then the edit's transaction protects the
+// tables and car files, the tables are written and the car-file work is done. A failure meanwhile
+// puts everything back.
+EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStringList& tablePaths, bool backups,
+                   EditResult result, const std::function<EditPlan(EditResult&)>& plan)
 {
-    TableWrites writes;
-    std::map<QString, Bytes> originals;
+    EditTransaction transaction(store, tables.paths.gameDir, tablePaths);
+    EditPlan steps;
     try {
-        writes = plan(originals);
+        transaction.lock();
+        steps = plan(result);
+        transaction.begin(backups, steps.originals, steps.carFiles);
     } catch (const std::exception& error) {
         result.reason = Describe(error);
         return result;
     }
-
-    EditTransaction transaction(store, tables.paths.gameDir, tablePaths, carFiles);
-    try {
-        transaction.begin(backups, originals);
-    } catch (const FileStoreError& error) {
-        result.reason = error.reason();
-        return result;
-    }
     RecoveryReport cleanUp;
     try {
-        for (const auto& [path, content] : writes)
+        for (const auto& [path, content] : steps.writes)
             transaction.write(path, content);
-        install(result);
+        if (steps.carFileWork)
+            steps.carFileWork(transaction, result);
         cleanUp = transaction.commit();
     } catch (const std::exception& error) {
         result.reason = Describe(error);
         const RecoveryReport report = transaction.rollBack();
         result.filesNotDone.clear();
+        result.pictureNotCopiedFrom.clear();
         if (!report.completed) {
-            for (const QString& table : tablePaths) {
-                if (store.fileExists(SafetyCopyPath(table)))
-                    result.keptSafetyCopies.append(SafetyCopyPath(table));
-            }
+            result.keptSafetyCopies = transaction.safetyCopiesLeft();
             result.reason += QStringLiteral("; putting the tables back did not finish (%1); Velmaro tries again when "
                                             "the folder is opened next")
                                  .arg(report.problems.join(QStringLiteral("; ")));
@@ -94,13 +116,10 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
         return result;
     }
     result.succeeded = true;
-    if (!cleanUp.completed) {
-        for (const QString& table : tablePaths) {
-            if (store.fileExists(SafetyCopyPath(table)))
-                result.keptSafetyCopies.append(SafetyCopyPath(table));
-        }
-    }
-    afterwards(result);
+    if (!cleanUp.completed)
+        result.keptSafetyCopies = transaction.safetyCopiesLeft();
+    if (steps.afterwards)
+        steps.afterwards(result);
     return result;
 }
 
@@ -126,7 +145,7 @@ void CheckAddCarRequest(const game::GameTables& tables, const AddCarRequest& req
 {
     if (const auto problem = CarNameProblem(request.carName))
         throw Refusal(*problem);
-    if (const auto problem = ModelNameProblem(request.modelName))
+    if (const auto problem = ModelNameProblem(tables, request.modelName))
         throw Refusal(*problem);
     if (request.manufacturer >= tables.manufacturerItems.size())
         throw Refusal(QStringLiteral("there is no manufacturer at position %1").arg(request.manufacturer + 1));
@@ -207,49 +226,71 @@ Bytes NewCyclopediaRecord(const game::GameTables& tables, const AddCarRequest& r
 struct FileCopy {
     QString source;
     QString target;
+    bool picture = false; // the new car's preview picture
+};
+
+// The names of a folder's files by their lower-case form: a file is found whatever its letter
+// case, and a replaced file keeps its spelling.
+class FolderNames {
+public:
+    FolderNames(FileStore& store, QString folder)
+        : m_folder(std::move(folder))
+    {
+        if (!store.folderExists(m_folder))
+            return;
+        try {
+            for (const QString& name : store.listFiles(m_folder))
+                m_names.insert(name.toLower(), name);
+        } catch (const FileStoreError&) {
+            // Unlisted: the copies into it go by the names given.
+        }
+    }
+
+    // The path of `name` in the folder, spelled as the file on disk is when there is one.
+    QString path(const QString& name) const { return Join(m_folder, m_names.value(name.toLower(), name)); }
+
+private:
+    QString m_folder;
+    QHash<QString, QString> m_names;
 };
 
 // The car's files and where they go, in the order they are copied: the explosion model, the
 // picture, then the colours from the last down, so that colour 1's textures win over those of the
-// same name, and the common textures win over all.
-std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCarRequest& request)
+// same name, and the common textures win over all. Only the last copy to a target is kept, and
+// targets are compared ignoring letter case, as Windows compares file names: the game would see
+// one of two names that differ only in case at random.
+std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCarRequest& request, FileStore& store)
 {
     const QString gameDir = tables.paths.gameDir;
-    const QString maps = GameFolder(gameDir, QStringLiteral("maps"));
-    const QString models = GameFolder(gameDir, QStringLiteral("models"));
+    const FolderNames maps(store, GameFolder(gameDir, QStringLiteral("maps")));
+    const FolderNames models(store, GameFolder(gameDir, QStringLiteral("models")));
     const QString model = FromCp1252(request.modelName);
     std::vector<FileCopy> copies;
     if (request.ownExplosionModel)
-        copies.push_back({request.explosionModelFile, Join(models, model + QStringLiteral(".4ds"))});
+        copies.push_back({request.explosionModelFile, models.path(model + QStringLiteral(".4ds"))});
 
-    const QString picture = Join(maps, PictureFileName(tables.cars.size() + 1));
+    const QString picture = maps.path(PictureFileName(tables.cars.size() + 1));
     if (request.preview == PreviewSource::OwnFile)
-        copies.push_back({request.previewFile, picture});
+        copies.push_back({request.previewFile, picture, true});
     else if (request.preview == PreviewSource::ExistingCar)
-        copies.push_back({game::ResolvePathIgnoringCase(maps, {PictureFileName(request.previewOf + 1)}), picture});
+        copies.push_back({maps.path(PictureFileName(request.previewOf + 1)), picture, true});
 
     for (std::size_t k = request.colours.size(); k >= 1; --k) {
         const Colour& colour = request.colours[k - 1];
         for (const char* set : {"0", "1"})
             copies.push_back({colour.modelFile,
-                              Join(models, model + QLatin1String(set) + QString::number(k - 1) + QStringLiteral(".4ds"))});
+                              models.path(model + QLatin1String(set) + QString::number(k - 1) + QStringLiteral(".4ds"))});
         for (const QString& texture : colour.textureFiles)
-            copies.push_back({texture, Join(maps, QFileInfo(texture).fileName())});
+            copies.push_back({texture, maps.path(QFileInfo(texture).fileName())});
     }
     for (const QString& texture : request.commonTextures)
-        copies.push_back({texture, Join(maps, QFileInfo(texture).fileName())});
+        copies.push_back({texture, maps.path(QFileInfo(texture).fileName())});
 
-    // A file copied again later to the same target would only be replaced: copy just the last.
-#ifdef _WIN32
-    constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
-#endif
     std::vector<FileCopy> lastCopies;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const bool replacedLater = std::any_of(copies.begin() + static_cast<std::ptrdiff_t>(i) + 1, copies.end(),
                                                [&](const FileCopy& later) {
-                                                   return later.target.compare(copies[i].target, kFileNameCase) == 0;
+                                                   return later.target.compare(copies[i].target, Qt::CaseInsensitive) == 0;
                                                });
         if (!replacedLater)
             lastCopies.push_back(copies[i]);
@@ -257,8 +298,40 @@ std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCar
     return lastCopies;
 }
 
-// Copies the car's files into the game's folders; returns the targets that could not be written.
-QStringList InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>& copies, FileStore& store)
+// The copies sorted by what they do to the game's folders.
+struct CarFilePlan {
+    std::vector<FileCopy> copies; // what is copied; a file already there with the same content is left
+    QStringList replaced;         // existing files with other content, which the copies replace
+};
+
+CarFilePlan PlanCarFiles(const game::GameTables& tables, const AddCarRequest& request, FileStore& store)
+{
+    CarFilePlan plan;
+    for (FileCopy& copy : CarFileCopies(tables, request, store)) {
+        if (store.fileExists(copy.target)) {
+            if (!store.isReadable(copy.source)) {
+                // Not copied, and reported so; the file there stays as it is.
+                plan.copies.push_back(std::move(copy));
+                continue;
+            }
+            bool same = false;
+            try {
+                same = store.readFile(copy.source) == store.readFile(copy.target);
+            } catch (const FileStoreError&) {
+                // A target that cannot be read counts as one with other content.
+            }
+            if (same)
+                continue;
+            plan.replaced.append(copy.target);
+        }
+        plan.copies.push_back(std::move(copy));
+    }
+    return plan;
+}
+
+// Copies the car's files into the game's folders; reports in `result` what could not be copied.
+void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>& copies, FileStore& store,
+                     EditResult& result)
 {
     for (const QString& name : {QStringLiteral("maps"), QStringLiteral("models")}) {
         const QString folder = GameFolder(tables.paths.gameDir, name);
@@ -270,15 +343,16 @@ QStringList InstallCarFiles(const game::GameTables& tables, const std::vector<Fi
             }
         }
     }
-    QStringList notCopied;
     for (const FileCopy& copy : copies) {
         try {
             store.copyFile(copy.source, copy.target);
         } catch (const FileStoreError&) {
-            notCopied.append(copy.target);
+            if (copy.picture)
+                result.pictureNotCopiedFrom = copy.source;
+            else
+                result.filesNotDone.append(copy.target);
         }
     }
-    return notCopied;
 }
 
 } // namespace
@@ -310,6 +384,28 @@ std::optional<QString> ModelNameProblem(const std::string& name)
     if (name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
         return QStringLiteral("the model file name \"%1\" must not be . or .. or end in a dot or a blank")
             .arg(FromCp1252(name));
+    if (IsWindowsDeviceName(name))
+        return QStringLiteral("the model file name \"%1\" is the name of a Windows device; Windows cannot create "
+                              "files of that name")
+            .arg(FromCp1252(name));
+    return std::nullopt;
+}
+
+std::optional<QString> ModelNameProblem(const game::GameTables& tables, const std::string& name)
+{
+    if (auto problem = ModelNameProblem(name))
+        return problem;
+    const std::size_t r = tables.carIndexRecordSize;
+    for (std::size_t car = 1; car <= tables.cars.size() && (car + 1) * r <= tables.carIndexBytes.size(); ++car) {
+        const std::string model = StripTrailingNuls(
+            ToString(ByteSpan(tables.carIndexBytes).subspan(car * r + carindex::kModelNameOffset, carindex::kNameFieldSize)));
+        if (EqualsIgnoringAsciiCase(model, name))
+            return QStringLiteral("the model file name \"%1\" is the one car %2 \"%3\" uses; its files would be "
+                                  "replaced. Choose another name")
+                .arg(FromCp1252(name))
+                .arg(car)
+                .arg(FromCp1252(tables.cars[car - 1]));
+    }
     return std::nullopt;
 }
 
@@ -319,6 +415,18 @@ std::optional<QString> ManufacturerNameProblem(const std::string& name)
         return QStringLiteral("the manufacturer needs a name");
     if (name.find('\0') != std::string::npos)
         return QStringLiteral("the manufacturer's name holds a NUL character");
+    return std::nullopt;
+}
+
+std::optional<QString> ManufacturerNameProblem(const game::GameTables& tables, const std::string& name)
+{
+    if (auto problem = ManufacturerNameProblem(name))
+        return problem;
+    const QString wanted = FromCp1252(name);
+    for (const std::string& listed : tables.manufacturerList) {
+        if (FromCp1252(listed).compare(wanted, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("the menu already holds the manufacturer \"%1\"").arg(FromCp1252(listed));
+    }
     return std::nullopt;
 }
 
@@ -337,6 +445,40 @@ bool CanAddManufacturer(const game::GameTables& tables)
     return tables.manufacturerList.size() < static_cast<std::size_t>(menu::kMaxManufacturers);
 }
 
+std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables)
+{
+    if (tables.manufacturerItems.empty())
+        return QStringLiteral("the car-selection menu holds no manufacturer for the new car");
+    if (tables.vehicles.empty())
+        return QStringLiteral("vehicles.bin holds no vehicle whose driving properties the new car could take");
+    return std::nullopt;
+}
+
+std::vector<bool> CarsWithPicture(const game::GameTables& tables, FileStore& store)
+{
+    std::vector<bool> present(tables.cars.size(), false);
+    const QString maps = GameFolder(tables.paths.gameDir, QStringLiteral("maps"));
+    if (!store.folderExists(maps))
+        return present;
+    QStringList names;
+    try {
+        names = store.listFiles(maps);
+    } catch (const FileStoreError&) {
+        return present;
+    }
+    QSet<QString> lower;
+    for (const QString& name : names)
+        lower.insert(name.toLower());
+    for (std::size_t k = 0; k < present.size(); ++k)
+        present[k] = lower.contains(PictureFileName(k + 1));
+    return present;
+}
+
+QStringList FilesAddCarWouldReplace(const game::GameTables& tables, const AddCarRequest& request, FileStore& store)
+{
+    return PlanCarFiles(tables, request, store).replaced;
+}
+
 EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, FileStore& store)
 {
     EditResult result;
@@ -350,14 +492,33 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
         return result;
     }
 
-    const auto plan = [&](std::map<QString, Bytes>& read) -> TableWrites {
+    const auto plan = [&](EditResult& planned) {
+        EditPlan edit;
+        // The car files first: a refusal needs no table read.
+        CarFilePlan files = PlanCarFiles(tables, request, store);
+        for (const QString& file : files.replaced) {
+            if (!request.replaceAll && !request.approvedReplacements.contains(file, Qt::CaseInsensitive))
+                planned.unapprovedReplacements.append(file);
+        }
+        if (!planned.unapprovedReplacements.isEmpty())
+            throw Refusal(QStringLiteral("these files exist already with other content, and the new car would "
+                                         "replace them: %1; nothing was changed")
+                              .arg(QDir::toNativeSeparators(planned.unapprovedReplacements.join(QStringLiteral(", ")))));
+        for (const FileCopy& copy : files.copies)
+            edit.carFiles.written.append(copy.target);
+        edit.carFiles.replaced = files.replaced;
+        edit.carFileWork = [&tables, &store, copies = std::move(files.copies)](EditTransaction&, EditResult& done) {
+            InstallCarFiles(tables, copies, store, done);
+        };
+
+        std::map<QString, Bytes>& read = edit.originals;
         const Bytes& cyclopedia = read[tables.paths.carCyclopedia] =
-            ReadLoadedTable(store, tables.paths.carCyclopedia, tables.carCyclopediaSize);
+            ReadLoadedTable(store, tables, tables.paths.carCyclopedia, tables.carCyclopediaSize);
         const Bytes& index = read[tables.paths.carIndex] =
-            ReadLoadedTable(store, tables.paths.carIndex, tables.carIndexSize);
-        read[tables.paths.textDb] = ReadLoadedTable(store, tables.paths.textDb, tables.textDbSize);
+            ReadLoadedTable(store, tables, tables.paths.carIndex, tables.carIndexSize);
+        read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
         const Bytes& vehicles = read[tables.paths.vehicles] =
-            ReadLoadedTable(store, tables.paths.vehicles, tables.vehiclesSize);
+            ReadLoadedTable(store, tables, tables.paths.vehicles, tables.vehiclesSize);
 
         TextTable texts = tables.texts;
         const auto carDataId = static_cast<std::uint32_t>(AppendTextEntry(texts, CarDataText(request.carData)));
@@ -365,21 +526,16 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
         for (const Colour& colour : request.colours)
             colourIds.push_back(static_cast<std::uint32_t>(AppendTextEntry(texts, colour.name)));
         const Bytes record = NewCyclopediaRecord(tables, request, cyclopedia, colourIds, carDataId);
-        return {
+        edit.writes = {
             {tables.paths.textDb, WriteTextDb(texts)},
             {tables.paths.vehicles, AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName,
                                                         request.properties)},
             {tables.paths.carCyclopedia, AppendCarRecord(cyclopedia, record)},
             {tables.paths.carIndex, AppendCarRecord(index, ByteSpan(record).first(tables.carIndexRecordSize))},
         };
+        return edit;
     };
-    const std::vector<FileCopy> copies = CarFileCopies(tables, request);
-    QStringList targets;
-    for (const FileCopy& copy : copies)
-        targets.append(copy.target);
-    return RunEdit(store, tables, CarTables(tables), targets, request.createBackups, std::move(result), plan,
-                   [&](EditResult& done) { done.filesNotDone = InstallCarFiles(tables, copies, store); },
-                   [](EditResult&) {});
+    return RunEdit(store, tables, CarTables(tables), request.createBackups, std::move(result), plan);
 }
 
 namespace {
@@ -455,18 +611,28 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
     }
 }
 
-// Removes the deleted car's pictures and moves the pictures of the later cars down one number.
-void RenumberPictures(const game::GameTables& tables, FileStore& store, std::size_t deleted, QStringList& problems)
+// What deleting a car does in the maps folder: the deleted car's files go, and the pictures of the
+// later cars move down one number (their other files go). Done inside the edit, so that a picture
+// that cannot be moved undoes the edit rather than leave every later car with the picture of
+// the car before it.
+struct PictureChanges {
+    QStringList removed;
+    std::vector<std::pair<QString, QString>> renames; // in the order they must be done
+    bool listed = true; // false: the maps folder could not be read
+};
+
+PictureChanges PlanPictureChanges(const game::GameTables& tables, FileStore& store, std::size_t deleted)
 {
+    PictureChanges changes;
     const QString maps = GameFolder(tables.paths.gameDir, QStringLiteral("maps"));
     if (!store.folderExists(maps))
-        return;
+        return changes;
     QStringList files;
     try {
         files = store.listFiles(maps);
     } catch (const FileStoreError&) {
-        problems.append(maps);
-        return;
+        changes.listed = false;
+        return changes;
     }
     // The folder is read once; the files of each car are found by their number.
     std::map<std::size_t, QStringList> filesOfCar;
@@ -475,31 +641,21 @@ void RenumberPictures(const game::GameTables& tables, FileStore& store, std::siz
         if (number >= deleted && number <= tables.cars.size() && Number(number) == name.mid(3, Number(number).size()))
             filesOfCar[number].append(name);
     }
-    const auto remove = [&](const QString& name) {
-        try {
-            store.removeFile(Join(maps, name));
-        } catch (const FileStoreError&) {
-            problems.append(Join(maps, name));
-        }
-    };
     for (const QString& name : filesOfCar[deleted])
-        remove(name);
+        changes.removed.append(Join(maps, name));
     for (std::size_t m = deleted + 1; m <= tables.cars.size(); ++m) {
         const QString picture = QStringLiteral("car") + Number(m) + QStringLiteral(".bmp");
         for (const QString& name : filesOfCar[m]) {
             if (name.compare(picture, Qt::CaseInsensitive) != 0) {
-                remove(name); // only the picture moves down
+                changes.removed.append(Join(maps, name)); // only the picture moves down
                 continue;
             }
             // Keep the spelling of the rest of the name: CAR05.BMP becomes CAR04.BMP.
             const QString target = name.left(3) + Number(m - 1) + name.mid(3 + Number(m).size());
-            try {
-                store.renameFile(Join(maps, name), Join(maps, target));
-            } catch (const FileStoreError&) {
-                problems.append(Join(maps, name));
-            }
+            changes.renames.emplace_back(Join(maps, name), Join(maps, target));
         }
     }
+    return changes;
 }
 
 } // namespace
@@ -518,39 +674,53 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
         return result;
     }
 
-    Bytes index;
-    const auto plan = [&](std::map<QString, Bytes>& read) -> TableWrites {
+    const auto plan = [&](EditResult&) {
+        EditPlan edit;
+        std::map<QString, Bytes>& read = edit.originals;
         const Bytes& cyclopedia = read[tables.paths.carCyclopedia] =
-            ReadLoadedTable(store, tables.paths.carCyclopedia, tables.carCyclopediaSize);
-        index = read[tables.paths.carIndex] = ReadLoadedTable(store, tables.paths.carIndex, tables.carIndexSize);
+            ReadLoadedTable(store, tables, tables.paths.carCyclopedia, tables.carCyclopediaSize);
+        const Bytes& index = read[tables.paths.carIndex] =
+            ReadLoadedTable(store, tables, tables.paths.carIndex, tables.carIndexSize);
         // Not changed, but protected like the others: read once for its safety copy and backup.
-        read[tables.paths.textDb] = ReadLoadedTable(store, tables.paths.textDb, tables.textDbSize);
+        read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
         const Bytes& vehicles = read[tables.paths.vehicles] =
-            ReadLoadedTable(store, tables.paths.vehicles, tables.vehiclesSize);
+            ReadLoadedTable(store, tables, tables.paths.vehicles, tables.vehiclesSize);
         const std::string model = StripTrailingNuls(ToString(ByteSpan(index).subspan(
             number * tables.carIndexRecordSize + carindex::kModelNameOffset, carindex::kNameFieldSize)));
-        TableWrites writes = {
+        Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
+        edit.writes = {
             {tables.paths.carCyclopedia, RemoveCarRecord(cyclopedia, tables.carCyclopediaRecordSize, number)},
-            {tables.paths.carIndex, RemoveCarRecord(index, tables.carIndexRecordSize, number)},
+            {tables.paths.carIndex, newIndex},
         };
         // A car without a vehicle record of its name leaves the vehicle table as it is.
         if (std::optional<Bytes> newVehicles = RemoveVehicleRecord(vehicles, model))
-            writes.emplace_back(tables.paths.vehicles, std::move(*newVehicles));
-        return writes;
+            edit.writes.emplace_back(tables.paths.vehicles, std::move(*newVehicles));
+
+        PictureChanges pictures = PlanPictureChanges(tables, store, number);
+        edit.carFiles.removed = pictures.removed;
+        edit.carFiles.renames = pictures.renames;
+        edit.carFileWork = [pictures](EditTransaction& transaction, EditResult&) {
+            for (const QString& file : pictures.removed)
+                transaction.moveAside(file);
+            for (const auto& [from, to] : pictures.renames)
+                transaction.rename(from, to);
+        };
+        edit.afterwards = [&tables, &store, number, index, newIndex = std::move(newIndex),
+                           listed = pictures.listed](EditResult& done) {
+            RemoveModelFiles(tables, store, index, number, newIndex, done.filesNotDone);
+            if (!listed)
+                done.filesNotDone.append(GameFolder(tables.paths.gameDir, QStringLiteral("maps")));
+        };
+        return edit;
     };
-    return RunEdit(store, tables, CarTables(tables), {}, request.createBackups, std::move(result), plan,
-                   [](EditResult&) {}, [&](EditResult& done) {
-        const Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
-        RemoveModelFiles(tables, store, index, number, newIndex, done.filesNotDone);
-        RenumberPictures(tables, store, number, done.filesNotDone);
-    });
+    return RunEdit(store, tables, CarTables(tables), request.createBackups, std::move(result), plan);
 }
 
 EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturerRequest& request, FileStore& store)
 {
     EditResult result;
     result.manufacturerName = request.name;
-    if (const auto problem = ManufacturerNameProblem(request.name)) {
+    if (const auto problem = ManufacturerNameProblem(tables, request.name)) {
         result.reason = *problem;
         return result;
     }
@@ -564,25 +734,26 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
     if (tables.manufacturerMenuPresent)
         files.append(tables.paths.manufacturerMenu);
 
-    const auto plan = [&](std::map<QString, Bytes>& read) -> TableWrites {
-        read[tables.paths.textDb] = ReadLoadedTable(store, tables.paths.textDb, tables.textDbSize);
+    const auto plan = [&](EditResult&) {
+        EditPlan edit;
+        std::map<QString, Bytes>& read = edit.originals;
+        read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
         const Bytes& menuDef = read[tables.paths.menuDef] =
-            ReadLoadedTable(store, tables.paths.menuDef, tables.menuDefSize);
+            ReadLoadedTable(store, tables, tables.paths.menuDef, tables.menuDefSize);
         TextTable texts = tables.texts;
         const std::int32_t textId = AppendTextEntry(texts, request.name);
-        TableWrites writes = {
+        edit.writes = {
             {tables.paths.textDb, WriteTextDb(texts)},
             {tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId)},
         };
         if (tables.manufacturerMenuPresent) {
             const Bytes& mnu = read[tables.paths.manufacturerMenu] =
-                ReadLoadedTable(store, tables.paths.manufacturerMenu, tables.manufacturerMenuSize);
-            writes.emplace_back(tables.paths.manufacturerMenu, InsertMnuItem(mnu, textId));
+                ReadLoadedTable(store, tables, tables.paths.manufacturerMenu, tables.manufacturerMenuSize);
+            edit.writes.emplace_back(tables.paths.manufacturerMenu, InsertMnuItem(mnu, textId));
         }
-        return writes;
+        return edit;
     };
-    return RunEdit(store, tables, files, {}, request.createBackups, std::move(result), plan, [](EditResult&) {},
-                   [](EditResult&) {});
+    return RunEdit(store, tables, files, request.createBackups, std::move(result), plan);
 }
 
 } // namespace velmaro::operations

@@ -12,11 +12,22 @@ namespace velmaro::operations {
 
 // What is wrong with a name before anything changes; nothing when it is fine. Names are 8-bit.
 std::optional<QString> CarNameProblem(const std::string& name);
+// A plain file name that Windows can create: no path characters, not a device name (con, nul,
+// com1, ...).
 std::optional<QString> ModelNameProblem(const std::string& name);
+// As above, and not the model file name of an installed car (letter case ignored).
+std::optional<QString> ModelNameProblem(const game::GameTables& tables, const std::string& name);
 std::optional<QString> ManufacturerNameProblem(const std::string& name);
+// As above, and not the name of a manufacturer the menu holds already (letter case ignored).
+std::optional<QString> ManufacturerNameProblem(const game::GameTables& tables, const std::string& name);
 
 // The preview picture's file name of car `number`: car07.bmp, car10.bmp, car123.bmp.
 QString PictureFileName(std::size_t number);
+
+// The files in models/ and maps/ that the add-car edit would replace: files that exist (in any
+// letter case) and whose content differs from the file to be copied there, as spelled on disk.
+// A car is installed over them only when the request approves each one.
+QStringList FilesAddCarWouldReplace(const game::GameTables& tables, const AddCarRequest& request, FileStore& store);
 
 EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, FileStore& store);
 EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& request, FileStore& store);
@@ -26,5 +37,10 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
 // listed, a manufacturer added while the menu holds at most 31.
 bool CanDeleteCar(const game::GameTables& tables);
 bool CanAddManufacturer(const game::GameTables& tables);
+// Why no car can be added to these tables (no manufacturer or no vehicle to choose), or nothing.
+std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables);
+
+// For each listed car (position 0 = car 1), whether its picture car<NN>.bmp is in maps/.
+std::vector<bool> CarsWithPicture(const game::GameTables& tables, FileStore& store);
 
 } // namespace velmaro::operations

@@ -7,7 +7,8 @@
 
 namespace velmaro::operations::detail {
 
-formats::Bytes ReadLoadedTable(FileStore& store, const QString& path, std::size_t loadedSize)
+formats::Bytes ReadLoadedTable(FileStore& store, const game::GameTables& tables, const QString& path,
+                               std::size_t loadedSize)
 {
     formats::Bytes data = store.readTable(path);
     if (data.size() != loadedSize)
@@ -16,6 +17,11 @@ formats::Bytes ReadLoadedTable(FileStore& store, const QString& path, std::size_
                                  .arg(QFileInfo(path).fileName())
                                  .arg(loadedSize)
                                  .arg(data.size()));
+    const auto loaded = tables.fingerprints.find(path);
+    if (loaded != tables.fingerprints.end() && loaded->second != game::ContentFingerprint(data))
+        throw FileStoreError(QStringLiteral("%1 has changed since the tables were loaded (another program or another "
+                                            "Velmaro has edited it); load the tables again")
+                                 .arg(QFileInfo(path).fileName()));
     return data;
 }
 

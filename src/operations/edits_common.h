@@ -2,6 +2,7 @@
 // Pieces the edits share.
 
 #include "formats/bytes.h"
+#include "game/game_tables.h"
 #include "operations/file_store.h"
 
 #include <QString>
@@ -24,8 +25,9 @@ private:
     QString m_reason;
 };
 
-// Reads a table for an edit and makes sure it is still what the last load measured.
-formats::Bytes ReadLoadedTable(FileStore& store, const QString& path, std::size_t loadedSize);
+// Reads a table for an edit and makes sure it still holds what the last load read.
+formats::Bytes ReadLoadedTable(FileStore& store, const game::GameTables& tables, const QString& path,
+                               std::size_t loadedSize);
 
 // The game folder `name` ("models", "maps") as it is spelled on disk, or as given when missing.
 QString GameFolder(const QString& gameDir, const QString& name);

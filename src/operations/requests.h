@@ -42,6 +42,11 @@ struct AddCarRequest {
 
     std::size_t shadowModelOf = 0; // car position (0-based)
     bool createBackups = true;
+
+    // Existing files in models/ and maps/ with other content that the player agreed to replace
+    // (paths as FilesAddCarWouldReplace gives them), or all of them.
+    QStringList approvedReplacements;
+    bool replaceAll = false;
 };
 
 struct DeleteCarRequest {
@@ -65,6 +70,11 @@ struct EditResult {
     // tables are installed all the same.
     QStringList filesNotDone;
     QStringList keptSafetyCopies;
+    // Add car refused: these existing files would have been replaced without the player's
+    // consent (nothing changed).
+    QStringList unapprovedReplacements;
+    // Add car: the preview picture could not be copied; its source (the car is installed).
+    QString pictureNotCopiedFrom;
     // For the message: the car's and the manufacturer's names, as 8-bit texts.
     std::string carName;
     std::string manufacturerName;
