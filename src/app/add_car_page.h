@@ -11,7 +11,10 @@
 #include <QGroupBox>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -30,17 +33,50 @@ class FileBox;
 class AddCarPage : public QGroupBox {
     Q_OBJECT
 public:
-    // The file boxes open their dialogs through `dialogs`.
-    explicit AddCarPage(Dialogs& dialogs, QWidget* parent = nullptr);
+    // What is wrong with a model file name (8-bit) for the tables loaded, or nothing.
+    using ModelNameCheck = std::function<std::optional<QString>(const std::string&)>;
+
+    // Everything the player entered on the three pages, and the page shown: kept over the reload
+    // after an edit that failed, so that the player fixes the cause and presses Add car again.
+    struct Inputs {
+        int page = 0;
+        QString carName;
+        QString modelName;
+        std::array<QString, 6> carData;
+        std::array<int, 11> choices{}; // the positions chosen in ComboBox1 ... ComboBox11
+        std::array<QString, 5> colourNames;
+        std::array<QStringList, 5> colourModels;
+        std::array<QStringList, 5> colourTextures;
+        std::array<bool, 5> rowsInUse{};
+        QStringList commonTextures;
+        bool ownExplosionModel = true;
+        QStringList explosionModel;
+        bool ownPreview = true;
+        QStringList preview;
+    };
+
+    // The file boxes open their dialogs through `dialogs`; the model file name is checked with
+    // `modelNameCheck` as it is typed.
+    AddCarPage(Dialogs& dialogs, ModelNameCheck modelNameCheck, QWidget* parent = nullptr);
 
     // The lists the load fills: the manufacturers, the vehicles whose properties a new car can
-    // take, and the installed cars whose explosion model, picture or shadow it can use. Each list
-    // is emptied before it is filled.
-    void fillLists(const game::GameTables& tables);
+    // take, and the installed cars whose explosion model, picture or shadow it can use; only the
+    // cars with a picture (`carsWithPicture`, car 1 first) can give theirs. Each list is emptied
+    // before it is filled. Tables that offer no manufacturer or no vehicle keep the page closed,
+    // and it says why.
+    void fillLists(const game::GameTables& tables, const std::vector<bool>& carsWithPicture);
 
     // This page's part of the window's reset before a load and of the enabling after a good one.
     void resetInputs();
     void enableInputs();
+
+    // Why no car can be added to the tables loaded, in the language shown; empty when one can.
+    QString unavailableText() const;
+
+    Inputs inputs() const;
+    // Puts back what `inputs()` gave, on the lists of the load since; positions the lists no
+    // longer have keep the load's choice.
+    void restoreInputs(const Inputs& inputs);
 
     void retranslateUi();
 
@@ -64,6 +100,15 @@ private:
     void showPage(int page);
     // The number of colours chosen on page 1, or nothing while the list has no selection.
     std::optional<int> colourCount() const;
+    int shownPage() const;
+    std::array<QComboBox*, 11> choiceLists() const;
+    // What is wrong with the model file name typed, or nothing; nothing while it is empty.
+    std::optional<QString> modelNameProblem() const;
+    // The line beside the wizard's buttons: why no car can be added, or what is wrong with the
+    // model file name.
+    void showProblem();
+    // The first car whose picture can be taken, or -1.
+    int firstCarWithPicture() const;
 
     void Edit16Change();
     void Button22Click();
@@ -82,6 +127,9 @@ private:
     void Button17Click();
 
     Dialogs& m_dialogs;
+    ModelNameCheck m_modelNameCheck;
+    // Why the tables loaded take no new car (from the operations, not translated), or nothing.
+    std::optional<QString> m_unavailable;
     // The three file dialogs' titles and filters, in the language shown.
     QString m_openTitle;
     QString m_modelFilter;
@@ -151,6 +199,7 @@ private:
     QPushButton* m_button19 = nullptr;
     QPushButton* m_button21 = nullptr;
     QPushButton* m_button17 = nullptr;
+    QLabel* m_problem = nullptr;
 };
 
 } // namespace velmaro::app

@@ -12,6 +12,16 @@ void QtDialogs::showMessage(QWidget* parent, const MessageBoxContent& box)
     message.exec();
 }
 
+bool QtDialogs::askQuestion(QWidget* parent, const MessageBoxContent& box)
+{
+    QMessageBox question(box.icon, box.caption, box.text, QMessageBox::Yes | QMessageBox::No, parent);
+    question.setInformativeText(box.informativeText);
+    question.setDetailedText(box.detailedText);
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
 QString QtDialogs::chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder)
 {
     // ReadOnly takes the "new folder" button away: a game directory is chosen, never made.

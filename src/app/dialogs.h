@@ -25,6 +25,8 @@ public:
 
     // A box with one OK button; returns once the user has closed it.
     virtual void showMessage(QWidget* parent, const MessageBoxContent& box) = 0;
+    // A box with Yes and No, No the default (Enter and Escape answer No); true for Yes.
+    virtual bool askQuestion(QWidget* parent, const MessageBoxContent& box) = 0;
     // An existing folder, or empty when the user cancelled. The dialog offers no way to make one.
     virtual QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) = 0;
     // One existing file, or empty when cancelled. `filter` as QFileDialog takes it.
@@ -36,6 +38,7 @@ public:
 class QtDialogs final : public Dialogs {
 public:
     void showMessage(QWidget* parent, const MessageBoxContent& box) override;
+    bool askQuestion(QWidget* parent, const MessageBoxContent& box) override;
     QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) override;
     QString chooseFile(QWidget* parent, const QString& title, const QString& filter) override;
     QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) override;

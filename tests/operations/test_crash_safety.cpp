@@ -34,9 +34,11 @@ AddCarRequest SmallCar(const SampleFolder& folder)
     AddCarRequest request;
     request.carName = "Vesper";
     request.modelName = "vesper";
-    // A new file and one that overwrites a texture already in the maps folder.
+    // A new file and one that replaces a texture already in the maps folder (spelled in other
+    // letter case there), which the player agreed to.
     request.colours = {{"Silver", folder.sourceFile("v.4ds", "model"),
-                        {folder.sourceFile("vesper_a.bmp", "texture"), folder.sourceFile("vlx_car01a.bmp", "shared")}}};
+                        {folder.sourceFile("vesper_a.bmp", "texture"), folder.sourceFile("VLX_CAR01A.BMP", "shared")}}};
+    request.replaceAll = true;
     request.explosionModelFile = folder.sourceFile("vx.4ds", "explosion");
     request.preview = PreviewSource::ExistingCar;
     request.previewOf = 1;
@@ -50,10 +52,14 @@ const std::pair<const char*, Edit> kEdits[] = {
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return AddManufacturer(t, {"Quenby", true}, s); }},
 };
 
-Tables TablesOf(const SampleFolder& folder)
+// The tables and the car files an edit protects: all of models/ and maps/, but for a delete
+// only maps/ (the deleted car's models are removed once the edit is committed).
+Tables TablesOf(const SampleFolder& folder, const std::string& edit)
 {
-    Tables tables = Snapshot(folder.root() / "tables");
-    std::erase_if(tables, [](const auto& file) { return file.first.ends_with(".bak"); });
+    Tables tables = Snapshot(folder.root());
+    std::erase_if(tables, [&](const auto& file) {
+        return file.first.ends_with(".bak") || (edit == "delete car" && file.first.starts_with("models/"));
+    });
     return tables;
 }
 
@@ -70,13 +76,13 @@ std::vector<std::string> StrayFiles(const SampleFolder& folder)
 }
 
 // The tables after the edit ran undisturbed, on a folder of its own.
-Tables TablesAfter(const Edit& edit)
+Tables TablesAfter(const std::string& name, const Edit& edit)
 {
     const SampleFolder folder;
     DiskFileStore store;
     const EditResult result = edit(folder, folder.loaded(), store);
     EXPECT_TRUE(result.succeeded) << result.reason.toStdString();
-    return TablesOf(folder);
+    return TablesOf(folder, name);
 }
 
 } // namespace
@@ -87,7 +93,7 @@ Tables TablesAfter(const Edit& edit)
 TEST(KillSweep, ACutOffEditLeavesTheTablesAllBeforeOrAllAfter)
 {
     for (const auto& [name, edit] : kEdits) {
-        const Tables after = TablesAfter(edit);
+        const Tables after = TablesAfter(name, edit);
         for (const auto mode : {KillingFileStore::Mode::BeforeStep, KillingFileStore::Mode::HalfWritten}) {
             int steps = 0;
             int endedBefore = 0;
@@ -95,7 +101,7 @@ TEST(KillSweep, ACutOffEditLeavesTheTablesAllBeforeOrAllAfter)
             for (int k = 1; k < 200; ++k) {
                 const SampleFolder folder;
                 const game::GameTables tables = folder.loaded();
-                const Tables before = TablesOf(folder);
+                const Tables before = TablesOf(folder, name);
                 const pid_t child = fork();
                 ASSERT_NE(child, -1);
                 if (child == 0) {
@@ -114,7 +120,7 @@ TEST(KillSweep, ACutOffEditLeavesTheTablesAllBeforeOrAllAfter)
                 DiskFileStore disk;
                 const RecoveryReport report = RecoverInterruptedEdit(disk, tables.paths.gameDir);
                 EXPECT_TRUE(report.problems.isEmpty()) << name << " step " << k;
-                const Tables now = TablesOf(folder);
+                const Tables now = TablesOf(folder, name);
                 const bool isBefore = DifferingFiles(now, before).empty();
                 const bool isAfter = DifferingFiles(now, after).empty();
                 EXPECT_TRUE(isBefore || isAfter) << name << " killed at step " << k << ", differing from before: "
@@ -141,6 +147,7 @@ TEST(FailureSweep, NothingOfTheEditIsLeftAfterAnyFailingStep)
         for (int k = 1;; ++k) {
             const SampleFolder folder;
             const game::GameTables tables = folder.loaded();
+            const Tables before = TablesOf(folder, name);
             FailingFileStore store({k});
             const EditResult result = edit(folder, tables, store);
             if (!store.failed())
@@ -149,6 +156,11 @@ TEST(FailureSweep, NothingOfTheEditIsLeftAfterAnyFailingStep)
             DiskFileStore disk;
             const RecoveryReport report = RecoverInterruptedEdit(disk, tables.paths.gameDir);
             EXPECT_TRUE(report.problems.isEmpty()) << name << " step " << k;
+            // A failed edit leaves the tables and the car files it protects as they were.
+            if (!result.succeeded) {
+                EXPECT_EQ(DifferingFiles(TablesOf(folder, name), before), std::vector<std::string>{})
+                    << name << " step " << k << ": " << result.reason.toStdString();
+            }
             if (!result.keptSafetyCopies.isEmpty()) {
                 EXPECT_TRUE(report.completed) << name << " step " << k;
             }
