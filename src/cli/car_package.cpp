@@ -200,7 +200,7 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
     if (const auto problem = operations::CarNameProblem(request.carName))
         throw PackageError(QStringLiteral("\"name\": %1").arg(*problem));
     request.modelName = ToCp1252(package.requiredString(QStringLiteral("model")), QStringLiteral("\"model\""));
-    if (const auto problem = operations::ModelNameProblem(request.modelName))
+    if (const auto problem = operations::ModelNameProblem(tables, request.modelName))
         throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
 
     request.manufacturer = package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, QStringLiteral("manufacturer"));

@@ -24,12 +24,13 @@ namespace velmaro::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velmaro-cli [--game DIR] [--lang de|en|fr] COMMAND [ARGS] [--no-backup]\n"
+    "usage: velmaro-cli [--game DIR] [--lang de|en|fr] COMMAND [ARGS] [--no-backup] [--replace]\n"
     "       velmaro-cli --version | --help\n"
     "commands:\n"
     "  check                      which tables the game directory holds\n"
     "  list cars|vehicles|manufacturers|texts\n"
-    "  add-car PACKAGE.json       install the car a car package describes\n"
+    "  add-car PACKAGE.json       install the car a car package describes; with --replace it may\n"
+    "                             replace files in models/ and maps/ that hold other content\n"
     "  delete-car CAR             remove a car, by its number or its exact name\n"
     "  add-manufacturer NAME      add a manufacturer to the car-selection menu\n";
 
@@ -72,6 +73,7 @@ struct Options {
     bool gameGiven = false;
     operations::Language language = operations::Language::English;
     bool backups = true;
+    bool replace = false;
     QStringList words; // the command and its arguments
 };
 
@@ -98,6 +100,8 @@ Options ParseOptions(const QStringList& arguments)
             }
         } else if (argument == QLatin1String("--no-backup")) {
             options.backups = false;
+        } else if (argument == QLatin1String("--replace")) {
+            options.replace = true;
         } else if (argument == QLatin1String("--")) {
             options.words.append(arguments.mid(i + 1));
             break;
@@ -281,12 +285,27 @@ private:
             throw UsageError{error.message()};
         }
         request.createBackups = m_options.backups;
+        request.replaceAll = m_options.replace;
         operations::DiskFileStore store;
         const operations::EditResult result = operations::AddCar(*tables, request, store);
         const QString car = Text(result.carName);
         const QString maker = Text(result.manufacturerName);
-        return report(result, operations::CarAddedMessage(car, maker), operations::CarNotAddedMessage(car, maker),
-                      QStringLiteral("These files could not be copied:"));
+        if (!result.unapprovedReplacements.isEmpty()) {
+            // Refused before anything changed, as a bad package is.
+            m_output.error(operations::CarNotAddedMessage(car, maker).text);
+            m_output.error(QStringLiteral("These files exist with other content and would be replaced; run again "
+                                          "with --replace to replace them:"));
+            for (const QString& file : result.unapprovedReplacements)
+                m_output.error(QStringLiteral("  ") + QDir::toNativeSeparators(file));
+            return kBadUsage;
+        }
+        const int status = report(result, operations::CarAddedMessage(car, maker),
+                                  operations::CarNotAddedMessage(car, maker),
+                                  QStringLiteral("These files could not be copied:"));
+        if (!result.pictureNotCopiedFrom.isEmpty())
+            m_output.error(QStringLiteral("The preview picture could not be copied from %1.")
+                               .arg(QDir::toNativeSeparators(result.pictureNotCopiedFrom)));
+        return status;
     }
 
     int deleteCar(const QString& reference)
@@ -336,6 +355,8 @@ private:
         if (!operations::CanAddManufacturer(*tables))
             throw UsageError{QStringLiteral("the manufacturer menu already holds %1 manufacturers; it has room for 32")
                                  .arg(tables->manufacturerList.size())};
+        if (const auto problem = operations::ManufacturerNameProblem(*tables, name))
+            throw UsageError{*problem};
         operations::DiskFileStore store;
         const operations::EditResult result = operations::AddManufacturer(*tables, {name, m_options.backups}, store);
         return report(result, operations::ManufacturerAddedMessage(nameArgument),
