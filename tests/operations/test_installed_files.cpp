@@ -128,6 +128,7 @@ TEST(InstalledFiles, AReplacedFileIsPutBackWhenTheEditFailsAfterReplacingIt)
         const SampleFolder probeFolder;
         AddCarRequest request = CarOverInstalledTextures(probeFolder);
         request.replaceAll = true;
+        request.createBackups = false;
         FailingFileStore probe;
         ASSERT_TRUE(AddCar(probeFolder.loaded(), request, probe).succeeded);
         const int copied = probe.stepOf(QStringLiteral("copyFile"), QStringLiteral("vlx_car02a.bmp"));
@@ -138,6 +139,7 @@ TEST(InstalledFiles, AReplacedFileIsPutBackWhenTheEditFailsAfterReplacingIt)
     const SampleFolder folder;
     AddCarRequest request = CarOverInstalledTextures(folder);
     request.replaceAll = true;
+    request.createBackups = false; // backups are kept, by design
     const auto before = Snapshot(folder.root());
     FailingFileStore store({commit});
     const EditResult result = AddCar(folder.loaded(), request, store);
