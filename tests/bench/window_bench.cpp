@@ -24,6 +24,10 @@ public:
     {
         throw std::runtime_error("unexpected message: " + box.text.toStdString());
     }
+    bool askQuestion(QWidget*, const velmaro::app::MessageBoxContent& box) override
+    {
+        throw std::runtime_error("unexpected question: " + box.text.toStdString());
+    }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseFile(QWidget*, const QString&, const QString&) override { return {}; }
     QStringList chooseFiles(QWidget*, const QString&, const QString&) override { return {}; }

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace velmaro;
@@ -356,4 +358,87 @@ TEST(CliRecovery, OpeningAFolderUndoesAnEditThatWasCutOffAndSaysSo)
     EXPECT_NE(run.err.find("cut off"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("menu.def"), std::string::npos) << run.err;
     EXPECT_EQ(DifferingFiles(Snapshot(folder.root() / "tables"), before), std::vector<std::string>{});
+}
+
+TEST(CliProtection, FilesOfOtherContentAreReplacedOnlyWithReplace)
+{
+    const SampleFolder folder;
+    const fs::path maps = folder.root() / "maps";
+    WriteText(maps / "Shared.tga", "a texture of an installed car"); // other content, other letter case
+    WriteText(maps / "GLASS.TGA", "glass");                          // the same content
+    const fs::path package = FiveColourPackage(folder.root() / "package");
+    const auto before = Snapshot(folder.root());
+
+    const CliRun refused = Cli(folder, {QStringLiteral("add-car"), QString::fromStdString(package.string())});
+    EXPECT_EQ(refused.exitCode, 2) << refused.err;
+    EXPECT_NE(refused.err.find("--replace"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find((maps / "Shared.tga").string()), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find("GLASS.TGA"), std::string::npos) << refused.err;
+    EXPECT_EQ(DifferingFiles(Snapshot(folder.root()), before), std::vector<std::string>{});
+
+    const CliRun replaced =
+        Cli(folder, {QStringLiteral("add-car"), QString::fromStdString(package.string()), QStringLiteral("--replace")});
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_EQ(formats::ToString(ReadBytes(maps / "Shared.tga")), "shared of colour 1");
+    EXPECT_FALSE(fs::exists(maps / "shared.tga"));
+    EXPECT_FALSE(fs::exists(maps / "glass.tga"));
+}
+
+TEST(CliProtection, NamesTakenByTheGameOrWindowsAreRefused)
+{
+    const SampleFolder folder;
+    const fs::path dir = folder.root() / "package";
+    const std::string bellmont = sample::SampleManufacturerName(1);
+    const struct {
+        QStringList arguments;
+        const char* said;
+    } cases[] = {
+        {{QStringLiteral("add-car"),
+          QString::fromStdString(FiveColourPackage(dir / "a", {{QStringLiteral("model"), QStringLiteral("VLX_CAR04")}}).string())},
+         "car 4"},
+        {{QStringLiteral("add-car"),
+          QString::fromStdString(FiveColourPackage(dir / "b", {{QStringLiteral("model"), QStringLiteral("Com3")}}).string())},
+         "Windows device"},
+        {{QStringLiteral("add-manufacturer"), QString::fromStdString(bellmont).toUpper()}, bellmont.c_str()},
+    };
+    const auto before = Snapshot(folder.root() / "tables");
+    for (const auto& c : cases) {
+        const CliRun run = Cli(folder, c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString() << ": " << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(DifferingFiles(Snapshot(folder.root() / "tables"), before), std::vector<std::string>{});
+}
+
+// Editors started together: each either adds its manufacturer and says so, or says why not. An
+// edit reported as done is never lost to another editor's.
+TEST(CliProtection, EditorsStartedTogetherNeverLoseAnEditTheyReported)
+{
+    for (int round = 0; round < 3; ++round) {
+        const SampleFolder folder;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int k = 0; k < 8; ++k) {
+            auto process = std::make_unique<QProcess>();
+            process->start(QStringLiteral(VELMARO_CLI),
+                           {QStringLiteral("--game"), QString::fromStdString(folder.root().string()),
+                            QStringLiteral("add-manufacturer"), QStringLiteral("Maker %1").arg(k)});
+            runs.push_back(std::move(process));
+        }
+        for (auto& run : runs)
+            ASSERT_TRUE(run->waitForFinished(60000));
+        const std::string menu = Cli(folder, {QStringLiteral("list"), QStringLiteral("manufacturers")}).out;
+        int added = 0;
+        for (int k = 0; k < 8; ++k) {
+            const std::string name = "Maker " + std::to_string(k);
+            const bool listed = menu.find("\t" + name + "\n") != std::string::npos;
+            if (runs[static_cast<std::size_t>(k)]->exitCode() == 0) {
+                EXPECT_TRUE(listed) << name << " was reported as added but is not in the menu (round " << round << ")";
+                ++added;
+            } else {
+                EXPECT_FALSE(listed) << name;
+                EXPECT_FALSE(runs[static_cast<std::size_t>(k)]->readAllStandardError().isEmpty()) << name;
+            }
+        }
+        EXPECT_GT(added, 0);
+    }
 }

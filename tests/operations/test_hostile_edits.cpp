@@ -91,3 +91,27 @@ TEST(HostileEdits, ATableChangedByAnotherProgramSinceTheLoadIsNotOverwritten)
     EXPECT_TRUE(result.reason.contains(QStringLiteral("load the tables again"))) << result.reason.toStdString();
     EXPECT_EQ(DifferingFiles(Snapshot(folder.root()), before), std::vector<std::string>{});
 }
+
+// Another program (or another Velmaro) changed a table without changing its size: an edit planned
+// from the old content would write over that change.
+TEST(HostileEdits, ATableChangedWithoutChangingItsSizeIsNotOverwritten)
+{
+    const std::pair<const char*, std::function<EditResult(const game::GameTables&, FileStore&)>> edits[] = {
+        {"add manufacturer", [](const game::GameTables& t, FileStore& s) { return AddManufacturer(t, {"Quenby", true}, s); }},
+        {"delete car", [](const game::GameTables& t, FileStore& s) { return DeleteCar(t, {2, true}, s); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        const SampleFolder folder;
+        const game::GameTables tables = folder.loaded();
+        // One letter of a text changed in place.
+        formats::Bytes texts = test_support::ReadBytes(folder.table(folder.textDbName()));
+        texts[texts.size() - 2] ^= 0x20;
+        test_support::WriteBytes(folder.table(folder.textDbName()), texts);
+        const auto before = Snapshot(folder.root());
+        DiskFileStore store;
+        const EditResult result = edit(tables, store);
+        EXPECT_FALSE(result.succeeded) << name;
+        EXPECT_TRUE(result.reason.contains(QStringLiteral("load the tables again"))) << result.reason.toStdString();
+        EXPECT_EQ(DifferingFiles(Snapshot(folder.root()), before), std::vector<std::string>{}) << name;
+    }
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes and file dialogs for window tests: boxes are recorded instead of shown, and
-// dialogs take the answers queued beforehand (cancelled when none is queued).
+// questions and dialogs take the answers queued beforehand (No or cancelled when none is queued).
 
 #include "app/dialogs.h"
 
@@ -18,6 +18,13 @@ public:
         messages.append(box);
         if (onMessage)
             onMessage(box);
+    }
+    bool askQuestion(QWidget* /*parent*/, const app::MessageBoxContent& box) override
+    {
+        questions.append(box);
+        if (onQuestion)
+            onQuestion(box);
+        return !answers.isEmpty() && answers.dequeue();
     }
     QString chooseFolder(QWidget* /*parent*/, const QString& prompt, const QString& /*startFolder*/) override
     {
@@ -40,6 +47,9 @@ public:
     QList<app::MessageBoxContent> messages;
     // Runs while a box is "open": the place to look at the window as the user sees it then.
     std::function<void(const app::MessageBoxContent&)> onMessage;
+    QList<app::MessageBoxContent> questions;
+    std::function<void(const app::MessageBoxContent&)> onQuestion;
+    QQueue<bool> answers;       // Yes (true) or No for the questions
     QQueue<QString> folders;    // answers of the folder dialog
     QQueue<QStringList> files;  // answers of the file dialogs
     QStringList prompts;        // the prompts and titles the dialogs were opened with
