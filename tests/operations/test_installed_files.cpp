@@ -241,3 +241,29 @@ TEST(EditLock, ALockFileNamingNoLiveVelmaroIsTakenOver)
         << result.reason.toStdString();
     EXPECT_TRUE(live.isLocked());
 }
+
+// A second editor that starts while the first reads the tables it plans from finds them locked:
+// reading before locking would let both plan from the same tables, and the later write would
+// undo the other's edit.
+TEST(EditLock, TheTablesAreLockedWhileAnEditReadsThem)
+{
+    const SampleFolder folder;
+    const game::GameTables tables = folder.loaded();
+    EditResult other;
+    FailingFileStore store;
+    store.beforeStep = [&](int step) {
+        if (step == 1) { // the first read of a table
+            DiskFileStore disk;
+            other = AddManufacturer(tables, {"Other Motors", true}, disk);
+        }
+    };
+    ASSERT_EQ(store.stepOf(QStringLiteral("readTable"), QString()), -1);
+    const EditResult first = AddManufacturer(tables, {"Quenby", true}, store);
+    ASSERT_EQ(store.log().front().call, QStringLiteral("readTable"));
+    EXPECT_TRUE(first.succeeded) << first.reason.toStdString();
+    EXPECT_FALSE(other.succeeded);
+    EXPECT_TRUE(other.reason.contains(QLatin1String("another Velmaro"))) << other.reason.toStdString();
+
+    const game::GameTables now = folder.loaded();
+    EXPECT_EQ(now.manufacturerList.back(), "Quenby");
+}

@@ -3,6 +3,7 @@
 
 #include "operations/file_store.h"
 
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@ public:
         return -1;
     }
     bool failed() const { return m_failed; }
+    // Runs before every step, with its number: the place for another program to act meanwhile.
+    std::function<void(int)> beforeStep;
 
 private:
     template <typename F>
@@ -43,6 +46,8 @@ private:
     {
         ++m_step;
         m_log.push_back({QLatin1String(call), path, source});
+        if (beforeStep)
+            beforeStep(m_step);
         if (m_failing.count(m_step) != 0) {
             m_failed = true;
             throw operations::FileStoreError(QStringLiteral("injected failure at step %1").arg(m_step));
