@@ -55,6 +55,22 @@ public:
         });
         message.exec();
     }
+    // Shows the real question, takes its picture and answers Yes.
+    bool askQuestion(QWidget* parent, const MessageBoxContent& box) override
+    {
+        QMessageBox question(box.icon, box.caption, box.text, QMessageBox::Yes | QMessageBox::No, parent);
+        question.setInformativeText(box.informativeText);
+        question.setDetailedText(box.detailedText);
+        question.setDefaultButton(QMessageBox::No);
+        const QString name = m_nextBoxName;
+        m_nextBoxName.clear();
+        QTimer::singleShot(300, &question, [this, &question, name] {
+            if (!name.isEmpty())
+                question.grab().save(m_outDir + QLatin1Char('/') + name);
+            question.done(QMessageBox::Yes);
+        });
+        return question.exec() == QMessageBox::Yes;
+    }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseFile(QWidget*, const QString&, const QString&) override
     {
