@@ -115,7 +115,8 @@ std::pair<Bytes, Bytes> SampleCarTables(const SampleGameOptions& options)
                      car % 3 == 0 ? model + ".i3d" : SampleModelName(1) + ".i3d");
         PutNameField(record, carindex::kShadowModelNameOffset, "shadow_" + std::to_string(1 + car % 2));
         PutNameField(record, carindex::kDisplayNameOffset, SampleDisplayName(car));
-        PutU32(record, carindex::kManufacturerMaskOffset, 1U << ManufacturerOf(car, options.manufacturers));
+        if (options.manufacturers > 0)
+            PutU32(record, carindex::kManufacturerMaskOffset, 1U << ManufacturerOf(car, options.manufacturers));
         FillPattern(record, carindex::kPropertiesOffset, ri, car * 101);
 
         CyclopediaExtension extension;
@@ -273,8 +274,8 @@ void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& 
 {
     if (options.cars < 1)
         throw std::invalid_argument("a sample game needs at least one car");
-    if (options.manufacturers < 1 || options.manufacturers > static_cast<std::size_t>(menu::kMaxManufacturers))
-        throw std::invalid_argument("a sample game has 1 to 32 manufacturers");
+    if (options.manufacturers > static_cast<std::size_t>(menu::kMaxManufacturers))
+        throw std::invalid_argument("a sample game has 0 to 32 manufacturers");
     if (options.vehicleRecordSize < vehicles::kMinimumTemplateRecordSize)
         throw std::invalid_argument("sample vehicle records are at least 1572 bytes long");
 
