@@ -6,6 +6,7 @@
 #include "widget_names.h"
 
 #include "formats/bytes.h"
+#include "operations/edits.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 namespace velmaro::app {
 
@@ -93,9 +95,10 @@ std::size_t PositionOf(const QComboBox* list)
 
 } // namespace
 
-AddCarPage::AddCarPage(Dialogs& dialogs, QWidget* parent)
+AddCarPage::AddCarPage(Dialogs& dialogs, ModelNameCheck modelNameCheck, QWidget* parent)
     : QGroupBox(parent)
     , m_dialogs(dialogs)
+    , m_modelNameCheck(std::move(modelNameCheck))
 {
     setObjectName(QStringLiteral("GroupBox1"));
 
@@ -112,6 +115,9 @@ AddCarPage::AddCarPage(Dialogs& dialogs, QWidget* parent)
     m_button19 = Named<QPushButton>("Button19", this);
     m_button21 = Named<QPushButton>("Button21", this);
     m_button17 = Named<QPushButton>("Button17", this);
+    m_problem = Named<QLabel>("AddCarProblem", this);
+    m_problem->setWordWrap(true);
+    m_problem->setTextFormat(Qt::PlainText);
     // Back on page 1 has nowhere to go.
     m_button23->setEnabled(false);
 
@@ -125,6 +131,7 @@ AddCarPage::AddCarPage(Dialogs& dialogs, QWidget* parent)
         layout->addWidget(back, 1, 1);
     for (QPushButton* next : {m_button22, m_button19, m_button17})
         layout->addWidget(next, 1, 2);
+    layout->addWidget(m_problem, 1, 0);
 
     connect(m_edit16, &QLineEdit::textChanged, this, &AddCarPage::Edit16Change);
     connect(m_edit18, &QLineEdit::textChanged, this, &AddCarPage::Edit16Change);
@@ -367,7 +374,20 @@ std::optional<int> AddCarPage::colourCount() const
     return item + 1;
 }
 
-void AddCarPage::fillLists(const game::GameTables& tables)
+int AddCarPage::shownPage() const
+{
+    if (m_panel3->isVisibleTo(this))
+        return kPage3;
+    return m_panel2->isVisibleTo(this) ? kPage2 : kPage1;
+}
+
+std::array<QComboBox*, 11> AddCarPage::choiceLists() const
+{
+    return {m_comboBox1, m_comboBox2, m_comboBox3, m_comboBox4, m_comboBox5, m_comboBox6,
+            m_comboBox7, m_comboBox8, m_comboBox9, m_comboBox10, m_comboBox11};
+}
+
+void AddCarPage::fillLists(const game::GameTables& tables, const std::vector<bool>& carsWithPicture)
 {
     m_comboBox1->clear();
     for (const std::string& manufacturer : tables.manufacturerItems)
@@ -377,10 +397,141 @@ void AddCarPage::fillLists(const game::GameTables& tables)
         m_comboBox3->addItem(ChoiceText(vehicle.displayName));
     for (QComboBox* list : {m_comboBox4, m_comboBox5, m_comboBox8})
         FillWithCars(list, tables.cars);
+
+    // A car without a picture in maps/ has none to give (its picture may live in the game's
+    // archives, where Velmaro cannot copy it from): it is listed, greyed.
+    auto* pictures = qobject_cast<QStandardItemModel*>(m_comboBox5->model());
+    for (int row = 0; row < m_comboBox5->count(); ++row) {
+        const auto car = static_cast<std::size_t>(row);
+        if (car < carsWithPicture.size() && carsWithPicture[car])
+            continue;
+        QStandardItem* item = pictures->item(row);
+        item->setEnabled(false);
+        item->setToolTip(tr("This car has no preview picture in the maps folder."));
+    }
+    m_radioButton4->setEnabled(firstCarWithPicture() >= 0);
+
+    m_unavailable = operations::AddCarUnavailableReason(tables);
+    showProblem();
+}
+
+bool AddCarPage::pictureChoosable(int row) const
+{
+    const auto* pictures = qobject_cast<const QStandardItemModel*>(m_comboBox5->model());
+    const QStandardItem* item = row >= 0 ? pictures->item(row) : nullptr;
+    return item && item->isEnabled();
+}
+
+int AddCarPage::firstCarWithPicture() const
+{
+    for (int row = 0; row < m_comboBox5->count(); ++row) {
+        if (pictureChoosable(row))
+            return row;
+    }
+    return -1;
+}
+
+QString AddCarPage::unavailableText() const
+{
+    return m_unavailable ? tr("No car can be added: %1.").arg(*m_unavailable) : QString();
+}
+
+std::optional<QString> AddCarPage::modelNameProblem() const
+{
+    const QString name = m_edit18->text();
+    if (name.isEmpty() || !m_modelNameCheck)
+        return std::nullopt;
+    return m_modelNameCheck(ToCp1252(name));
+}
+
+void AddCarPage::showProblem()
+{
+    QString text = unavailableText();
+    const std::optional<QString> modelProblem = m_unavailable ? std::nullopt : modelNameProblem();
+    if (modelProblem)
+        text = tr("This model file name cannot be used: %1.").arg(*modelProblem);
+    m_problem->setText(text);
+    m_problem->setVisible(!text.isEmpty());
+    m_edit18->setToolTip(modelProblem ? text : QString());
+    for (QPushButton* next : {m_button22, m_button17})
+        next->setToolTip(m_unavailable ? text : QString());
+}
+
+AddCarPage::Inputs AddCarPage::inputs() const
+{
+    Inputs inputs;
+    inputs.page = shownPage();
+    inputs.carName = m_edit16->text();
+    inputs.modelName = m_edit18->text();
+    for (std::size_t i = 0; i < m_carData.size(); ++i)
+        inputs.carData[i] = m_carData[i]->text();
+    const auto lists = choiceLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        inputs.choices[i] = lists[i]->currentIndex();
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        inputs.colourNames[r] = m_rows[r].name->text();
+        inputs.colourModels[r] = m_rows[r].model->paths();
+        inputs.colourTextures[r] = m_rows[r].textures->paths();
+        inputs.rowsInUse[r] = m_rows[r].name->isEnabledTo(this);
+    }
+    inputs.commonTextures = m_edit15->paths();
+    inputs.ownExplosionModel = m_radioButton1->isChecked();
+    inputs.explosionModel = m_edit14->paths();
+    inputs.ownPreview = m_radioButton3->isChecked();
+    inputs.preview = m_edit19->paths();
+    return inputs;
+}
+
+void AddCarPage::restoreInputs(const Inputs& inputs)
+{
+    if (m_unavailable)
+        return;
+    const auto lists = choiceLists();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (inputs.choices[i] >= 0 && inputs.choices[i] < lists[i]->count())
+            lists[i]->setCurrentIndex(inputs.choices[i]);
+    }
+    // A car whose picture went since cannot give it any more.
+    if (!pictureChoosable(m_comboBox5->currentIndex()))
+        m_comboBox5->setCurrentIndex(firstCarWithPicture());
+
+    m_edit16->setText(inputs.carName);
+    m_edit18->setText(inputs.modelName);
+    for (std::size_t i = 0; i < m_carData.size(); ++i)
+        m_carData[i]->setText(inputs.carData[i]);
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        const ColourRow& row = m_rows[r];
+        row.name->setText(inputs.colourNames[r]);
+        row.model->setPaths(inputs.colourModels[r]);
+        row.textures->setPaths(inputs.colourTextures[r]);
+        // Row 1 is always in use; the others as Next on page 1 last set them.
+        if (r > 0)
+            SetEnabled({row.label, row.name, row.model, row.textures}, inputs.rowsInUse[r]);
+    }
+    m_edit15->setPaths(inputs.commonTextures);
+
+    // The choice first: choosing an installed car's model or picture empties the file box.
+    if (inputs.ownExplosionModel) {
+        m_radioButton1->setChecked(true);
+        m_edit14->setPaths(inputs.explosionModel);
+    } else {
+        m_radioButton2->setChecked(true);
+    }
+    if (inputs.ownPreview || !m_radioButton4->isEnabledTo(this)) {
+        m_radioButton3->setChecked(true);
+        m_edit19->setPaths(inputs.preview);
+    } else {
+        m_radioButton4->setChecked(true);
+    }
+    showPage(inputs.page);
+    UpdateColourPageNext();
+    Edit16Change();
 }
 
 void AddCarPage::resetInputs()
 {
+    m_unavailable.reset();
+    showProblem();
     showPage(kPage1);
     for (QComboBox* list : {m_comboBox1, m_comboBox2, m_comboBox3, m_comboBox4, m_comboBox5, m_comboBox6,
                             m_comboBox7, m_comboBox8, m_comboBox9, m_comboBox10, m_comboBox11})
@@ -415,6 +566,10 @@ void AddCarPage::resetInputs()
 
 void AddCarPage::enableInputs()
 {
+    // Without a manufacturer or a vehicle to choose the page stays closed; the line beside its
+    // buttons says why.
+    if (m_unavailable)
+        return;
     SetEnabled({m_comboBox1, m_comboBox2, m_comboBox3, m_comboBox6, m_comboBox7, m_comboBox9, m_comboBox10,
                 m_comboBox11},
                true);
@@ -422,7 +577,7 @@ void AddCarPage::enableInputs()
     m_comboBox2->setCurrentIndex(0); // one colour
     m_comboBox3->setCurrentIndex(0);
     m_comboBox4->setCurrentIndex(0);
-    m_comboBox5->setCurrentIndex(0);
+    m_comboBox5->setCurrentIndex(firstCarWithPicture());
     m_comboBox6->setCurrentIndex(1); // not a convertible
     m_comboBox7->setCurrentIndex(0); // white exhaust fumes
     m_comboBox8->setCurrentIndex(0);
@@ -441,9 +596,13 @@ void AddCarPage::enableInputs()
 
 void AddCarPage::Edit16Change()
 {
-    // A model file name that is not yet a file name ("falcon.", "falcon ") would only be refused
-    // by the edit after all three pages; Next waits until it is one.
-    m_button22->setEnabled(!m_edit16->text().isEmpty() && m_edit18->hasAcceptableInput());
+    // A model file name that is not yet a file name ("falcon.", "falcon ") or that Windows or an
+    // installed car keeps ("con", an installed car's model name) would only be refused by the
+    // edit after all three pages; Next waits until it is one the game can take, and the line
+    // beside the buttons says what is wrong with it.
+    showProblem();
+    m_button22->setEnabled(!m_unavailable && !m_edit16->text().isEmpty() && m_edit18->hasAcceptableInput()
+                           && !modelNameProblem());
 }
 
 void AddCarPage::Button22Click()
@@ -556,10 +715,19 @@ void AddCarPage::Button17Click()
 {
     // Only the reset before a load leaves the lists without a choice, and it closes the pages.
     const std::optional<int> colours = colourCount();
-    if (!colours)
+    if (!colours || m_unavailable)
         return;
-    for (const QComboBox* list : {m_comboBox1, m_comboBox3, m_comboBox4, m_comboBox5, m_comboBox6, m_comboBox7,
-                                  m_comboBox8, m_comboBox9, m_comboBox10, m_comboBox11}) {
+    // The tables loaded since the name was typed may have taken it (another car installed with
+    // it): back to the name, where the page says why.
+    if (modelNameProblem()) {
+        showPage(kPage1);
+        Edit16Change();
+        return;
+    }
+    // The picture's list counts only when it is chosen: without a car that has a picture it
+    // has no selection.
+    for (const QComboBox* list : {m_comboBox1, m_comboBox3, m_comboBox4, m_comboBox6, m_comboBox7, m_comboBox8,
+                                  m_comboBox9, m_comboBox10, m_comboBox11}) {
         if (list->currentIndex() < 0)
             return;
     }
@@ -590,6 +758,8 @@ void AddCarPage::Button17Click()
     else
         request.explosionModelOf = PositionOf(m_comboBox4);
     if (m_radioButton4->isChecked()) {
+        if (!pictureChoosable(m_comboBox5->currentIndex()))
+            return;
         request.preview = operations::PreviewSource::ExistingCar;
         request.previewOf = PositionOf(m_comboBox5);
     } else if (!m_edit19->path().isEmpty()) {
@@ -656,6 +826,13 @@ void AddCarPage::retranslateUi()
     }
     for (FileBox* box : {m_edit14, m_edit15, m_edit19})
         box->setBrowseToolTip(m_openTitle);
+    const auto* pictures = qobject_cast<const QStandardItemModel*>(m_comboBox5->model());
+    for (int row = 0; row < m_comboBox5->count(); ++row) {
+        QStandardItem* item = pictures->item(row);
+        if (!item->isEnabled())
+            item->setToolTip(tr("This car has no preview picture in the maps folder."));
+    }
+    showProblem();
 }
 
 } // namespace velmaro::app

@@ -107,7 +107,8 @@ private:
     // The line beside the wizard's buttons: why no car can be added, or what is wrong with the
     // model file name.
     void showProblem();
-    // The first car whose picture can be taken, or -1.
+    // Whether the car at `row` of ComboBox5 has a picture to give; the first such row, or -1.
+    bool pictureChoosable(int row) const;
     int firstCarWithPicture() const;
 
     void Edit16Change();

@@ -15,8 +15,9 @@
 
 namespace velmaro::app {
 
-AddManufacturerPage::AddManufacturerPage(QWidget* parent)
+AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, QWidget* parent)
     : QGroupBox(parent)
+    , m_nameCheck(std::move(nameCheck))
 {
     setObjectName(QStringLiteral("GroupBox2"));
 
@@ -24,6 +25,10 @@ AddManufacturerPage::AddManufacturerPage(QWidget* parent)
     m_edit1 = Named<QLineEdit>("Edit1", this);
     m_edit1->setValidator(new Cp1252Validator(m_edit1));
     m_label39->setBuddy(m_edit1);
+    m_nameProblem = Named<QLabel>("ManufacturerNameProblem", this);
+    m_nameProblem->setWordWrap(true);
+    m_nameProblem->setTextFormat(Qt::PlainText);
+    m_nameProblem->setVisible(false);
     m_checkBox3 = Named<QCheckBox>("CheckBox3", this);
     // Backups are wanted until the user says otherwise; loads leave the choice alone.
     m_checkBox3->setChecked(true);
@@ -36,7 +41,8 @@ AddManufacturerPage::AddManufacturerPage(QWidget* parent)
     auto* name = new QGridLayout;
     name->addWidget(m_label39, 0, 0);
     name->addWidget(m_edit1, 0, 1);
-    name->addWidget(m_checkBox3, 1, 1);
+    name->addWidget(m_nameProblem, 1, 1, 1, 2);
+    name->addWidget(m_checkBox3, 2, 1);
     name->setColumnStretch(2, 1);
     m_edit1->setMinimumWidth(260);
 
@@ -85,15 +91,45 @@ void AddManufacturerPage::enableInputs()
         SetEnabled({m_label39, m_edit1, m_button1, m_checkBox3, m_label9}, false);
 }
 
+QString AddManufacturerPage::typedName() const
+{
+    return m_edit1->text();
+}
+
+void AddManufacturerPage::restoreTypedName(const QString& name)
+{
+    if (m_edit1->isEnabledTo(this))
+        m_edit1->setText(name);
+}
+
+std::optional<QString> AddManufacturerPage::nameProblem() const
+{
+    if (m_edit1->text().isEmpty() || !m_nameCheck)
+        return std::nullopt;
+    return m_nameCheck(ToCp1252(m_edit1->text()));
+}
+
+void AddManufacturerPage::showNameProblem()
+{
+    const std::optional<QString> problem = nameProblem();
+    const QString text = problem ? tr("This name cannot be added: %1.").arg(*problem) : QString();
+    m_nameProblem->setText(text);
+    m_nameProblem->setVisible(!text.isEmpty());
+    m_edit1->setToolTip(text);
+}
+
 void AddManufacturerPage::Edit1Change()
 {
-    m_button1->setEnabled(menuHasRoom() && !m_edit1->text().isEmpty());
+    // A name the menu holds already (in any letter case) would give the game two entries it
+    // cannot tell apart; the page says so where it is typed, and the button waits.
+    showNameProblem();
+    m_button1->setEnabled(menuHasRoom() && !m_edit1->text().isEmpty() && !nameProblem());
 }
 
 void AddManufacturerPage::Button1Click()
 {
     const QString name = m_edit1->text();
-    if (name.isEmpty() || !menuHasRoom())
+    if (name.isEmpty() || !menuHasRoom() || nameProblem())
         return;
     emit addManufacturerRequested({ToCp1252(name), m_checkBox3->isChecked()}, name);
 }
@@ -106,6 +142,7 @@ void AddManufacturerPage::retranslateUi()
     m_label9->setText(tr("* = optional"));
     m_button4->setText(tr("Back"));
     m_button1->setText(tr("Add manufacturer", "button that adds the typed manufacturer"));
+    showNameProblem();
 }
 
 } // namespace velmaro::app

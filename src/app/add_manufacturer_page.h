@@ -7,7 +7,9 @@
 #include <QGroupBox>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -19,7 +21,11 @@ namespace velmaro::app {
 class AddManufacturerPage : public QGroupBox {
     Q_OBJECT
 public:
-    explicit AddManufacturerPage(QWidget* parent = nullptr);
+    // What is wrong with a manufacturer's name (8-bit) for the tables loaded, or nothing.
+    using NameCheck = std::function<std::optional<QString>(const std::string&)>;
+
+    // The name is checked with `nameCheck` as it is typed.
+    explicit AddManufacturerPage(NameCheck nameCheck, QWidget* parent = nullptr);
 
     // How many manufacturers the last load found in the menu; nothing while no tables are loaded.
     void setManufacturerCount(std::optional<std::size_t> count);
@@ -27,6 +33,11 @@ public:
     // This page's part of the window's reset before a load and of the enabling after a good one.
     void resetInputs();
     void enableInputs();
+
+    // The name typed, kept over the reload after an edit that failed; put back only while the
+    // page is open.
+    QString typedName() const;
+    void restoreTypedName(const QString& name);
 
     void retranslateUi();
 
@@ -39,11 +50,16 @@ private:
     void Edit1Change();
     void Button1Click();
     bool menuHasRoom() const;
+    // What is wrong with the name typed, or nothing; nothing while it is empty.
+    std::optional<QString> nameProblem() const;
+    void showNameProblem();
 
+    NameCheck m_nameCheck;
     std::optional<std::size_t> m_manufacturers;
 
     QLabel* m_label39;
     QLineEdit* m_edit1;
+    QLabel* m_nameProblem;
     QCheckBox* m_checkBox3;
     QLabel* m_label9;
     QPushButton* m_button4;

@@ -187,6 +187,37 @@ std::optional<std::size_t> DeleteCarPage::selectedCar() const
     return static_cast<std::size_t>(ranges.first().topRow()) + 1;
 }
 
+DeleteCarPage::Inputs DeleteCarPage::inputs() const
+{
+    Inputs inputs;
+    inputs.searchText = m_edit32->text();
+    inputs.numberSearch = m_radioButton5->isChecked();
+    inputs.direction = shownDirection();
+    inputs.rememberedDirection = m_rememberedDirection;
+    inputs.selectedCar = selectedCar();
+    return inputs;
+}
+
+void DeleteCarPage::restoreInputs(const Inputs& inputs)
+{
+    if (!m_stringGrid1->isEnabledTo(this))
+        return;
+    m_edit32->setText(inputs.searchText);
+    if (inputs.numberSearch) {
+        m_radioButton5->setChecked(true);
+    } else {
+        switch (inputs.direction) {
+        case SearchDirection::Up: m_radioButton7->setChecked(true); break;
+        case SearchDirection::Down: m_radioButton8->setChecked(true); break;
+        case SearchDirection::None: UncheckAll(*m_direction); break;
+        }
+    }
+    // Checking "Number" just now remembered the enabling's direction, not the player's.
+    m_rememberedDirection = inputs.rememberedDirection;
+    if (inputs.selectedCar && !m_cars.empty())
+        selectCar(std::min(*inputs.selectedCar, m_cars.size()));
+}
+
 void DeleteCarPage::selectCar(std::size_t number)
 {
     const int row = static_cast<int>(number) - 1;

@@ -26,6 +26,16 @@ namespace velmaro::app {
 class DeleteCarPage : public QGroupBox {
     Q_OBJECT
 public:
+    // The search as the player set it and the car selected, which outlive the reload after an
+    // edit.
+    struct Inputs {
+        QString searchText;
+        bool numberSearch = false;
+        SearchDirection direction = SearchDirection::None;
+        RememberedSearchDirection rememberedDirection;
+        std::optional<std::size_t> selectedCar;
+    };
+
     explicit DeleteCarPage(QWidget* parent = nullptr);
 
     // The cars of the last load (8-bit display names, car k = cars[k - 1]); none empties the grid.
@@ -41,6 +51,11 @@ public:
 
     // The selected car's number (1-based), or nothing.
     std::optional<std::size_t> selectedCar() const;
+
+    Inputs inputs() const;
+    // Puts back what `inputs()` gave, after the enabling of a load; a selected number beyond the
+    // list selects its last car. Nothing while the page is closed.
+    void restoreInputs(const Inputs& inputs);
 
     void retranslateUi();
 

@@ -12,15 +12,15 @@ class EditReport {
     Q_DECLARE_TR_FUNCTIONS(EditReport)
 };
 
-QString Listed(const QStringList& paths)
+} // namespace
+
+QString ListedPaths(const QStringList& paths)
 {
     QStringList lines;
     for (const QString& path : paths)
         lines.append(QDir::toNativeSeparators(path));
     return lines.join(QLatin1Char('\n'));
 }
-
-} // namespace
 
 void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult& result,
                 const operations::Message& success, const operations::Message& failure,
@@ -30,14 +30,20 @@ void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult&
         dialogs.showMessage(parent, {QMessageBox::Information, success.caption, success.text, {}, {}});
         if (!result.filesNotDone.isEmpty())
             dialogs.showMessage(parent, {QMessageBox::Warning, success.caption, filesNotDoneText,
-                                         Listed(result.filesNotDone), {}});
+                                         ListedPaths(result.filesNotDone), {}});
+        // The car is installed; only its picture in the car-selection menu is missing.
+        if (!result.pictureNotCopiedFrom.isEmpty())
+            dialogs.showMessage(parent, {QMessageBox::Warning, EditReport::tr("Preview picture not copied"),
+                                         EditReport::tr("The car was added, but its preview picture could not be "
+                                                        "copied from this file:"),
+                                         QDir::toNativeSeparators(result.pictureNotCopiedFrom), {}});
         return;
     }
     QString kept;
     if (!result.keptSafetyCopies.isEmpty())
         kept = EditReport::tr("Not every table could be put back as it was. These safety copies hold the tables as "
                   "they were before; they were kept so that you can copy each one over its table:")
-            + QLatin1Char('\n') + Listed(result.keptSafetyCopies);
+            + QLatin1Char('\n') + ListedPaths(result.keptSafetyCopies);
     dialogs.showMessage(parent, {QMessageBox::Critical, failure.caption, failure.text, kept, result.reason});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The boxes that follow an edit: the success box, then a box naming the car files that could not
-// be handled; or the failure box with the reason behind its details button and, when a table could
+// be handled and one naming the preview picture that could not be copied; or the failure box with the reason behind its details button and, when a table could
 // not be put back, the safety copies that were kept for it.
 
 #include "dialogs.h"
@@ -11,6 +11,9 @@
 class QWidget;
 
 namespace velmaro::app {
+
+// One path a line, as the system writes paths.
+QString ListedPaths(const QStringList& paths);
 
 // `filesNotDoneText` introduces the list of car files the edit could not handle.
 void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult& result,

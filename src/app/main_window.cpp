@@ -114,9 +114,20 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
-    m_groupBox1 = new AddCarPage(dialogs(), central);
+    // The names are checked against the tables of the last load as they are typed.
+    m_groupBox1 = new AddCarPage(
+        dialogs(),
+        [this](const std::string& name) {
+            return m_tables ? operations::ModelNameProblem(*m_tables, name) : operations::ModelNameProblem(name);
+        },
+        central);
     m_groupBox5 = new DeleteCarPage(central);
-    m_groupBox2 = new AddManufacturerPage(central);
+    m_groupBox2 = new AddManufacturerPage(
+        [this](const std::string& name) {
+            return m_tables ? operations::ManufacturerNameProblem(*m_tables, name)
+                            : operations::ManufacturerNameProblem(name);
+        },
+        central);
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildLanguageGroup());
@@ -266,6 +277,7 @@ void TForm1::retranslateUi()
     m_groupBox1->retranslateUi();
     m_groupBox5->retranslateUi();
     m_groupBox2->retranslateUi();
+    m_speedButton1->setToolTip(m_groupBox1->unavailableText());
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -471,9 +483,10 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
     }
     m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
     m_groupBox5->showCars(m_tables->cars);
-    m_groupBox1->fillLists(*m_tables);
+    m_groupBox1->fillLists(*m_tables, operations::CarsWithPicture(*m_tables, store()));
     m_groupBox2->setManufacturerCount(m_tables->manufacturerList.size());
     EnableInputs();
+    m_speedButton1->setToolTip(m_groupBox1->unavailableText());
 }
 
 void TForm1::ClearTables()
@@ -482,6 +495,7 @@ void TForm1::ClearTables()
     m_groupBox5->showCars({});
     m_groupBox2->setManufacturerCount(std::nullopt);
     ResetInputs();
+    m_speedButton1->setToolTip(QString());
 }
 
 void TForm1::ResetInputs()
@@ -505,7 +519,26 @@ void TForm1::addCar(const operations::AddCarRequest& request, const QString& car
     if (!m_tables)
         return;
     const BusyGuard busy(*this);
-    const operations::EditResult result = operations::AddCar(*m_tables, request, store());
+    // Files in models/ and maps/ with other content are replaced only when the player agrees;
+    // saying no changes nothing and leaves the pages as they are.
+    operations::AddCarRequest approved = request;
+    QStringList replaced;
+    try {
+        replaced = operations::FilesAddCarWouldReplace(*m_tables, request, store());
+    } catch (const operations::FileStoreError&) {
+        // A folder that cannot be read: the edit meets it again and says so.
+    }
+    if (!replaced.isEmpty()) {
+        if (!dialogs().askQuestion(
+                this, {QMessageBox::Question, tr("Replace files?"),
+                       tr("These files are in the game's folders already, with other content. Adding the car "
+                          "\"%1\" would replace them. Replace them?")
+                           .arg(carName),
+                       ListedPaths(replaced), {}}))
+            return;
+        approved.approvedReplacements = replaced;
+    }
+    const operations::EditResult result = operations::AddCar(*m_tables, approved, store());
     finishEdit(result, operations::CarAddedMessage(carName, manufacturer),
                operations::CarNotAddedMessage(carName, manufacturer),
                tr("The car was added to the tables, but these of its files could not be copied:"));
@@ -517,6 +550,13 @@ void TForm1::deleteCar(const operations::DeleteCarRequest& request)
         return;
     const BusyGuard busy(*this);
     const QString name = FromCp1252(m_tables->cars[request.carNumber - 1]);
+    // Deleting cannot be undone by another edit: the player says yes to this car first.
+    if (!dialogs().askQuestion(this, {QMessageBox::Question, tr("Delete car?"),
+                                      tr("Do you want to delete car %1, \"%2\", from the game?")
+                                          .arg(request.carNumber)
+                                          .arg(name),
+                                      {}, {}}))
+        return;
     const operations::EditResult result = operations::DeleteCar(*m_tables, request, store());
     if (result.succeeded)
         m_groupBox5->carRemoved(request.carNumber);
@@ -538,12 +578,27 @@ void TForm1::addManufacturer(const operations::AddManufacturerRequest& request, 
 void TForm1::finishEdit(const operations::EditResult& result, const operations::Message& success,
                         const operations::Message& failure, const QString& filesNotDoneText)
 {
+    // The load empties every page. After a failed or refused edit what the player entered comes
+    // back, so that they fix the cause and press the button again; after a good one the pages
+    // start anew. The delete page's search and the car selected outlive every edit (after a
+    // delete the car that took the deleted one's number is selected already).
+    const AddCarPage::Inputs addCarInputs = m_groupBox1->inputs();
+    const QString manufacturerName = m_groupBox2->typedName();
+    const DeleteCarPage::Inputs deleteCarInputs = m_groupBox5->inputs();
+
     ReportEdit(dialogs(), this, result, success, failure, filesNotDoneText);
     // The edited directory's tables are loaded again, whatever the directory field says.
     const game::TablePaths paths = m_tables->paths;
     const std::string languageCode = m_tables->languageCode;
     const bool manufacturerMenuPresent = m_tables->manufacturerMenuPresent;
     loadTables(paths, languageCode, manufacturerMenuPresent);
+    if (!m_tables)
+        return;
+    m_groupBox5->restoreInputs(deleteCarInputs);
+    if (!result.succeeded) {
+        m_groupBox1->restoreInputs(addCarInputs);
+        m_groupBox2->restoreTypedName(manufacturerName);
+    }
 }
 
 Dialogs& TForm1::dialogs()

@@ -669,16 +669,27 @@ private slots:
         QVERIFY(f.inputsUsable());
     }
 
-    void aFileGoneBeforeAddCarStopsTheEditBeforeAnythingChanges()
+    void aFileGoneBeforeAddCarStopsTheEditAndKeepsEveryEntry()
     {
         WindowFixture& f = *m_window;
-        ToPage2(f, 1);
-        FillRows(f, 1);
+        Type(f.find<QLineEdit>("Edit25"), "1934");
+        f.find<QComboBox>("ComboBox1")->setCurrentIndex(4);
+        f.find<QComboBox>("ComboBox7")->setCurrentIndex(2);
+        ToPage2(f, 2);
+        FillRows(f, 2);
+        Choose(f, "Edit15", {f.folder.sourceFile("common.tga", "texture")});
         f.click("Button19");
         const QString explosion = f.folder.sourceFile("gone.4ds", "explosion");
         Choose(f, "Edit14", {explosion});
+        f.click("RadioButton4");
+        f.find<QComboBox>("ComboBox5")->setCurrentIndex(2);
         fs::remove(explosion.toStdString());
         const auto before = velmaro::test_support::Snapshot(f.folder.root());
+        const QStringList fields = {"Edit16", "Edit18", "Edit25", "Edit20", "Edit21", "Edit4",
+                                    "Edit5",  "Edit9",  "Edit10", "Edit15", "Edit14"};
+        QStringList entered;
+        for (const QString& field : fields)
+            entered.append(Text(f, qPrintable(field)));
 
         f.click("Button17");
 
@@ -687,13 +698,249 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.caption, QStringLiteral("Car not added"));
         QCOMPARE(box.text, QStringLiteral("The car \"Falcon\" could not be added to the manufacturer \"%1\".")
-                               .arg(f.find<QComboBox>("ComboBox1")->itemText(0)));
+                               .arg(f.find<QComboBox>("ComboBox1")->itemText(4)));
         QVERIFY2(box.detailedText.contains(explosion), qPrintable(box.detailedText));
         QVERIFY(velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(f.folder.root()))
                     .empty());
+        QCOMPARE(f.window->tables()->cars.size(), f.folder.loaded().cars.size());
+
+        // Reloaded, the wizard is where the player left it, every entry and choice in place.
+        QVERIFY(Showing(f, "Panel3"));
+        QStringList kept;
+        for (const QString& field : fields)
+            kept.append(Text(f, qPrintable(field)));
+        QCOMPARE(kept, entered);
+        QCOMPARE(f.find<QComboBox>("ComboBox1")->currentIndex(), 4);
+        QCOMPARE(f.find<QComboBox>("ComboBox2")->currentIndex(), 1);
+        QCOMPARE(f.find<QComboBox>("ComboBox7")->currentIndex(), 2);
+        QVERIFY(f.find<QRadioButton>("RadioButton4")->isChecked());
+        QCOMPARE(f.find<QComboBox>("ComboBox5")->currentIndex(), 2);
+        QVERIFY(f.find<QLineEdit>("Edit21")->isEnabled());
+        QVERIFY(!f.find<QLineEdit>("Edit22")->isEnabled());
+        QVERIFY(f.inputsUsable());
+
+        // The file is back: the same button adds the car.
+        QCOMPARE(f.folder.sourceFile("gone.4ds", "explosion"), explosion);
+        QVERIFY(f.find<QPushButton>("Button17")->isEnabled());
+        f.click("Button17");
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[1].icon, QMessageBox::Information);
+        QCOMPARE(f.window->tables()->cars.back(), std::string("Falcon"));
         QVERIFY(Showing(f, "Panel1"));
         QCOMPARE(Text(f, "Edit16"), QString());
-        QCOMPARE(f.window->tables()->cars.size(), f.folder.loaded().cars.size());
+    }
+
+    void filesWithOtherContentAreReplacedOnlyWhenThePlayerAgrees_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void filesWithOtherContentAreReplacedOnlyWhenThePlayerAgrees()
+    {
+        QFETCH(bool, yes);
+        WindowFixture& f = *m_window;
+        // Car 1's texture and an explosion model of the new car's name, both with other content;
+        // a texture with the same content as the one there is no replacement.
+        const fs::path game = f.folder.root();
+        velmaro::test_support::WriteBytes(game / "models" / "FX.4ds", formats::ToBytes("an older explosion"));
+        const formats::Bytes car3Texture = ReadBytes(game / "maps" / "vlx_car03a.bmp");
+        ToPage2(f, 1);
+        Type(f.find<QLineEdit>("Edit20"), "Red");
+        Choose(f, "Edit4", {f.folder.sourceFile("fx.4ds", "model")});
+        Choose(f, "Edit9", {f.folder.sourceFile("vlx_car01a.bmp", "new texture"),
+                            f.folder.sourceFile("vlx_car03a.bmp", std::string(car3Texture.begin(), car3Texture.end()))});
+        f.click("Button19");
+        Choose(f, "Edit14", {f.folder.sourceFile("boom.4ds", "explosion")});
+        const auto before = velmaro::test_support::Snapshot(game);
+
+        f.dialogs.answers.enqueue(yes);
+        f.click("Button17");
+
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        const auto& question = f.dialogs.questions[0];
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.caption, QStringLiteral("Replace files?"));
+        QCOMPARE(question.text, QStringLiteral("These files are in the game's folders already, with other content. "
+                                               "Adding the car \"Falcon\" would replace them. Replace them?"));
+        const QString native = [&](const fs::path& path) {
+            return QDir::toNativeSeparators(QString::fromStdString(path.string()));
+        }(game / "maps" / "vlx_car01a.bmp");
+        QStringList listed = question.informativeText.split(QLatin1Char('\n'));
+        listed.sort();
+        QCOMPARE(listed, (QStringList{native, QDir::toNativeSeparators(QString::fromStdString(
+                                                   (game / "models" / "FX.4ds").string()))}));
+        const auto content = [&](const fs::path& path) {
+            const formats::Bytes bytes = ReadBytes(path);
+            return std::string(bytes.begin(), bytes.end());
+        };
+        if (!yes) {
+            QVERIFY(f.dialogs.messages.isEmpty());
+            QVERIFY(velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(game)).empty());
+            QVERIFY(Showing(f, "Panel3"));
+            QCOMPARE(Text(f, "Edit16"), QStringLiteral("Falcon"));
+            QVERIFY(!Text(f, "Edit14").isEmpty());
+            QVERIFY(f.inputsUsable());
+            return;
+        }
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+        QCOMPARE(content(game / "maps" / "vlx_car01a.bmp"), std::string("new texture"));
+        QCOMPARE(content(game / "models" / "FX.4ds"), std::string("explosion"));
+        QCOMPARE(f.window->tables()->cars.back(), std::string("Falcon"));
+        QVERIFY(Showing(f, "Panel1"));
+        QCOMPARE(Text(f, "Edit16"), QString());
+    }
+
+    void aModelFileNameTheGameCannotTakeIsRefusedWhereItIsTyped_data()
+    {
+        QTest::addColumn<QString>("modelName");
+        QTest::addColumn<QString>("problem"); // a part of what the page says; empty: no problem
+        QTest::newRow("a Windows device") << "con" << "Windows device";
+        QTest::newRow("a Windows device with an extension, in capitals") << "LPT9.x" << "Windows device";
+        QTest::newRow("COM1") << "Com1" << "Windows device";
+        QTest::newRow("an installed car's model name, in another case") << "VLX_CAR03" << "car 3 \"Castellane Roadster\"";
+        QTest::newRow("a name ending in a dot") << "fx." << "end in a dot";
+        QTest::newRow("a name of its own") << "vlx_car03b" << "";
+        QTest::newRow("a device name in a longer name") << "console" << "";
+    }
+    void aModelFileNameTheGameCannotTakeIsRefusedWhereItIsTyped()
+    {
+        QFETCH(QString, modelName);
+        QFETCH(QString, problem);
+        WindowFixture& f = *m_window;
+        Type(f.find<QLineEdit>("Edit16"), "Falcon");
+        Type(f.find<QLineEdit>("Edit18"), modelName);
+        QCOMPARE(Text(f, "Edit18"), modelName);
+        auto* label = f.find<QLabel>("AddCarProblem");
+        QCOMPARE(f.find<QPushButton>("Button22")->isEnabled(), problem.isEmpty());
+        QCOMPARE(label->isVisible(), !problem.isEmpty());
+        if (!problem.isEmpty()) {
+            QVERIFY2(label->text().startsWith(QStringLiteral("This model file name cannot be used: ")),
+                     qPrintable(label->text()));
+            QVERIFY2(label->text().contains(problem), qPrintable(label->text()));
+            QCOMPARE(f.find<QLineEdit>("Edit18")->toolTip(), label->text());
+        }
+        // Mended, the name lets the player go on.
+        f.find<QLineEdit>("Edit18")->clear();
+        Type(f.find<QLineEdit>("Edit18"), "falcon");
+        QVERIFY(f.find<QPushButton>("Button22")->isEnabled());
+        QVERIFY(!label->isVisible());
+    }
+
+    void withoutAManufacturerOrAVehicleNoCarCanBeAdded_data()
+    {
+        QTest::addColumn<bool>("noManufacturer");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a menu without entries") << true << "no manufacturer";
+        QTest::newRow("a vehicles.bin without vehicles") << false << "no vehicle";
+    }
+    void withoutAManufacturerOrAVehicleNoCarCanBeAdded()
+    {
+        QFETCH(bool, noManufacturer);
+        QFETCH(QString, reason);
+        velmaro::test_support::WindowStart start;
+        if (noManufacturer) {
+            // A menu file (selectcarmanufacturer.mnu) cannot be without entries; menu.def can.
+            start.game.manufacturers = 0;
+            start.game.manufacturerMenu = false;
+        }
+        WindowFixture f(start);
+        if (!noManufacturer) {
+            formats::Bytes vehicles{0x56, 0x4C, 0x01, 0x00};
+            formats::AppendI32(vehicles, 0);
+            velmaro::test_support::WriteBytes(f.folder.table("vehicles.bin"), vehicles);
+        }
+        f.load();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QVERIFY(f.window->tables());
+        QCOMPARE(f.window->tables()->manufacturerItems.empty(), noManufacturer);
+        QCOMPARE(f.window->tables()->vehicles.empty(), !noManufacturer);
+
+        // The page shows why nothing on it can be used: beside its buttons and on its page button.
+        auto* label = f.find<QLabel>("AddCarProblem");
+        QVERIFY(label->isVisible());
+        QVERIFY2(label->text().startsWith(QStringLiteral("No car can be added: ")), qPrintable(label->text()));
+        QVERIFY2(label->text().contains(reason), qPrintable(label->text()));
+        QCOMPARE(f.find<QPushButton>("SpeedButton1")->toolTip(), label->text());
+        for (const char* closed : {"Edit16", "Edit18", "Edit25", "ComboBox1", "ComboBox3", "Button22"})
+            QVERIFY2(!f.find<QWidget>(closed)->isEnabled(), closed);
+        Type(f.find<QLineEdit>("Edit16"), "Falcon");
+        Type(f.find<QLineEdit>("Edit18"), "fx");
+        QVERIFY(!f.find<QPushButton>("Button22")->isEnabled());
+        QVERIFY(Showing(f, "Panel1"));
+        // The other pages work.
+        QVERIFY(f.find<QPushButton>("SpeedButton2")->isEnabled());
+        QVERIFY(f.find<QWidget>("StringGrid1")->isEnabled());
+
+        // Another directory closes the tables, and the line goes with them.
+        f.window->findChild<QLineEdit*>(QStringLiteral("AdvDirectoryEdit1"))->clear();
+        QVERIFY(!label->isVisible());
+        QCOMPARE(f.find<QPushButton>("SpeedButton1")->toolTip(), QString());
+    }
+
+    void onlyCarsWithAPictureInMapsGiveTheirs()
+    {
+        WindowFixture& f = *m_window;
+        // The sample gives every car but each fourth a picture.
+        auto* comboBox5 = f.find<QComboBox>("ComboBox5");
+        const auto* model = comboBox5->model();
+        QCOMPARE(comboBox5->count(), 12);
+        for (int row = 0; row < comboBox5->count(); ++row) {
+            const bool hasPicture = (row + 1) % 4 != 0;
+            const QModelIndex index = model->index(row, 0);
+            QVERIFY2(model->flags(index).testFlag(Qt::ItemIsEnabled) == hasPicture, qPrintable(QString::number(row)));
+            QCOMPARE(model->data(index, Qt::ToolTipRole).toString().isEmpty(), hasPicture);
+        }
+        QCOMPARE(comboBox5->currentIndex(), 0);
+
+        // Without car01.bmp the first car with a picture is offered; without any, the choice is closed.
+        fs::remove(f.folder.root() / "maps" / "car01.bmp");
+        f.load();
+        QCOMPARE(comboBox5->currentIndex(), 1);
+        QVERIFY(f.find<QRadioButton>("RadioButton4")->isEnabled());
+        for (const auto& entry : fs::directory_iterator(f.folder.root() / "maps")) {
+            if (entry.path().filename().string().starts_with("car"))
+                fs::remove(entry.path());
+        }
+        f.load();
+        QVERIFY(!f.find<QRadioButton>("RadioButton4")->isEnabled());
+        QCOMPARE(comboBox5->currentIndex(), -1);
+
+        // A car is added all the same, with no picture.
+        ToPage2(f, 1);
+        FillRows(f, 1);
+        f.click("Button19");
+        f.click("RadioButton2");
+        f.click("Button17");
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+    }
+
+    void aPictureThatCouldNotBeCopiedIsNamedAfterTheSuccess()
+    {
+        WindowFixture& f = *m_window;
+        ToPage2(f, 1);
+        FillRows(f, 1);
+        f.click("Button19");
+        f.click("RadioButton2");
+        f.click("RadioButton4");
+        f.find<QComboBox>("ComboBox5")->setCurrentIndex(2);
+        // Gone after the load, as when the player tidies maps/ meanwhile.
+        const fs::path picture = f.folder.root() / "maps" / "car03.bmp";
+        fs::remove(picture);
+
+        f.click("Button17");
+
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+        const auto& box = f.dialogs.messages[1];
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.caption, QStringLiteral("Preview picture not copied"));
+        QCOMPARE(box.text,
+                 QStringLiteral("The car was added, but its preview picture could not be copied from this file:"));
+        QCOMPARE(box.informativeText, QDir::toNativeSeparators(QString::fromStdString(picture.string())));
+        QCOMPARE(f.window->tables()->cars.back(), std::string("Falcon"));
     }
 
     void aFileThatCouldNotBeCopiedIsNamedAfterTheSuccess()

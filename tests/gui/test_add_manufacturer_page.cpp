@@ -6,9 +6,12 @@
 #include "app/edit_report.h"
 #include "formats/menu.h"
 #include "formats/textdb.h"
+#include "operations/edits.h"
+#include "operations/file_store.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -109,6 +112,98 @@ private slots:
         QVERIFY2(button1->isEnabled(), "a name of blanks is the user's choice");
         edit1->clear();
         QVERIFY(!button1->isEnabled());
+    }
+
+    void aNameTheMenuHoldsIsRefusedWhereItIsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("listed"); // the menu's entry it clashes with; empty: none
+        QTest::newRow("the same name") << "Harrow" << "Harrow";
+        QTest::newRow("in other letter case") << "bELLMONT" << "Bellmont";
+        QTest::newRow("the last entry") << "LINDELL" << "Lindell";
+        QTest::newRow("a longer name") << "Harrows" << "";
+        QTest::newRow("a manufacturer the sample does not list") << "Marlow" << "";
+    }
+    void aNameTheMenuHoldsIsRefusedWhereItIsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, listed);
+        WindowFixture f;
+        f.load();
+        f.click("SpeedButton3");
+        auto* edit1 = f.find<QLineEdit>("Edit1");
+        auto* button1 = f.find<QPushButton>("Button1");
+        auto* problem = f.find<QLabel>("ManufacturerNameProblem");
+        QTest::keyClicks(edit1, name);
+        QCOMPARE(button1->isEnabled(), listed.isEmpty());
+        QCOMPARE(problem->isVisible(), !listed.isEmpty());
+        if (!listed.isEmpty()) {
+            QCOMPARE(problem->text(), QStringLiteral("This name cannot be added: the menu already holds the "
+                                                     "manufacturer \"%1\".")
+                                          .arg(listed));
+            QCOMPARE(edit1->toolTip(), problem->text());
+            // The button cannot be pressed; Enter in the field does nothing either.
+            f.click("Button1");
+            QTest::keyClick(edit1, Qt::Key_Return);
+            QVERIFY(f.dialogs.messages.isEmpty());
+        }
+        QTest::keyClicks(edit1, QStringLiteral(" Motors"));
+        QVERIFY(button1->isEnabled());
+        QVERIFY(!problem->isVisible());
+    }
+
+    void anEditOfAnotherSinceTheLoadIsRefusedAndTheNameStays_data()
+    {
+        QTest::addColumn<bool>("byteFlipped");
+        QTest::newRow("a text of the text database changed, its size kept") << true;
+        QTest::newRow("another Velmaro added a manufacturer") << false;
+    }
+    void anEditOfAnotherSinceTheLoadIsRefusedAndTheNameStays()
+    {
+        QFETCH(bool, byteFlipped);
+        WindowFixture f;
+        f.load();
+        f.click("SpeedButton3");
+        const fs::path textDb = f.folder.table(f.folder.textDbName());
+        if (byteFlipped) {
+            auto data = ReadBytes(textDb);
+            const std::string text(data.begin(), data.end());
+            const std::size_t at = text.find("Free ride");
+            QVERIFY(at != std::string::npos);
+            data[at] = 'T'; // "Tree ride"
+            velmaro::test_support::WriteBytes(textDb, data);
+        } else {
+            velmaro::operations::DiskFileStore disk;
+            const auto result =
+                velmaro::operations::AddManufacturer(f.folder.loaded(), {"Other Motors", false}, disk);
+            QVERIFY2(result.succeeded, qPrintable(result.reason));
+        }
+        const auto otherChange = ReadBytes(textDb);
+        const std::size_t menuEntries = f.folder.loaded().manufacturerList.size();
+
+        auto* edit1 = f.find<QLineEdit>("Edit1");
+        QTest::keyClicks(edit1, QStringLiteral("Velmaro Motors"));
+        f.click("Button1");
+
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const auto& box = f.dialogs.messages[0];
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.caption, QStringLiteral("Manufacturer not added"));
+        QVERIFY2(box.detailedText.contains(QStringLiteral("load the tables again")), qPrintable(box.detailedText));
+        // The other change is still there, and nothing of ours.
+        QVERIFY(ReadBytes(textDb) == otherChange);
+        QCOMPARE(f.folder.loaded().manufacturerList.size(), menuEntries);
+        QCOMPARE(CountFiles(f.folder.root(), ".vlx"), 0);
+        // The name is still typed; the window has loaded the tables as they are now, so the same
+        // button adds it.
+        QCOMPARE(edit1->text(), QStringLiteral("Velmaro Motors"));
+        QCOMPARE(f.window->tables()->manufacturerList.size(), menuEntries);
+        QVERIFY(f.inputsUsable());
+        f.click("Button1");
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[1].icon, QMessageBox::Information);
+        QCOMPARE(f.folder.loaded().manufacturerList.back(), std::string("Velmaro Motors"));
+        QCOMPARE(edit1->text(), QString());
     }
 
     void theBoxesAfterAnEditSayWhatHappened_data()

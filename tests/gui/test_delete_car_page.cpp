@@ -197,11 +197,18 @@ private slots:
             selectedDuringBox = SelectedRow(m_grid);
             usableDuringBox = f.inputsUsable();
         };
+        f.dialogs.answers.enqueue(true);
         f.click("Button25");
 
+        // Asked first, naming the car.
+        const QString name = QString::fromStdString(before.cars[static_cast<std::size_t>(car - 1)]);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].icon, QMessageBox::Question);
+        QCOMPARE(f.dialogs.questions[0].caption, QStringLiteral("Delete car?"));
+        QCOMPARE(f.dialogs.questions[0].text,
+                 QStringLiteral("Do you want to delete car %1, \"%2\", from the game?").arg(car).arg(name));
         QCOMPARE(f.dialogs.messages.size(), 1);
         const auto& box = f.dialogs.messages[0];
-        const QString name = QString::fromStdString(before.cars[static_cast<std::size_t>(car - 1)]);
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.caption, QStringLiteral("Car removed successfully"));
         QCOMPARE(box.text, QStringLiteral("The car \"%1\" was removed successfully.").arg(name));
@@ -225,10 +232,13 @@ private slots:
         QCOMPARE(FilesEndingIn(f.folder.root(), ".vlx"), QStringList());
         QCOMPARE(FilesEndingIn(f.folder.root(), ".bak").size(), backups ? 4 : 0);
 
-        // Reloaded: the window shows the tables as they are now, from the first car on.
+        // Reloaded: the window shows the tables as they are now, the car that took the deleted
+        // one's number (or the new last car) selected, the number search as it was.
         QVERIFY(f.window->tables()->cars == expectedCars);
         QCOMPARE(m_grid->rowCount(), static_cast<int>(expectedCars.size()));
-        QCOMPARE(SelectedRow(m_grid), 0);
+        QCOMPARE(SelectedRow(m_grid), std::min(car, static_cast<int>(expectedCars.size())) - 1);
+        QVERIFY(f.find<QRadioButton>("RadioButton5")->isChecked());
+        QCOMPARE(f.find<QLineEdit>("Edit32")->text(), QString::number(car));
         QVERIFY(f.inputsUsable());
     }
 
@@ -245,6 +255,7 @@ private slots:
             velmaro::test_support::ReadBytes(fs::path(other.path().toStdString()) / "tables" / "vehicles.bin"));
         const auto before = velmaro::test_support::Snapshot(f.folder.root());
 
+        f.dialogs.answers.enqueue(true);
         f.click("Button25");
 
         QCOMPARE(f.dialogs.messages.size(), 1);
@@ -262,6 +273,68 @@ private slots:
         // Reloaded with the new vehicles.
         QCOMPARE(f.window->tables()->vehicles.size(), f.folder.loaded().vehicles.size());
         QVERIFY(f.inputsUsable());
+    }
+
+    void noToTheQuestionChangesNothing()
+    {
+        WindowFixture& f = *m_window;
+        Search(f, QStringLiteral("Dunmore"));
+        QCOMPARE(SelectedRow(m_grid), 3);
+        const auto before = velmaro::test_support::Snapshot(f.folder.root());
+        const auto carsBefore = f.window->tables()->cars;
+
+        f.dialogs.answers.enqueue(false);
+        f.click("Button25");
+
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].text,
+                 QStringLiteral("Do you want to delete car 4, \"Dunmore Six\", from the game?"));
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QVERIFY(velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(f.folder.root()))
+                    .empty());
+        QVERIFY(f.window->tables()->cars == carsBefore);
+        QCOMPARE(m_grid->rowCount(), static_cast<int>(carsBefore.size()));
+        QCOMPARE(SelectedRow(m_grid), 3);
+        QCOMPARE(f.find<QLineEdit>("Edit32")->text(), QStringLiteral("Dunmore"));
+        QVERIFY(f.inputsUsable());
+    }
+
+    void theSearchOutlivesADelete_data()
+    {
+        QTest::addColumn<bool>("numberSearch");
+        QTest::newRow("the name search going up") << false;
+        QTest::newRow("the number search, with up remembered for the name search") << true;
+    }
+    void theSearchOutlivesADelete()
+    {
+        QFETCH(bool, numberSearch);
+        WindowFixture& f = *m_window;
+        auto* up = f.find<QRadioButton>("RadioButton7");
+        Search(f, QStringLiteral("Garrick"));
+        QCOMPARE(SelectedRow(m_grid), 6);
+        f.click("RadioButton7");
+        if (numberSearch) {
+            f.click("RadioButton5");
+            Search(f, QStringLiteral("7"));
+        }
+        const QString text = f.find<QLineEdit>("Edit32")->text();
+
+        f.dialogs.answers.enqueue(true);
+        f.click("Button25");
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+
+        QCOMPARE(SelectedRow(m_grid), 6); // Holloway Phaeton, car 7 now
+        QCOMPARE(m_grid->item(6, 2)->text(), QStringLiteral("Holloway Phaeton"));
+        QCOMPARE(f.find<QLineEdit>("Edit32")->text(), text);
+        QCOMPARE(f.find<QRadioButton>("RadioButton5")->isChecked(), numberSearch);
+        QCOMPARE(f.find<QRadioButton>("RadioButton6")->isChecked(), !numberSearch);
+        QCOMPARE(up->isChecked(), !numberSearch);
+        QCOMPARE(up->isEnabled(), !numberSearch);
+        // Back to the name search: the direction the player chose comes back.
+        f.click("RadioButton6");
+        QVERIFY(up->isChecked());
+        QVERIFY(!f.find<QRadioButton>("RadioButton8")->isChecked());
     }
 
 private:

@@ -424,7 +424,12 @@ private slots:
         f.click("SpeedButton2");
         const QString car = f.find<QTableWidget>("StringGrid1")->item(0, 2)->text();
         ChooseLanguage(f, Lang::French);
+        f.dialogs.answers.enqueue(true);
         f.click("Button25");
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].caption, QStringLiteral("Supprimer la voiture ?"));
+        QCOMPARE(f.dialogs.questions[0].text,
+                 QStringLiteral("Voulez-vous supprimer la voiture 1, \"") + car + QStringLiteral("\", du jeu ?"));
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.dialogs.messages[0].caption, QString::fromUtf8("Voiture supprimée avec succès"));
         QCOMPARE(f.dialogs.messages[0].text,

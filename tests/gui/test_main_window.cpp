@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -418,6 +419,45 @@ private slots:
         QCOMPARE(edit18->text().size(), 28);
         edit18->setText(QStringLiteral("falcon."));
         QVERIFY2(!edit18->hasAcceptableInput(), "a name that ends in a dot is not a file name yet");
+    }
+
+    void aQuestionIsAnsweredNoUnlessYesIsChosen_data()
+    {
+        QTest::addColumn<int>("answer"); // a key, or 0 for a click on Yes
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("a click on Yes") << 0 << true;
+    }
+    void aQuestionIsAnsweredNoUnlessYesIsChosen()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, yes);
+        velmaro::app::QtDialogs dialogs;
+        QStringList buttons;
+        bool noIsDefault = false;
+        // Answers the box once it is shown, from inside its own event loop.
+        std::function<void()> answerWhenShown = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(0, answerWhenShown);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                buttons.append(button->text().remove(QLatin1Char('&')));
+            noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+            if (answer == 0)
+                box->button(QMessageBox::Yes)->click();
+            else
+                QTest::keyClick(box, static_cast<Qt::Key>(answer));
+        };
+        QTimer::singleShot(0, answerWhenShown);
+        const bool said = dialogs.askQuestion(nullptr, {QMessageBox::Question, QStringLiteral("Delete car?"),
+                                                        QStringLiteral("Do you want to delete it?"), {}, {}});
+        QCOMPARE(said, yes);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"No", "Yes"}));
+        QVERIFY(noIsDefault);
     }
 
     void exitClosesTheWindow()
