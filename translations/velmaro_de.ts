@@ -7,6 +7,14 @@
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
         <translation>Nicht jede Tabelle konnte wiederhergestellt werden. Diese Sicherheitskopien enthalten die Tabellen, wie sie vorher waren; sie wurden behalten, damit du jede über ihre Tabelle kopieren kannst:</translation>
     </message>
+    <message>
+        <source>Preview picture not copied</source>
+        <translation>Vorschaubild nicht kopiert</translation>
+    </message>
+    <message>
+        <source>The car was added, but its preview picture could not be copied from this file:</source>
+        <translation>Das Auto wurde hinzugefügt, aber sein Vorschaubild konnte nicht aus dieser Datei kopiert werden:</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -305,6 +313,18 @@
         <source>Mafia preview picture (*.bmp)</source>
         <translation>Mafia-Vorschaubild (*.bmp)</translation>
     </message>
+    <message>
+        <source>This car has no preview picture in the maps folder.</source>
+        <translation>Dieses Auto hat kein Vorschaubild im Ordner maps.</translation>
+    </message>
+    <message>
+        <source>No car can be added: %1.</source>
+        <translation>Es kann kein Auto hinzugefügt werden: %1.</translation>
+    </message>
+    <message>
+        <source>This model file name cannot be used: %1.</source>
+        <translation>Dieser Name der Modell-Datei kann nicht verwendet werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -332,6 +352,10 @@
         <source>Add manufacturer</source>
         <comment>button that adds the typed manufacturer</comment>
         <translation>Hersteller hinzufügen</translation>
+    </message>
+    <message>
+        <source>This name cannot be added: %1.</source>
+        <translation>Dieser Name kann nicht hinzugefügt werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -456,6 +480,22 @@
     <message>
         <source>The car was added to the tables, but these of its files could not be copied:</source>
         <translation>Das Auto wurde in die Tabellen eingetragen, aber diese seiner Dateien konnten nicht kopiert werden:</translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation>Dateien ersetzen?</translation>
+    </message>
+    <message>
+        <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
+        <translation>Diese Dateien liegen schon mit anderem Inhalt in den Ordnern des Spiels. Das Auto &quot;%1&quot; hinzuzufügen würde sie ersetzen. Sollen sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Delete car?</source>
+        <translation>Auto löschen?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
+        <translation>Möchtest du Auto %1, &quot;%2&quot;, aus dem Spiel löschen?</translation>
     </message>
 </context>
 </TS>

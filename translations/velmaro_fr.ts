@@ -7,6 +7,14 @@
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
         <translation>Toutes les tables n&apos;ont pas pu être remises en l&apos;état. Ces copies de sécurité contiennent les tables telles qu&apos;elles étaient avant ; elles ont été conservées pour que vous puissiez copier chacune sur sa table :</translation>
     </message>
+    <message>
+        <source>Preview picture not copied</source>
+        <translation>Image d&apos;aperçu non copiée</translation>
+    </message>
+    <message>
+        <source>The car was added, but its preview picture could not be copied from this file:</source>
+        <translation>La voiture a été ajoutée, mais son image d&apos;aperçu n&apos;a pas pu être copiée depuis ce fichier :</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -306,6 +314,18 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>Mafia preview picture (*.bmp)</source>
         <translation>Mafia - Image d&apos;aperçu (*.bmp)</translation>
     </message>
+    <message>
+        <source>This car has no preview picture in the maps folder.</source>
+        <translation>Cette voiture n&apos;a pas d&apos;image d&apos;aperçu dans le dossier maps.</translation>
+    </message>
+    <message>
+        <source>No car can be added: %1.</source>
+        <translation>Aucune voiture ne peut être ajoutée : %1.</translation>
+    </message>
+    <message>
+        <source>This model file name cannot be used: %1.</source>
+        <translation>Ce nom de fichier modèle ne peut pas être utilisé : %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -333,6 +353,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>Add manufacturer</source>
         <comment>button that adds the typed manufacturer</comment>
         <translation>Ajouter le constructeur</translation>
+    </message>
+    <message>
+        <source>This name cannot be added: %1.</source>
+        <translation>Ce nom ne peut pas être ajouté : %1.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +481,22 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The car was added to the tables, but these of its files could not be copied:</source>
         <translation>La voiture a été ajoutée aux tables, mais ces fichiers n&apos;ont pu être copiés :</translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation>Remplacer les fichiers ?</translation>
+    </message>
+    <message>
+        <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
+        <translation>Ces fichiers se trouvent déjà dans les dossiers du jeu, avec un autre contenu. Ajouter la voiture &quot;%1&quot; les remplacerait. Faut-il les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Delete car?</source>
+        <translation>Supprimer la voiture ?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
+        <translation>Voulez-vous supprimer la voiture %1, &quot;%2&quot;, du jeu ?</translation>
     </message>
 </context>
 </TS>
