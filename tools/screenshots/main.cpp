@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -39,15 +40,17 @@ public:
         : m_outDir(std::move(outDir))
     {
     }
-    void setNextBoxName(const QString& name) { m_nextBoxName = name; }
+    // The pictures of the next boxes and questions, one name each in the order they come.
+    void setNextBoxNames(const QStringList& names) { m_boxNames = names; }
+    // How the next question is answered (Yes unless said otherwise).
+    void setNextAnswer(bool yes) { m_nextAnswer = yes; }
 
     void showMessage(QWidget* parent, const MessageBoxContent& box) override
     {
         QMessageBox message(box.icon, box.caption, box.text, QMessageBox::Ok, parent);
         message.setInformativeText(box.informativeText);
         message.setDetailedText(box.detailedText);
-        const QString name = m_nextBoxName;
-        m_nextBoxName.clear();
+        const QString name = m_boxNames.isEmpty() ? QString() : m_boxNames.takeFirst();
         QTimer::singleShot(300, &message, [this, &message, name] {
             if (!name.isEmpty())
                 message.grab().save(m_outDir + QLatin1Char('/') + name);
@@ -55,19 +58,20 @@ public:
         });
         message.exec();
     }
-    // Shows the real question, takes its picture and answers Yes.
+    // Shows the real question, takes its picture and answers as told.
     bool askQuestion(QWidget* parent, const MessageBoxContent& box) override
     {
         QMessageBox question(box.icon, box.caption, box.text, QMessageBox::Yes | QMessageBox::No, parent);
         question.setInformativeText(box.informativeText);
         question.setDetailedText(box.detailedText);
         question.setDefaultButton(QMessageBox::No);
-        const QString name = m_nextBoxName;
-        m_nextBoxName.clear();
-        QTimer::singleShot(300, &question, [this, &question, name] {
+        const QString name = m_boxNames.isEmpty() ? QString() : m_boxNames.takeFirst();
+        const QMessageBox::StandardButton answer = m_nextAnswer ? QMessageBox::Yes : QMessageBox::No;
+        m_nextAnswer = true;
+        QTimer::singleShot(300, &question, [this, &question, name, answer] {
             if (!name.isEmpty())
                 question.grab().save(m_outDir + QLatin1Char('/') + name);
-            question.done(QMessageBox::Yes);
+            question.done(answer);
         });
         return question.exec() == QMessageBox::Yes;
     }
@@ -85,7 +89,8 @@ public:
 
 private:
     QString m_outDir;
-    QString m_nextBoxName;
+    QStringList m_boxNames;
+    bool m_nextAnswer = true;
     QStringList m_files;
 };
 
@@ -159,8 +164,11 @@ int main(int argc, char** argv)
     shoot(window, "start.png");
     Find<QPushButton>(window, "Button26")->click();
     shoot(window, "add-car.png");
-    // The wizard's later pages, with the files of one colour chosen.
+    // A model file name an installed car uses is refused where it is typed.
     Find<QLineEdit>(window, "Edit16")->setText(QStringLiteral("Harrow Special"));
+    Find<QLineEdit>(window, "Edit18")->setText(QStringLiteral("vlx_car01"));
+    shoot(window, "add-car-name-refused.png");
+    // The wizard's later pages, with the files of one colour chosen.
     Find<QLineEdit>(window, "Edit18")->setText(QStringLiteral("harrow2"));
     Find<QPushButton>(window, "Button22")->click();
     Find<QLineEdit>(window, "Edit20")->setText(QStringLiteral("Black"));
@@ -168,21 +176,31 @@ int main(int argc, char** argv)
     for (const char* box : {"Edit4", "Edit9"})
         Find<velmaro::app::FileBox>(window, box)->actions().first()->trigger();
     shoot(window, "add-car-colours.png");
+    // A common texture of a name maps/ holds already, with other content.
+    dialogs.answerFiles({carFile("vlx_car01a.bmp")});
+    Find<velmaro::app::FileBox>(window, "Edit15")->actions().first()->trigger();
     Find<QPushButton>(window, "Button19")->click();
     shoot(window, "add-car-files.png");
+    // The question before a file is replaced; answered No, nothing changes.
+    Find<QRadioButton>(window, "RadioButton2")->click();
+    dialogs.setNextBoxNames({QStringLiteral("add-car-replace-question.png")});
+    dialogs.setNextAnswer(false);
+    Find<QPushButton>(window, "Button17")->click();
     Find<QPushButton>(window, "SpeedButton2")->click();
     auto* search = Find<QLineEdit>(window, "Edit32");
     search->setText(QStringLiteral("a"));
     Find<QPushButton>(window, "Button28")->click();
     Find<QPushButton>(window, "Button28")->click();
     shoot(window, "delete-car.png");
-    dialogs.setNextBoxName(QStringLiteral("delete-car-done.png"));
+    dialogs.setNextBoxNames({QStringLiteral("delete-car-question.png"), QStringLiteral("delete-car-done.png")});
     Find<QPushButton>(window, "Button25")->click();
     shoot(window, "delete-car-after.png");
     Find<QPushButton>(window, "SpeedButton3")->click();
+    Find<QLineEdit>(window, "Edit1")->setText(QStringLiteral("harrow"));
+    shoot(window, "add-manufacturer-name-refused.png");
     Find<QLineEdit>(window, "Edit1")->setText(QString::fromUtf8("Škoda Motors"));
     shoot(window, "add-manufacturer.png");
-    dialogs.setNextBoxName(QStringLiteral("add-manufacturer-done.png"));
+    dialogs.setNextBoxNames({QStringLiteral("add-manufacturer-done.png")});
     Find<QPushButton>(window, "Button1")->click();
     shoot(window, "add-manufacturer-after.png");
     window.findChild<QAction*>(QStringLiteral("MM21"))->trigger();
