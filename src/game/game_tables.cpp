@@ -1,6 +1,5 @@
 #include "game_tables.h"
 
-#include <QCryptographicHash>
 
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
@@ -140,10 +139,16 @@ bool RunStep(Table table, const std::string& languageCode, LoadResult& result, S
 
 } // namespace
 
-QByteArray ContentFingerprint(formats::ByteSpan data)
+std::optional<formats::ByteSpan> GameTables::loadedContent(const QString& path) const
 {
-    return QCryptographicHash::hash(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())),
-                                    QCryptographicHash::Sha1);
+    if (path == paths.carIndex && !carIndexBytes.empty())
+        return formats::ByteSpan(carIndexBytes);
+    if (path == paths.menuDef && !menuDefBytes.empty())
+        return formats::ByteSpan(menuDefBytes);
+    const auto loaded = loadedFiles.find(path);
+    if (loaded == loadedFiles.end())
+        return std::nullopt;
+    return SpanOf(loaded->second);
 }
 
 LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent)
@@ -160,7 +165,7 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
         step(Table::CarCyclopedia, [&] {
             const QByteArray data = ReadTableFile(paths.carCyclopedia);
             tables.carCyclopediaSize = static_cast<std::size_t>(data.size());
-            tables.fingerprints[paths.carCyclopedia] = ContentFingerprint(SpanOf(data));
+            tables.loadedFiles[paths.carCyclopedia] = data;
             const CarTable cyclopedia = ReadCarCyclopedia(SpanOf(data));
             RequireWholeRecords(tables.carCyclopediaSize, cyclopedia.recordSize);
             tables.carCyclopediaRecordSize = cyclopedia.recordSize;
@@ -169,7 +174,6 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
         && step(Table::CarIndex, [&] {
                tables.carIndexBytes = ToBytes(ReadTableFile(paths.carIndex));
                tables.carIndexSize = tables.carIndexBytes.size();
-               tables.fingerprints[paths.carIndex] = ContentFingerprint(tables.carIndexBytes);
                CarTable index = ReadCarIndex(tables.carIndexBytes);
                RequireWholeRecords(tables.carIndexSize, index.recordSize);
                // Record k of both tables is car k, and a new car's colour fields follow its car
@@ -189,13 +193,13 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
         && step(Table::TextDb, [&] {
                const QByteArray data = ReadTableFile(paths.textDb);
                tables.textDbSize = static_cast<std::size_t>(data.size());
-               tables.fingerprints[paths.textDb] = ContentFingerprint(SpanOf(data));
+               tables.loadedFiles[paths.textDb] = data;
                tables.texts = ReadTextDb(SpanOf(data), TableFileName(Table::TextDb, languageCode));
            })
         && step(Table::Vehicles, [&] {
                const QByteArray data = ReadTableFile(paths.vehicles);
                tables.vehiclesSize = static_cast<std::size_t>(data.size());
-               tables.fingerprints[paths.vehicles] = ContentFingerprint(SpanOf(data));
+               tables.loadedFiles[paths.vehicles] = data;
                // The list row count includes its header row, so the lookup also sees the
                // closing record of the car index.
                const std::size_t rowCount = tables.cars.size() + 1;
@@ -210,7 +214,6 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
         && step(Table::MenuDef, [&] {
                tables.menuDefBytes = ToBytes(ReadTableFile(paths.menuDef));
                tables.menuDefSize = tables.menuDefBytes.size();
-               tables.fingerprints[paths.menuDef] = ContentFingerprint(tables.menuDefBytes);
                ManufacturerMenu menu = ReadManufacturerMenu(tables.menuDefBytes, tables.texts);
                tables.manufacturerItems = std::move(menu.items);
                tables.manufacturerList = std::move(menu.list);
@@ -218,7 +221,7 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
         && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, [&] {
                const QByteArray data = ReadTableFile(paths.manufacturerMenu);
                tables.manufacturerMenuSize = static_cast<std::size_t>(data.size());
-               tables.fingerprints[paths.manufacturerMenu] = ContentFingerprint(SpanOf(data));
+               tables.loadedFiles[paths.manufacturerMenu] = data;
                // Adding a manufacturer rewrites this file by its block count, so a file whose size
                // does not match that count is damaged; it fails here rather than in the edit.
                (void)MnuItemCount(SpanOf(data));

@@ -51,13 +51,13 @@ struct GameTables {
     std::size_t carIndexRecordSize = 0;
     formats::Bytes carIndexBytes;
     formats::Bytes menuDefBytes;
-    // What each table held when it was loaded, by its path (see ContentFingerprint): an edit
-    // refuses tables that changed since, whatever their size.
-    std::map<QString, QByteArray> fingerprints;
-};
+    // The other tables' bytes as loaded, by path (the load's own buffers, kept rather than copied).
+    std::map<QString, QByteArray> loadedFiles;
 
-// A digest of a table's content, to tell whether it changed since it was loaded.
-QByteArray ContentFingerprint(formats::ByteSpan data);
+    // What the table at `path` held when it was loaded, when these tables hold it: an edit
+    // refuses tables that changed since, whatever their size.
+    std::optional<formats::ByteSpan> loadedContent(const QString& path) const;
+};
 
 struct LoadError {
     Table table = Table::CarCyclopedia;

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace velmaro::operations::detail {
 
 formats::Bytes ReadLoadedTable(FileStore& store, const game::GameTables& tables, const QString& path,
@@ -17,8 +19,8 @@ formats::Bytes ReadLoadedTable(FileStore& store, const game::GameTables& tables,
                                  .arg(QFileInfo(path).fileName())
                                  .arg(loadedSize)
                                  .arg(data.size()));
-    const auto loaded = tables.fingerprints.find(path);
-    if (loaded != tables.fingerprints.end() && loaded->second != game::ContentFingerprint(data))
+    const std::optional<formats::ByteSpan> loaded = tables.loadedContent(path);
+    if (loaded && !std::equal(loaded->begin(), loaded->end(), data.begin(), data.end()))
         throw FileStoreError(QStringLiteral("%1 has changed since the tables were loaded (another program or another "
                                             "Velmaro has edited it); load the tables again")
                                  .arg(QFileInfo(path).fileName()));
