@@ -3,6 +3,7 @@
 #include "formats/cp1252.h"
 #include "operations/edits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +18,20 @@ namespace velmaro::cli {
 
 using operations::AddCarRequest;
 
+namespace {
+
+// The texts' context for the translators (lupdate reads `CarPackage::tr`).
+class CarPackage {
+    Q_DECLARE_TR_FUNCTIONS(CarPackage)
+};
+
+} // namespace
+
 std::string ToCp1252(const QString& text, const QString& what)
 {
     const auto converted = formats::Utf8ToCp1252(text.toStdString());
     if (!converted)
-        throw PackageError(QStringLiteral("%1 \"%2\" holds a character the game cannot store (only the Western "
+        throw PackageError(CarPackage::tr("%1 \"%2\" holds a character the game cannot store (only the Western "
                                           "European characters of Windows code page 1252 can be used)")
                                .arg(what, text));
     return *converted;
@@ -54,6 +64,84 @@ QString Quoted(const QString& key)
     return QStringLiteral("\"%1\"").arg(key);
 }
 
+// ".bmp or .tga"
+QString Alternatives(const QStringList& choices)
+{
+    QString text = choices.front();
+    for (qsizetype i = 1; i < choices.size(); ++i)
+        text = CarPackage::tr("%1 or %2").arg(text, choices.at(i));
+    return text;
+}
+
+// What a reference names; each has its own sentences, since the languages bend the words around
+// it differently.
+enum class Listed { Car, Vehicle, Manufacturer };
+
+QString NotInRange(Listed listed, const QString& key, const QString& number, std::size_t count)
+{
+    const int n = static_cast<int>(count);
+    switch (listed) {
+    case Listed::Car:
+        return CarPackage::tr("%1: there is no car %2 (1 to %n are listed)", nullptr, n).arg(key, number);
+    case Listed::Vehicle:
+        return CarPackage::tr("%1: there is no vehicle %2 (1 to %n are listed)", nullptr, n).arg(key, number);
+    case Listed::Manufacturer:
+        break;
+    }
+    return CarPackage::tr("%1: there is no manufacturer %2 (1 to %n are listed)", nullptr, n).arg(key, number);
+}
+
+QString NotListed(Listed listed, const QString& key, const QString& name)
+{
+    switch (listed) {
+    case Listed::Car:
+        return CarPackage::tr("%1: no car is listed as \"%2\"").arg(key, name);
+    case Listed::Vehicle:
+        return CarPackage::tr("%1: no vehicle is listed as \"%2\"").arg(key, name);
+    case Listed::Manufacturer:
+        break;
+    }
+    return CarPackage::tr("%1: no manufacturer is listed as \"%2\"").arg(key, name);
+}
+
+// Qt's JSON parser's complaint, in the language chosen (Qt's own words are English only).
+QString JsonProblem(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::NoError:
+        break;
+    case QJsonParseError::UnterminatedObject:
+        return CarPackage::tr("unterminated object");
+    case QJsonParseError::MissingNameSeparator:
+        return CarPackage::tr("missing name separator");
+    case QJsonParseError::UnterminatedArray:
+        return CarPackage::tr("unterminated array");
+    case QJsonParseError::MissingValueSeparator:
+        return CarPackage::tr("missing value separator");
+    case QJsonParseError::IllegalValue:
+        return CarPackage::tr("illegal value");
+    case QJsonParseError::TerminationByNumber:
+        return CarPackage::tr("invalid termination by number");
+    case QJsonParseError::IllegalNumber:
+        return CarPackage::tr("illegal number");
+    case QJsonParseError::IllegalEscapeSequence:
+        return CarPackage::tr("invalid escape sequence");
+    case QJsonParseError::IllegalUTF8String:
+        return CarPackage::tr("invalid UTF8 string");
+    case QJsonParseError::UnterminatedString:
+        return CarPackage::tr("unterminated string");
+    case QJsonParseError::MissingObject:
+        return CarPackage::tr("object is missing after a comma");
+    case QJsonParseError::DeepNesting:
+        return CarPackage::tr("too deeply nested document");
+    case QJsonParseError::DocumentTooLarge:
+        return CarPackage::tr("too large document");
+    case QJsonParseError::GarbageAtEnd:
+        return CarPackage::tr("garbage at the end of the document");
+    }
+    return CarPackage::tr("unknown error");
+}
+
 class Package {
 public:
     Package(const QJsonObject& json, const QString& folder, const game::GameTables& tables)
@@ -66,14 +154,14 @@ public:
     QString requiredString(const QString& key) const
     {
         if (!m_json.contains(key))
-            throw PackageError(QStringLiteral("the key %1 is missing").arg(Quoted(key)));
+            throw PackageError(CarPackage::tr("the key %1 is missing").arg(Quoted(key)));
         return string(key, m_json.value(key));
     }
 
     static QString string(const QString& key, const QJsonValue& value)
     {
         if (!value.isString())
-            throw PackageError(QStringLiteral("%1 must be a text").arg(Quoted(key)));
+            throw PackageError(CarPackage::tr("%1 must be a text").arg(Quoted(key)));
         return value.toString();
     }
 
@@ -82,28 +170,28 @@ public:
     {
         const QString name = string(key, value);
         if (name.isEmpty())
-            throw PackageError(QStringLiteral("%1 names no file").arg(Quoted(key)));
+            throw PackageError(CarPackage::tr("%1 names no file").arg(Quoted(key)));
         const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(name));
         const QFileInfo info(path);
         if (!info.exists() || info.isDir())
-            throw PackageError(QStringLiteral("%1: the file %2 does not exist").arg(Quoted(key), path));
+            throw PackageError(CarPackage::tr("%1: the file %2 does not exist").arg(Quoted(key), path));
         if (!info.isReadable())
-            throw PackageError(QStringLiteral("%1: the file %2 cannot be read").arg(Quoted(key), path));
+            throw PackageError(CarPackage::tr("%1: the file %2 cannot be read").arg(Quoted(key), path));
         const bool suffixFits = std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& suffix) {
             return name.endsWith(suffix, Qt::CaseInsensitive);
         });
         if (!suffixFits)
-            throw PackageError(QStringLiteral("%1: the file %2 is not a %3 file").arg(Quoted(key), name, suffixes.join(QStringLiteral(" or "))));
+            throw PackageError(CarPackage::tr("%1: the file %2 is not a %3 file").arg(Quoted(key), name, Alternatives(suffixes)));
         return path;
     }
 
     QStringList files(const QString& key, const QJsonValue& value, const QStringList& suffixes, bool required) const
     {
         if (!value.isArray())
-            throw PackageError(QStringLiteral("%1 must be a list of files").arg(Quoted(key)));
+            throw PackageError(CarPackage::tr("%1 must be a list of files").arg(Quoted(key)));
         const QJsonArray array = value.toArray();
         if (required && array.isEmpty())
-            throw PackageError(QStringLiteral("%1 must name at least one file").arg(Quoted(key)));
+            throw PackageError(CarPackage::tr("%1 must name at least one file").arg(Quoted(key)));
         QStringList paths;
         for (qsizetype i = 0; i < array.size(); ++i)
             paths.append(file(QStringLiteral("%1[%2]").arg(key).arg(i), array.at(i), suffixes));
@@ -111,7 +199,7 @@ public:
     }
 
     // A reference by 1-based position or exact listed name; `fallback` (0-based) when absent.
-    std::size_t reference(const QString& key, const std::vector<std::string>& names, const QString& what,
+    std::size_t reference(const QString& key, const std::vector<std::string>& names, Listed listed,
                           std::size_t fallback = 0) const
     {
         if (!m_json.contains(key))
@@ -121,17 +209,15 @@ public:
             const double number = value.toDouble();
             // The range comes first: converting a number beyond it to an integer is undefined.
             if (number < 1 || number > static_cast<double>(names.size()) || number != std::floor(number))
-                throw PackageError(QStringLiteral("%1: there is no %2 %3 (1 to %4 are listed)")
-                                       .arg(Quoted(key), what, value.toVariant().toString())
-                                       .arg(names.size()));
+                throw PackageError(NotInRange(listed, Quoted(key), value.toVariant().toString(), names.size()));
             return static_cast<std::size_t>(number) - 1;
         }
         if (value.isString()) {
             if (const auto found = FindListed(names, value.toString()))
                 return *found;
-            throw PackageError(QStringLiteral("%1: no %2 is listed as \"%3\"").arg(Quoted(key), what, value.toString()));
+            throw PackageError(NotListed(listed, Quoted(key), value.toString()));
         }
-        throw PackageError(QStringLiteral("%1 must be a number or a listed name").arg(Quoted(key)));
+        throw PackageError(CarPackage::tr("%1 must be a number or a listed name").arg(Quoted(key)));
     }
 
     template <typename Choice>
@@ -146,7 +232,7 @@ public:
                 return value;
             allowed.append(QLatin1String(name));
         }
-        throw PackageError(QStringLiteral("%1 must be one of %2, not \"%3\"").arg(Quoted(key), allowed.join(QStringLiteral(", ")), text));
+        throw PackageError(CarPackage::tr("%1 must be one of %2, not \"%3\"").arg(Quoted(key), allowed.join(QStringLiteral(", ")), text));
     }
 
     const QJsonObject& json() const { return m_json; }
@@ -160,9 +246,11 @@ private:
 
 QJsonObject ParseJson(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        throw PackageError(CarPackage::tr("the package %1 does not exist").arg(path));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PackageError(QStringLiteral("the package %1 cannot be read: %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) // the system's words follow
+        throw PackageError(CarPackage::tr("the package %1 cannot be read: %2").arg(path, file.errorString()));
     const QByteArray content = file.readAll();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
@@ -170,13 +258,13 @@ QJsonObject ParseJson(const QString& path)
         const QByteArray before = content.left(error.offset);
         const auto line = before.count('\n') + 1;
         const auto column = error.offset - (before.lastIndexOf('\n') + 1) + 1;
-        throw PackageError(QStringLiteral("the package %1 is not valid JSON: %2 at line %3, column %4")
-                               .arg(path, error.errorString())
+        throw PackageError(CarPackage::tr("the package %1 is not valid JSON: %2 at line %3, column %4")
+                               .arg(path, JsonProblem(error.error))
                                .arg(line)
                                .arg(column));
     }
     if (!document.isObject())
-        throw PackageError(QStringLiteral("the package %1 must hold one JSON object { ... }").arg(path));
+        throw PackageError(CarPackage::tr("the package %1 must hold one JSON object { ... }").arg(path));
     return document.object();
 }
 
@@ -187,7 +275,7 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
     const QJsonObject json = ParseJson(path);
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (!kKeys.contains(it.key()))
-            throw PackageError(QStringLiteral("the key %1 is unknown; the keys are %2")
+            throw PackageError(CarPackage::tr("the key %1 is unknown; the keys are %2")
                                    .arg(Quoted(it.key()), kKeys.join(QStringLiteral(", "))));
     }
     const Package package(json, QFileInfo(path).absolutePath(), tables);
@@ -203,16 +291,16 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
     if (const auto problem = operations::ModelNameProblem(tables, request.modelName))
         throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
 
-    request.manufacturer = package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, QStringLiteral("manufacturer"));
+    request.manufacturer = package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, Listed::Manufacturer);
     std::vector<std::string> vehicleNames;
     for (const game::VehicleEntry& vehicle : tables.vehicles)
         vehicleNames.push_back(vehicle.displayName);
-    request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), vehicleNames, QStringLiteral("vehicle"));
+    request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), vehicleNames, Listed::Vehicle);
 
     if (json.contains(QStringLiteral("carData"))) {
         const QJsonValue value = json.value(QStringLiteral("carData"));
         if (!value.isArray() || value.toArray().size() > 6)
-            throw PackageError(QStringLiteral("\"carData\" must be a list of at most 6 texts"));
+            throw PackageError(CarPackage::tr("\"carData\" must be a list of at most 6 texts"));
         const QJsonArray lines = value.toArray();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString key = QStringLiteral("carData[%1]").arg(i);
@@ -233,35 +321,35 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
         Exhaust::White);
     if (json.contains(QStringLiteral("convertible"))) {
         if (!json.value(QStringLiteral("convertible")).isBool())
-            throw PackageError(QStringLiteral("\"convertible\" must be true or false"));
+            throw PackageError(CarPackage::tr("\"convertible\" must be true or false"));
         request.properties.convertible = json.value(QStringLiteral("convertible")).toBool();
     }
 
     if (!json.contains(QStringLiteral("colours")))
-        throw PackageError(QStringLiteral("the key \"colours\" is missing"));
+        throw PackageError(CarPackage::tr("the key %1 is missing").arg(Quoted(QStringLiteral("colours"))));
     const QJsonValue colours = json.value(QStringLiteral("colours"));
     if (!colours.isArray() || colours.toArray().isEmpty() || colours.toArray().size() > 5)
-        throw PackageError(QStringLiteral("\"colours\" must be a list of 1 to 5 colours"));
+        throw PackageError(CarPackage::tr("\"colours\" must be a list of 1 to 5 colours"));
     for (qsizetype i = 0; i < colours.toArray().size(); ++i) {
         const QString key = QStringLiteral("colours[%1]").arg(i);
         const QJsonValue entry = colours.toArray().at(i);
         if (!entry.isObject())
-            throw PackageError(QStringLiteral("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
+            throw PackageError(CarPackage::tr("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
         const QJsonObject object = entry.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (it.key() != QLatin1String("name") && it.key() != QLatin1String("model") && it.key() != QLatin1String("textures"))
-                throw PackageError(QStringLiteral("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
+                throw PackageError(CarPackage::tr("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
                                        .arg(Quoted(it.key()), Quoted(key)));
         }
         for (const char* needed : {"name", "model", "textures"}) {
             if (!object.contains(QLatin1String(needed)))
-                throw PackageError(QStringLiteral("the key \"%1\" is missing in %2").arg(QLatin1String(needed), Quoted(key)));
+                throw PackageError(CarPackage::tr("the key %1 is missing in %2").arg(Quoted(QLatin1String(needed)), Quoted(key)));
         }
         operations::Colour colour;
         const QString nameKey = key + QStringLiteral(".name");
         colour.name = ToCp1252(Package::string(nameKey, object.value(QStringLiteral("name"))), Quoted(nameKey));
         if (colour.name.empty())
-            throw PackageError(QStringLiteral("%1 must not be empty").arg(Quoted(nameKey)));
+            throw PackageError(CarPackage::tr("%1 must not be empty").arg(Quoted(nameKey)));
         colour.modelFile = package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), model);
         colour.textureFiles = package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")), texture, true);
         request.colours.push_back(std::move(colour));
@@ -271,23 +359,23 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
 
     const bool ownExplosion = json.contains(QStringLiteral("explosionModel"));
     if (ownExplosion == json.contains(QStringLiteral("explosionModelOf")))
-        throw PackageError(QStringLiteral("give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
+        throw PackageError(CarPackage::tr("give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
     request.ownExplosionModel = ownExplosion;
     if (ownExplosion)
         request.explosionModelFile = package.file(QStringLiteral("explosionModel"), json.value(QStringLiteral("explosionModel")), model);
     else
-        request.explosionModelOf = package.reference(QStringLiteral("explosionModelOf"), tables.cars, QStringLiteral("car"));
+        request.explosionModelOf = package.reference(QStringLiteral("explosionModelOf"), tables.cars, Listed::Car);
 
     if (json.contains(QStringLiteral("preview")) && json.contains(QStringLiteral("previewOf")))
-        throw PackageError(QStringLiteral("give at most one of \"preview\" (a .bmp file) and \"previewOf\" (a car)"));
+        throw PackageError(CarPackage::tr("give at most one of \"preview\" (a .bmp file) and \"previewOf\" (a car)"));
     if (json.contains(QStringLiteral("preview"))) {
         request.preview = operations::PreviewSource::OwnFile;
         request.previewFile = package.file(QStringLiteral("preview"), json.value(QStringLiteral("preview")), picture);
     } else if (json.contains(QStringLiteral("previewOf"))) {
         request.preview = operations::PreviewSource::ExistingCar;
-        request.previewOf = package.reference(QStringLiteral("previewOf"), tables.cars, QStringLiteral("car"));
+        request.previewOf = package.reference(QStringLiteral("previewOf"), tables.cars, Listed::Car);
     }
-    request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), tables.cars, QStringLiteral("car"));
+    request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), tables.cars, Listed::Car);
     return request;
 }
 

@@ -11,6 +11,7 @@
 #include "operations/file_store.h"
 #include "operations/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,25 +19,53 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace velmaro::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: velmaro-cli [--game DIR] [--lang de|en|fr] COMMAND [ARGS] [--no-backup] [--replace]\n"
-    "       velmaro-cli --version | --help\n"
-    "commands:\n"
-    "  check                      which tables the game directory holds\n"
-    "  list cars|vehicles|manufacturers|texts\n"
-    "  add-car PACKAGE.json       install the car a car package describes; with --replace it may\n"
-    "                             replace files in models/ and maps/ that hold other content\n"
-    "  delete-car CAR             remove a car, by its number or its exact name\n"
-    "  add-manufacturer NAME      add a manufacturer to the car-selection menu\n";
+// The texts' context for the translators (lupdate reads `Cli::tr`).
+class Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
+// The usage text in the language chosen; command and option names stay as they are.
+QString Usage()
+{
+    const QString usage = Cli::tr("usage:");
+    const QString indent(usage.size(), QLatin1Char(' '));
+    QStringList lines = {
+        usage + QStringLiteral(" velmaro-cli [--game DIR] [--lang de|en|fr] COMMAND [ARGS] [--no-backup] [--replace]"),
+        indent + QStringLiteral(" velmaro-cli --version | --help"),
+        Cli::tr("commands:"),
+    };
+    const std::pair<const char*, QString> commands[] = {
+        {"check", Cli::tr("which tables the game directory holds")},
+        {"list cars|vehicles|manufacturers|texts", QString()},
+        {"add-car PACKAGE.json", Cli::tr("install the car a car package describes; with --replace it may\n"
+                                         "replace files in models/ and maps/ that hold other content")},
+        {"delete-car CAR", Cli::tr("remove a car, by its number or its exact name")},
+        {"add-manufacturer NAME", Cli::tr("add a manufacturer to the car-selection menu")},
+    };
+    constexpr qsizetype kDescriptionColumn = 29;
+    for (const auto& [form, description] : commands) {
+        QString line = QStringLiteral("  ") + QLatin1String(form);
+        if (!description.isEmpty()) {
+            const QStringList parts = description.split(QLatin1Char('\n'));
+            line = line.leftJustified(kDescriptionColumn - 1) + QLatin1Char(' ') + parts.front();
+            for (qsizetype i = 1; i < parts.size(); ++i)
+                line += QLatin1Char('\n') + QString(kDescriptionColumn, QLatin1Char(' ')) + parts.at(i);
+        }
+        lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 // Raised for bad arguments: the message is printed and the command ends with exit code 2.
 struct UsageError {
     QString message;
+    bool showUsage = false; // the usage follows the message
 };
 
 class Output {
@@ -71,55 +100,82 @@ private:
 struct Options {
     QString gameDir;
     bool gameGiven = false;
-    operations::Language language = operations::Language::English;
     bool backups = true;
     bool replace = false;
+    bool help = false;
+    bool version = false;
     QStringList words; // the command and its arguments
 };
 
+bool TakesValue(const QString& option)
+{
+    return option == QLatin1String("--game") || option == QLatin1String("--lang");
+}
+
+// The language --lang asks for (the last one given), read before anything else so that every
+// later message, usage errors included, is built in it. English without --lang.
+operations::Language LanguageOption(const QStringList& arguments)
+{
+    operations::Language language = operations::Language::English;
+    for (qsizetype i = 0; i + 1 < arguments.size() && arguments.at(i) != QLatin1String("--"); ++i) {
+        if (!TakesValue(arguments.at(i)))
+            continue;
+        const QString value = arguments.at(++i);
+        if (arguments.at(i - 1) != QLatin1String("--lang"))
+            continue;
+        if (value == QLatin1String("de"))
+            language = operations::Language::German;
+        else if (value == QLatin1String("fr"))
+            language = operations::Language::French;
+        else if (value == QLatin1String("en"))
+            language = operations::Language::English;
+        else
+            throw UsageError{Cli::tr("--lang must be de, en or fr, not \"%1\"").arg(value)};
+    }
+    return language;
+}
+
+// Everything but the language, which LanguageOption() has read.
 Options ParseOptions(const QStringList& arguments)
 {
     Options options;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--game") || argument == QLatin1String("--lang")) {
+        if (TakesValue(argument)) {
             if (i + 1 >= arguments.size())
-                throw UsageError{QStringLiteral("%1 needs a value").arg(argument)};
+                throw UsageError{Cli::tr("%1 needs a value").arg(argument)};
             const QString value = arguments.at(++i);
             if (argument == QLatin1String("--game")) {
                 options.gameDir = value;
                 options.gameGiven = true;
-            } else if (value == QLatin1String("de")) {
-                options.language = operations::Language::German;
-            } else if (value == QLatin1String("fr")) {
-                options.language = operations::Language::French;
-            } else if (value == QLatin1String("en")) {
-                options.language = operations::Language::English;
-            } else {
-                throw UsageError{QStringLiteral("--lang must be de, en or fr, not \"%1\"").arg(value)};
             }
         } else if (argument == QLatin1String("--no-backup")) {
             options.backups = false;
         } else if (argument == QLatin1String("--replace")) {
             options.replace = true;
+        } else if (argument == QLatin1String("--help") || (argument == QLatin1String("-h") && options.words.isEmpty())) {
+            // `COMMAND --help` too.
+            options.help = true;
+        } else if (argument == QLatin1String("--version") && options.words.isEmpty()) {
+            options.version = true;
         } else if (argument == QLatin1String("--")) {
             options.words.append(arguments.mid(i + 1));
             break;
         } else if (argument.startsWith(QLatin1String("--")) && options.words.isEmpty()) {
-            throw UsageError{QStringLiteral("unknown option %1").arg(argument)};
+            throw UsageError{Cli::tr("unknown option %1").arg(argument), true};
         } else {
             options.words.append(argument);
         }
     }
-    if (options.words.isEmpty())
-        throw UsageError{QStringLiteral("no command given")};
+    if (options.words.isEmpty() && !options.help && !options.version)
+        throw UsageError{Cli::tr("no command given"), true};
     return options;
 }
 
 void RequireArguments(const QStringList& words, qsizetype count, const char* form)
 {
     if (words.size() != count + 1)
-        throw UsageError{QStringLiteral("usage: velmaro-cli %1").arg(QLatin1String(form))};
+        throw UsageError{Cli::tr("usage:") + QStringLiteral(" velmaro-cli ") + QLatin1String(form)};
 }
 
 class Session {
@@ -153,7 +209,7 @@ public:
             RequireArguments(m_options.words, 1, "add-manufacturer NAME");
             return addManufacturer(m_options.words.at(1));
         }
-        throw UsageError{QStringLiteral("unknown command \"%1\"").arg(command)};
+        throw UsageError{Cli::tr("unknown command \"%1\"").arg(command), true};
     }
 
 private:
@@ -164,11 +220,11 @@ private:
         if (!m_options.gameGiven) {
             dir = QString::fromStdString(platform::ReadRegistryGameDir());
             if (dir.isEmpty() || !game::GameDirectory::HasTablesFolder(dir))
-                throw UsageError{QStringLiteral("no game directory given (--game DIR) and none found in the game's "
-                                                "registry entry")};
+                throw UsageError{
+                    Cli::tr("no game directory given (--game DIR) and none found in the game's registry entry")};
         }
         if (dir.isEmpty())
-            throw UsageError{QStringLiteral("--game needs a directory")};
+            throw UsageError{Cli::tr("--game needs a directory")};
         m_directory.check(QDir::toNativeSeparators(QDir(dir).absolutePath()));
         // An edit that was cut off is undone before anything else looks at the tables.
         if (!m_directory.gameDir().isEmpty()) {
@@ -183,11 +239,13 @@ private:
     {
         checkDirectory();
         m_output.line("language\t" + Output::table(m_directory.languageCode()));
+        // The folder as found: --game made absolute, or the registry's.
+        m_output.line(QStringLiteral("directory\t") + m_directory.gameDir());
         for (const game::TableCheck& table : m_directory.tableChecks())
             m_output.line(table.relativePath + QLatin1Char('\t')
                           + (table.present ? QStringLiteral("present") : QStringLiteral("missing")));
         if (!m_directory.loadEnabled() && !QFileInfo(m_directory.versionPath()).isFile())
-            m_output.error(QStringLiteral("%1 holds no tables/version.txt").arg(m_directory.gameDir()));
+            m_output.error(Cli::tr("%1 holds no tables/version.txt").arg(m_directory.gameDir()));
         return m_directory.loadEnabled() ? kSuccess : kNotLoadable;
     }
 
@@ -201,11 +259,11 @@ private:
                     const QString fileName = table.relativePath.section(QLatin1Char('/'), -1);
                     const operations::Message message = operations::LoadErrorMessage(fileName);
                     m_output.error(message.text);
-                    m_output.error(QStringLiteral("%1 is missing in %2").arg(table.relativePath, m_directory.gameDir()));
+                    m_output.error(Cli::tr("%1 is missing in %2").arg(table.relativePath, m_directory.gameDir()));
                     return std::nullopt;
                 }
             }
-            m_output.error(QStringLiteral("%1 holds no tables/version.txt, so the tables cannot be loaded")
+            m_output.error(Cli::tr("%1 holds no tables/version.txt, so the tables cannot be loaded")
                                .arg(m_directory.gameDir()));
             return std::nullopt;
         }
@@ -226,7 +284,7 @@ private:
         static const QStringList kinds = {QStringLiteral("cars"), QStringLiteral("vehicles"),
                                           QStringLiteral("manufacturers"), QStringLiteral("texts")};
         if (!kinds.contains(what))
-            throw UsageError{QStringLiteral("list what? cars, vehicles, manufacturers or texts, not \"%1\"").arg(what)};
+            throw UsageError{Cli::tr("list what? cars, vehicles, manufacturers or texts, not \"%1\"").arg(what)};
         const auto tables = load();
         if (!tables)
             return kFailed;
@@ -267,7 +325,7 @@ private:
         m_output.error(failure.text);
         m_output.error(result.reason);
         for (const QString& copy : result.keptSafetyCopies)
-            m_output.error(QStringLiteral("The safety copy %1 was kept: put it back over its table by hand.").arg(copy));
+            m_output.error(Cli::tr("The safety copy %1 was kept: put it back over its table by hand.").arg(copy));
         return kFailed;
     }
 
@@ -293,17 +351,17 @@ private:
         if (!result.unapprovedReplacements.isEmpty()) {
             // Refused before anything changed, as a bad package is.
             m_output.error(operations::CarNotAddedMessage(car, maker).text);
-            m_output.error(QStringLiteral("These files exist with other content and would be replaced; run again "
-                                          "with --replace to replace them:"));
+            m_output.error(Cli::tr("These files exist with other content and would be replaced; run again with "
+                                   "--replace to replace them:"));
             for (const QString& file : result.unapprovedReplacements)
                 m_output.error(QStringLiteral("  ") + QDir::toNativeSeparators(file));
             return kBadUsage;
         }
         const int status = report(result, operations::CarAddedMessage(car, maker),
                                   operations::CarNotAddedMessage(car, maker),
-                                  QStringLiteral("These files could not be copied:"));
+                                  Cli::tr("These files could not be copied:"));
         if (!result.pictureNotCopiedFrom.isEmpty())
-            m_output.error(QStringLiteral("The preview picture could not be copied from %1.")
+            m_output.error(Cli::tr("The preview picture could not be copied from %1.")
                                .arg(QDir::toNativeSeparators(result.pictureNotCopiedFrom)));
         return status;
     }
@@ -314,24 +372,24 @@ private:
         if (!tables)
             return kFailed;
         if (!operations::CanDeleteCar(*tables))
-            throw UsageError{QStringLiteral("the game holds only one car, and the last car cannot be deleted")};
+            throw UsageError{Cli::tr("the game holds only one car, and the last car cannot be deleted")};
         std::size_t number = 0;
         bool isNumber = false;
         const auto parsed = reference.toULongLong(&isNumber);
         if (isNumber) {
             if (parsed < 1 || parsed > tables->cars.size())
-                throw UsageError{QStringLiteral("there is no car number %1 (1 to %2 are listed)")
-                                     .arg(reference)
-                                     .arg(tables->cars.size())};
+                throw UsageError{Cli::tr("there is no car number %1 (1 to %n are listed)", nullptr,
+                                             static_cast<int>(tables->cars.size()))
+                                         .arg(reference)};
             number = static_cast<std::size_t>(parsed);
         } else {
-            const std::string name = ToCp1252(reference, QStringLiteral("the car name"));
+            const std::string name = ToCp1252(reference, Cli::tr("the car name"));
             const auto count = std::count(tables->cars.begin(), tables->cars.end(), name);
             if (count == 0)
-                throw UsageError{QStringLiteral("no car is listed as \"%1\"").arg(reference)};
+                throw UsageError{Cli::tr("no car is listed as \"%1\"").arg(reference)};
             if (count > 1)
-                throw UsageError{QStringLiteral("%1 cars are listed as \"%2\"; name the car by its number")
-                                     .arg(count)
+                throw UsageError{Cli::tr("%n cars are listed as \"%1\"; name the car by its number", nullptr,
+                                         static_cast<int>(count))
                                      .arg(reference)};
             number = static_cast<std::size_t>(std::find(tables->cars.begin(), tables->cars.end(), name)
                                               - tables->cars.begin())
@@ -341,20 +399,20 @@ private:
         const operations::EditResult result = operations::DeleteCar(*tables, {number, m_options.backups}, store);
         const QString car = Text(result.carName);
         return report(result, operations::CarRemovedMessage(car), operations::CarNotRemovedMessage(car),
-                      QStringLiteral("These files could not be removed or renamed:"));
+                      Cli::tr("These files could not be removed or renamed:"));
     }
 
     int addManufacturer(const QString& nameArgument)
     {
-        const std::string name = ToCp1252(nameArgument, QStringLiteral("the manufacturer name"));
+        const std::string name = ToCp1252(nameArgument, Cli::tr("the manufacturer name"));
         if (const auto problem = operations::ManufacturerNameProblem(name))
             throw UsageError{*problem};
         const auto tables = load();
         if (!tables)
             return kFailed;
         if (!operations::CanAddManufacturer(*tables))
-            throw UsageError{QStringLiteral("the manufacturer menu already holds %1 manufacturers; it has room for 32")
-                                 .arg(tables->manufacturerList.size())};
+            throw UsageError{Cli::tr("the manufacturer menu already holds %n manufacturers; it has room for 32", nullptr,
+                                     static_cast<int>(tables->manufacturerList.size()))};
         if (const auto problem = operations::ManufacturerNameProblem(*tables, name))
             throw UsageError{*problem};
         operations::DiskFileStore store;
@@ -373,23 +431,25 @@ private:
 int Run(const QStringList& arguments, std::FILE* out, std::FILE* err)
 {
     const Output output(out, err);
-    if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
-        output.line(QString::fromLatin1(kUsage).trimmed());
-        return kSuccess;
-    }
-    if (arguments == QStringList{QStringLiteral("--version")}) {
-        output.line(QStringLiteral("velmaro-cli " VELMARO_VERSION));
-        return kSuccess;
-    }
     try {
-        const Options options = ParseOptions(arguments);
-        if (!operations::UseLanguage(options.language))
+        if (!operations::UseLanguage(LanguageOption(arguments))) {
+            // Not translated: it says that the translation is not there.
             output.error(QStringLiteral("the translation could not be loaded; messages follow in English"));
+        }
+        const Options options = ParseOptions(arguments);
+        if (options.help) {
+            output.line(Usage());
+            return kSuccess;
+        }
+        if (options.version) {
+            output.line(QStringLiteral("velmaro-cli " VELMARO_VERSION));
+            return kSuccess;
+        }
         return Session(options, output).run();
     } catch (const UsageError& error) {
         output.error(QStringLiteral("velmaro-cli: ") + error.message);
-        if (error.message.startsWith(QLatin1String("no command")) || error.message.startsWith(QLatin1String("unknown")))
-            output.error(QString::fromLatin1(kUsage).trimmed());
+        if (error.showUsage)
+            output.error(Usage());
         return kBadUsage;
     } catch (const PackageError& error) {
         output.error(QStringLiteral("velmaro-cli: ") + error.message());

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -26,17 +27,25 @@ struct CliRun {
     std::string err;
 };
 
-// Runs velmaro-cli on the sample folder (unless the arguments give their own --game) with an
-// environment in which no Wine registry can be found.
-CliRun Cli(const SampleFolder& folder, QStringList arguments, bool withGame = true)
+// Where velmaro-cli runs: by default in the test's folder, with no Wine registry to be found.
+struct CliPlace {
+    fs::path winePrefix;       // the prefix whose registry names the game; none when empty
+    fs::path workingDirectory; // the test's when empty
+};
+
+// Runs velmaro-cli on the sample folder (unless the arguments give their own --game).
+CliRun Cli(const SampleFolder& folder, QStringList arguments, bool withGame = true, const CliPlace& place = {})
 {
     if (withGame)
         arguments = QStringList{QStringLiteral("--game"), QString::fromStdString(folder.root().string())} + arguments;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), QString::fromStdString((folder.root() / "no-home").string()));
-    environment.insert(QStringLiteral("WINEPREFIX"), QString::fromStdString((folder.root() / "no-prefix").string()));
+    const fs::path prefix = place.winePrefix.empty() ? folder.root() / "no-prefix" : place.winePrefix;
+    environment.insert(QStringLiteral("WINEPREFIX"), QString::fromStdString(prefix.string()));
     process.setProcessEnvironment(environment);
+    if (!place.workingDirectory.empty())
+        process.setWorkingDirectory(QString::fromStdString(place.workingDirectory.string()));
     process.start(QStringLiteral(VELMARO_CLI), arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -101,15 +110,32 @@ std::map<std::string, formats::Bytes> TablesOf(const SampleFolder& folder)
     return Snapshot(folder.root() / "tables");
 }
 
+// The line of `check` that names the game folder, as the system writes folder names.
+std::string DirectoryLine(const fs::path& dir)
+{
+    const QString withSeparator = QString::fromStdString(dir.generic_string()) + QLatin1Char('/');
+    return "directory\t" + QDir::toNativeSeparators(withSeparator).toStdString();
+}
+
+std::string SecondLine(const std::string& text)
+{
+    const std::size_t start = text.find('\n') + 1;
+    return text.substr(start, text.find('\n', start) - start);
+}
+
 } // namespace
 
 TEST(CliVersion, PrintsTheProjectVersionAndTheUsageOffersIt)
 {
     const SampleFolder folder;
-    const CliRun version = Cli(folder, {QStringLiteral("--version")}, false);
-    EXPECT_EQ(version.exitCode, 0) << version.err;
-    EXPECT_EQ(version.out, "velmaro-cli " VELMARO_VERSION "\n");
-    EXPECT_EQ(version.err, "");
+    const QStringList versions[] = {{QStringLiteral("--version")},
+                                    {QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--version")}};
+    for (const QStringList& arguments : versions) {
+        const CliRun version = Cli(folder, arguments, false);
+        EXPECT_EQ(version.exitCode, 0) << version.err;
+        EXPECT_EQ(version.out, "velmaro-cli " VELMARO_VERSION "\n");
+        EXPECT_EQ(version.err, "");
+    }
 
     const CliRun help = Cli(folder, {QStringLiteral("--help")}, false);
     EXPECT_EQ(help.exitCode, 0) << help.err;
@@ -125,6 +151,7 @@ TEST(CliCheck, ListsTheTablesAndTellsWhetherTheyCanBeLoaded)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "language\ten\n"
+              + DirectoryLine(folder.root()) + "\n"
               "tables/carcyclopedia.def\tpresent\n"
               "tables/carindex.def\tpresent\n"
               "tables/textdb_en.def\tpresent\n"
@@ -139,6 +166,30 @@ TEST(CliCheck, ListsTheTablesAndTellsWhetherTheyCanBeLoaded)
     const CliRun list = Cli(folder, {QStringLiteral("list"), QStringLiteral("cars")});
     EXPECT_EQ(list.exitCode, 1);
     EXPECT_NE(list.err.find("Error while loading the vehicles.bin."), std::string::npos) << list.err;
+}
+
+// The folder line: what --game named, made absolute, or what the game's registry entry names.
+TEST(CliCheck, NamesTheGameFolderItUses)
+{
+    const SampleFolder folder;
+    const CliRun relative = Cli(folder, {QStringLiteral("--game"), QStringLiteral("."), QStringLiteral("check")}, false,
+                                {.winePrefix = {}, .workingDirectory = folder.root()});
+    EXPECT_EQ(relative.exitCode, 0) << relative.err;
+    EXPECT_EQ(SecondLine(relative.out), DirectoryLine(fs::canonical(folder.root())));
+
+#ifndef _WIN32
+    // A Wine prefix in which the game was installed to drive D:.
+    const QTemporaryDir elsewhere;
+    const fs::path prefix = fs::path(elsewhere.path().toStdString()) / "prefix";
+    fs::create_directories(prefix / "dosdevices");
+    fs::create_directory_symlink(folder.root(), prefix / "dosdevices" / "d:");
+    WriteText(prefix / "system.reg", "WINE REGISTRY Version 2\n\n"
+                                     "[Software\\\\Wow6432Node\\\\Illusion Softworks\\\\Mafia] 1700000000\n"
+                                     "\"idir\"=hex:44,3a,5c,00\n"); // "D:\\" and its closing NUL
+    const CliRun registry = Cli(folder, {QStringLiteral("check")}, false, {.winePrefix = prefix, .workingDirectory = {}});
+    EXPECT_EQ(registry.exitCode, 0) << registry.err;
+    EXPECT_EQ(SecondLine(registry.out), DirectoryLine(fs::canonical(folder.root())));
+#endif
 }
 
 TEST(CliList, PrintsNumberedListsWithTabs)
