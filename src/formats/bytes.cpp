@@ -7,35 +7,83 @@ namespace velmaro::formats {
 
 namespace {
 
-std::string Describe(const std::string& table, std::int64_t record, std::size_t offset, const std::string& what)
+std::string Count(std::int64_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string FaultText(FormatFault fault, const std::vector<std::int64_t>& numbers)
+{
+    const auto number = [&](std::size_t index) { return index < numbers.size() ? numbers[index] : 0; };
+    const auto n = [&](std::size_t index) { return std::to_string(number(index)); };
+    switch (fault) {
+    case FormatFault::EndsEarly:
+        return "the file ends after " + Count(number(0), "byte", "bytes") + ", but "
+            + Count(number(1), "byte is", "bytes are") + " needed here";
+    case FormatFault::NoCarRecord:
+        return "the file holds no car record";
+    case FormatFault::TooFewMenuMarkers:
+        return "the file holds " + Count(number(0), "menu section marker", "menu section markers")
+            + "; the manufacturer menu needs " + n(1);
+    case FormatFault::MenuSectionTooShort:
+        return "the manufacturer menu section is too short to hold its frame blocks";
+    case FormatFault::MenuBlockArea:
+        return "the manufacturer menu's block area of " + Count(number(0), "byte", "bytes")
+            + " is not a whole number of 36-byte blocks";
+    case FormatFault::MnuBlockCount:
+        return "the block count " + n(0) + " does not match a file of " + Count(number(1), "byte", "bytes")
+            + " with at least one manufacturer item";
+    case FormatFault::RecordPastEnd:
+        return "the record length " + n(0) + " runs past the end of the file";
+    case FormatFault::NoTextEntry:
+        return "the entry count is " + n(0) + "; a text database needs at least one entry";
+    case FormatFault::TextEntriesPastEnd:
+        return "the entry count " + n(0) + " does not fit a file of " + Count(number(1), "byte", "bytes");
+    case FormatFault::TextsCutShort:
+        return "the file does not end with the NUL byte of its last text; it is cut short";
+    case FormatFault::TextOffsets:
+        return "the text offsets " + n(0) + " to " + n(1) + " are out of order or beyond the end of the file";
+    }
+    return "the file does not have the shape of its format";
+}
+
+std::string Describe(const std::string& table, std::int64_t record, std::size_t offset, FormatFault fault,
+                     const std::vector<std::int64_t>& numbers)
 {
     std::string text = table;
     if (record >= 0)
         text += ", record " + std::to_string(record);
-    text += ", offset " + std::to_string(offset) + ": " + what;
+    text += ", offset " + std::to_string(offset) + ": " + FaultText(fault, numbers);
     return text;
 }
 
 } // namespace
 
-FormatError::FormatError(std::string table, std::int64_t record, std::size_t offset, const std::string& what)
-    : std::runtime_error(Describe(table, record, offset, what))
+std::string EnglishFaultText(const FormatError& error)
+{
+    return FaultText(error.fault(), error.numbers());
+}
+
+FormatError::FormatError(std::string table, std::int64_t record, std::size_t offset, FormatFault fault,
+                         std::vector<std::int64_t> numbers)
+    : std::runtime_error(Describe(table, record, offset, fault, numbers))
     , m_table(std::move(table))
     , m_record(record)
     , m_offset(offset)
+    , m_fault(fault)
+    , m_numbers(std::move(numbers))
 {
 }
 
-void ByteReader::fail(std::int64_t record, std::size_t offset, const std::string& what) const
+void ByteReader::fail(std::int64_t record, std::size_t offset, FormatFault fault, std::vector<std::int64_t> numbers) const
 {
-    throw FormatError(m_table, record, offset, what);
+    throw FormatError(m_table, record, offset, fault, std::move(numbers));
 }
 
 void ByteReader::failRead(std::size_t offset, std::size_t length, std::int64_t record) const
 {
-    fail(record, offset,
-         "the file ends after " + std::to_string(m_data.size()) + " bytes, but " + std::to_string(length)
-             + " bytes are needed here");
+    fail(record, offset, FormatFault::EndsEarly,
+         {static_cast<std::int64_t>(m_data.size()), static_cast<std::int64_t>(length)});
 }
 
 std::uint8_t ByteReader::u8(std::size_t offset, std::int64_t record) const

@@ -18,21 +18,47 @@ using ByteSpan = std::span<const std::uint8_t>;
 
 // 8-bit texts (code page 1252, may hold NUL bytes) are held in std::string.
 
+// What is wrong with a table's bytes. The numbers a fault carries are listed beside it; the front
+// ends turn the fault into words in the player's language, what() holds it in English.
+enum class FormatFault {
+    EndsEarly,             // the file's size, the bytes needed at the offset
+    NoCarRecord,           // -
+    TooFewMenuMarkers,     // the section markers found, the markers needed
+    MenuSectionTooShort,   // -
+    MenuBlockArea,         // the size of the block area
+    MnuBlockCount,         // the block count, the file's size
+    RecordPastEnd,         // the record's length
+    NoTextEntry,           // the entry count
+    TextEntriesPastEnd,    // the entry count, the file's size
+    TextsCutShort,         // -
+    TextOffsets,           // the first and the last offset of the text
+};
+
 // Raised when a table's bytes do not have the shape its format requires. Carries the
-// table, the record (or -1 when the fault is not inside a record) and the byte offset.
+// table, the record (or -1 when the fault is not inside a record), the byte offset and the fault.
 class FormatError : public std::runtime_error {
 public:
-    FormatError(std::string table, std::int64_t record, std::size_t offset, const std::string& what);
+    FormatError(std::string table, std::int64_t record, std::size_t offset, FormatFault fault,
+                std::vector<std::int64_t> numbers = {});
 
     const std::string& table() const { return m_table; }
     std::int64_t record() const { return m_record; }
     std::size_t offset() const { return m_offset; }
+    FormatFault fault() const { return m_fault; }
+    const std::vector<std::int64_t>& numbers() const { return m_numbers; }
+    // The number at `index`, 0 when the fault carries fewer.
+    std::int64_t number(std::size_t index) const { return index < m_numbers.size() ? m_numbers[index] : 0; }
 
 private:
     std::string m_table;
     std::int64_t m_record;
     std::size_t m_offset;
+    FormatFault m_fault;
+    std::vector<std::int64_t> m_numbers;
 };
+
+// The fault in English, without the table, record and offset.
+std::string EnglishFaultText(const FormatError& error);
 
 // Checked reads over one table's bytes. Every read that would leave the buffer throws a
 // FormatError naming the table, the record being read and the offset.
@@ -54,7 +80,8 @@ public:
         return m_data.subspan(offset, length);
     }
 
-    [[noreturn]] void fail(std::int64_t record, std::size_t offset, const std::string& what) const;
+    [[noreturn]] void fail(std::int64_t record, std::size_t offset, FormatFault fault,
+                           std::vector<std::int64_t> numbers = {}) const;
 
 private:
     void require(std::size_t offset, std::size_t length, std::int64_t record) const

@@ -13,7 +13,7 @@ CarTable ReadCarCyclopedia(ByteSpan data, const std::string& fileName)
     table.recordSize = reader.u8(kRecordSizeProbeOffset) == 0 ? kLongRecordSize : kShortRecordSize;
     const std::int64_t count = CarRecordCount(data.size(), table.recordSize);
     if (count < 1)
-        reader.fail(-1, 0, "the file holds no car record");
+        reader.fail(-1, 0, FormatFault::NoCarRecord);
     for (std::int64_t k = 1; k <= count; ++k) {
         const auto offset = static_cast<std::size_t>(k) * table.recordSize + carindex::kDisplayNameOffset;
         table.displayNames.push_back(StripTrailingNuls(reader.text(offset, carindex::kNameFieldSize, k)));

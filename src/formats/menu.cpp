@@ -16,9 +16,8 @@ ManufacturerSection FindManufacturerSection(ByteSpan menuDef, const std::string&
     while (markers.size() < kManufacturerSectionMarker + 1) {
         const auto match = std::search(from, menuDef.end(), std::begin(kSectionMarker), std::end(kSectionMarker));
         if (match == menuDef.end())
-            reader.fail(-1, menuDef.size(),
-                        "the file holds " + std::to_string(markers.size())
-                            + " menu section markers; the manufacturer menu needs 31");
+            reader.fail(-1, menuDef.size(), FormatFault::TooFewMenuMarkers,
+                        {static_cast<std::int64_t>(markers.size()), kManufacturerSectionMarker + 1});
         markers.push_back(static_cast<std::size_t>(match - menuDef.begin()));
         from = match + 1;
     }
@@ -29,13 +28,11 @@ ManufacturerSection FindManufacturerSection(ByteSpan menuDef, const std::string&
     section.blockStart = section.m30 + kBlockAreaOffset;
     const std::size_t minimumLength = kBlockAreaOffset + (kLeadBlocks + kTrailingBlocks) * kMenuBlockSize + kSectionTailSize;
     if (section.m31 - section.m30 < minimumLength)
-        reader.fail(-1, section.m30, "the manufacturer menu section is too short to hold its frame blocks");
+        reader.fail(-1, section.m30, FormatFault::MenuSectionTooShort);
     section.blockEnd = section.m31 - kSectionTailSize;
     const std::size_t area = section.blockEnd - section.blockStart;
     if (area % kMenuBlockSize != 0)
-        reader.fail(-1, section.blockStart,
-                    "the manufacturer menu's block area of " + std::to_string(area)
-                        + " bytes is not a whole number of 36-byte blocks");
+        reader.fail(-1, section.blockStart, FormatFault::MenuBlockArea, {static_cast<std::int64_t>(area)});
     section.entryCount = static_cast<std::int64_t>(area / kMenuBlockSize - kLeadBlocks - kTrailingBlocks);
     return section;
 }
@@ -119,9 +116,8 @@ std::int64_t MnuItemCount(ByteSpan mnu, const std::string& fileName)
     const std::size_t frameBlocks = kLeadBlocks + kTrailingBlocks;
     if (blocks < static_cast<std::int32_t>(frameBlocks + 1)
         || mnu.size() != kMnuHeaderSize + kMnuBlockSize * static_cast<std::size_t>(blocks))
-        reader.fail(-1, kMnuBlockCountOffset,
-                    "the block count " + std::to_string(blocks) + " does not match a file of "
-                        + std::to_string(mnu.size()) + " bytes with at least one manufacturer item");
+        reader.fail(-1, kMnuBlockCountOffset, FormatFault::MnuBlockCount,
+                    {blocks, static_cast<std::int64_t>(mnu.size())});
     return blocks - static_cast<std::int64_t>(frameBlocks);
 }
 

@@ -12,16 +12,15 @@ TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
     const ByteReader reader(data, fileName);
     const std::int32_t count = reader.i32(0);
     if (count < 1)
-        reader.fail(-1, 0, "the entry count is " + std::to_string(count) + "; a text database needs at least one entry");
+        reader.fail(-1, 0, FormatFault::NoTextEntry, {count});
     const auto n = static_cast<std::size_t>(count);
     if (data.size() < kHeaderSize || n > (data.size() - kHeaderSize) / kIndexEntrySize)
-        reader.fail(-1, 0, "the entry count " + std::to_string(count) + " does not fit a file of "
-                               + std::to_string(data.size()) + " bytes");
+        reader.fail(-1, 0, FormatFault::TextEntriesPastEnd, {count, static_cast<std::int64_t>(data.size())});
 
     // Every text ends in a NUL, the last one with the file's final byte; a file that does not
     // has lost its end.
     if (data.back() != 0)
-        reader.fail(-1, data.size() - 1, "the file does not end with the NUL byte of its last text; it is cut short");
+        reader.fail(-1, data.size() - 1, FormatFault::TextsCutShort);
 
     TextTable table;
     table.entries.reserve(n);
@@ -44,9 +43,7 @@ TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
             end = static_cast<std::int64_t>(data.size()) - 1;
         }
         if (start < 0 || start > end || end > static_cast<std::int64_t>(data.size()))
-            reader.fail(record, kIndexEntrySize * k + 4,
-                        "the text offsets " + std::to_string(start) + " to " + std::to_string(end + 1)
-                            + " are out of order or beyond the end of the file");
+            reader.fail(record, kIndexEntrySize * k + 4, FormatFault::TextOffsets, {start, end + 1});
         const ByteSpan text = reader.span(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), record);
         table.entries.emplace_back(id, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
                                    allocator);

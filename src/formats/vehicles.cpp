@@ -77,7 +77,7 @@ VehicleTable ReadVehicleNames(ByteSpan data, const std::string& fileName)
         info.name = CutAtFirstNul(reader.text(p + kNameOffset, kNameFieldSize, record));
         const std::size_t length = reader.u32(p, record);
         if (length > data.size() - p - kLengthFieldSize)
-            reader.fail(record, p, "the record length " + std::to_string(length) + " runs past the end of the file");
+            reader.fail(record, p, FormatFault::RecordPastEnd, {static_cast<std::int64_t>(length)});
         info.size = length + kLengthFieldSize;
         p += info.size;
         table.records.push_back(std::move(info));

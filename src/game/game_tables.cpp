@@ -1,11 +1,11 @@
 #include "game_tables.h"
 
-
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/menu.h"
 #include "formats/vehicles.h"
 #include "game/platform.h"
+#include "game/reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,10 +57,10 @@ std::filesystem::path FileSystemPath(const QString& path)
 QString ProtectedFolderAdvice()
 {
 #ifdef _WIN32
-    return QStringLiteral("Run Velmaro as administrator, or keep the game in a folder you own (not below "
-                          "C:\\Program Files)");
+    return Reasons::tr("Run Velmaro as administrator, or keep the game in a folder you own (not below "
+                       "C:\\Program Files)");
 #else
-    return QStringLiteral("Give yourself the right to write to the game's folder, or keep the game in a folder you own");
+    return Reasons::tr("Give yourself the right to write to the game's folder, or keep the game in a folder you own");
 #endif
 }
 
@@ -71,11 +71,11 @@ QString WriteBlockedHint(const QString& path)
         probed = QFileInfo(path).absolutePath();
     switch (platform::WhyNotWritable(FileSystemPath(probed))) {
     case platform::WriteBlock::InUse:
-        return QStringLiteral("The file is in use by another program, most likely the game: close the game and try again");
+        return Reasons::tr("The file is in use by another program, most likely the game: close the game and try again");
     case platform::WriteBlock::ReadOnlyAttribute:
-        return QStringLiteral("The file is read-only: clear its read-only attribute (in its properties) and try again");
+        return Reasons::tr("The file is read-only: clear its read-only attribute (in its properties) and try again");
     case platform::WriteBlock::AccessDenied:
-        return QStringLiteral("Velmaro may not change files in this folder. %1").arg(ProtectedFolderAdvice());
+        return Reasons::tr("Velmaro may not change files in this folder. %1").arg(ProtectedFolderAdvice());
     case platform::WriteBlock::None:
         break;
     }
@@ -96,16 +96,16 @@ QString WithWriteBlockedHint(const QString& reason, const QString& path)
 QByteArray ReadTableFile(const QString& path)
 {
     if (path.isEmpty())
-        throw TableFileError(QStringLiteral("the file was not found in the game directory"));
+        throw TableFileError(Reasons::tr("the file was not found in the game directory"));
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
         throw TableFileError(WithWriteBlockedHint(
-            QStringLiteral("cannot open %1 for reading and writing: %2").arg(path, file.errorString()), path));
+            Reasons::tr("cannot open %1 for reading and writing: %2").arg(path, file.errorString()), path));
     }
     const qint64 size = file.size();
     QByteArray data(size, Qt::Uninitialized);
     if (size > 0 && file.read(data.data(), size) != size)
-        throw TableFileError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        throw TableFileError(Reasons::tr("cannot read %1: %2").arg(path, file.errorString()));
     return data;
 }
 
@@ -116,9 +116,9 @@ namespace {
 void RequireWholeRecords(std::size_t size, std::size_t recordSize)
 {
     if (size % recordSize != 0)
-        throw TableFileError(QStringLiteral("its size of %1 bytes is not a whole number of %2-byte records; "
-                                            "the file is cut short or damaged")
-                                 .arg(size)
+        throw TableFileError(Reasons::tr("its size of %n byte(s) is not a whole number of %1-byte records; "
+                                         "the file is cut short or damaged",
+                                         nullptr, static_cast<int>(size))
                                  .arg(recordSize));
 }
 
@@ -131,6 +131,8 @@ bool RunStep(Table table, const std::string& languageCode, LoadResult& result, S
         return true;
     } catch (const TableFileError& error) {
         result.error = LoadError{table, TableFileName(table, languageCode), error.reason()};
+    } catch (const formats::FormatError& error) {
+        result.error = LoadError{table, TableFileName(table, languageCode), Words(error)};
     } catch (const std::exception& error) {
         result.error = LoadError{table, TableFileName(table, languageCode), QString::fromLocal8Bit(error.what())};
     }
@@ -179,12 +181,12 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                // Record k of both tables is car k, and a new car's colour fields follow its car
                // index part inside the encyclopedia record.
                if (index.displayNames.size() != cyclopediaCars)
-                   throw TableFileError(QStringLiteral("it lists %1 cars but carcyclopedia.def lists %2")
+                   throw TableFileError(Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
                                             .arg(index.displayNames.size())
                                             .arg(cyclopediaCars));
                if (index.recordSize + carcyclopedia::kExtensionSize > tables.carCyclopediaRecordSize)
-                   throw TableFileError(QStringLiteral("its %1-byte records do not fit the %2-byte records of "
-                                                       "carcyclopedia.def")
+                   throw TableFileError(Reasons::tr("its %1-byte records do not fit the %2-byte records of "
+                                                    "carcyclopedia.def")
                                             .arg(index.recordSize)
                                             .arg(tables.carCyclopediaRecordSize));
                tables.carIndexRecordSize = index.recordSize;

@@ -40,6 +40,21 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target)
     return temporary;
 }
 
+std::string FileFailure::english() const
+{
+    const char* what = "cannot rename the file";
+    switch (step) {
+    case Step::CreateNew: what = "cannot create the new file"; break;
+    case Step::KeepPermissions: what = "cannot give the new file the permissions of the old one"; break;
+    case Step::WriteNew: what = "cannot write the new file"; break;
+    case Step::FlushNew: what = "cannot flush the new file to the disk"; break;
+    case Step::CloseNew: what = "cannot close the new file"; break;
+    case Step::PutInPlace: what = "cannot put the new file in place"; break;
+    case Step::Rename: break;
+    }
+    return std::string(what) + ": " + system;
+}
+
 #ifdef _WIN32
 
 bool WriteToConsole(std::FILE* stream, std::string_view utf8)
@@ -68,19 +83,19 @@ void UseBinaryStandardStreams()
 
 namespace {
 
-std::string LastError(const char* what)
+FileFailure LastError(FileFailure::Step step)
 {
-    return std::string(what) + ": " + std::system_category().message(static_cast<int>(GetLastError()));
+    return {step, std::system_category().message(static_cast<int>(GetLastError()))};
 }
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, std::string& error)
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure)
 {
     const std::filesystem::path temporary = TemporaryPathFor(path);
     HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        error = LastError("cannot create the new file");
+        failure = LastError(FileFailure::Step::CreateNew);
         return false;
     }
     bool ok = true;
@@ -92,14 +107,14 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         written += chunk;
     }
     if (!ok)
-        error = LastError("cannot write the new file");
+        failure = LastError(FileFailure::Step::WriteNew);
     if (ok && FlushFileBuffers(file) == 0) {
-        error = LastError("cannot flush the new file to the disk");
+        failure = LastError(FileFailure::Step::FlushNew);
         ok = false;
     }
     CloseHandle(file);
     if (ok && MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        error = LastError("cannot put the new file in place");
+        failure = LastError(FileFailure::Step::PutInPlace);
         ok = false;
     }
     if (!ok)
@@ -107,10 +122,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return ok;
 }
 
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error)
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure)
 {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        error = LastError("cannot rename the file");
+        failure = LastError(FileFailure::Step::Rename);
         return false;
     }
     return true;
@@ -129,9 +144,9 @@ void UseBinaryStandardStreams()
 
 namespace {
 
-std::string Errno(const char* what)
+FileFailure Errno(FileFailure::Step step)
 {
-    return std::string(what) + ": " + std::strerror(errno);
+    return {step, std::strerror(errno)};
 }
 
 // A rename must reach the disk too, or a power cut could bring the old file back.
@@ -147,41 +162,41 @@ void SyncFolderOf(const std::filesystem::path& path)
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, std::string& error)
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure)
 {
     const std::filesystem::path temporary = TemporaryPathFor(path);
     struct stat existing {};
     const bool targetExists = ::stat(path.c_str(), &existing) == 0;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
-        error = Errno("cannot create the new file");
+        failure = Errno(FileFailure::Step::CreateNew);
         return false;
     }
     bool ok = !targetExists || ::fchmod(fd, existing.st_mode & 07777) == 0;
     if (!ok)
-        error = Errno("cannot give the new file the permissions of the old one");
+        failure = Errno(FileFailure::Step::KeepPermissions);
     std::size_t written = 0;
     while (ok && written < data.size()) {
         const ssize_t chunk = ::write(fd, data.data() + written, data.size() - written);
         if (chunk < 0 && errno == EINTR)
             continue;
         if (chunk <= 0) {
-            error = Errno("cannot write the new file");
+            failure = Errno(FileFailure::Step::WriteNew);
             ok = false;
         } else {
             written += static_cast<std::size_t>(chunk);
         }
     }
     if (ok && ::fsync(fd) != 0) {
-        error = Errno("cannot flush the new file to the disk");
+        failure = Errno(FileFailure::Step::FlushNew);
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
-        error = Errno("cannot close the new file");
+        failure = Errno(FileFailure::Step::CloseNew);
         ok = false;
     }
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Errno("cannot put the new file in place");
+        failure = Errno(FileFailure::Step::PutInPlace);
         ok = false;
     }
     if (!ok) {
@@ -192,10 +207,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return true;
 }
 
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error)
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure)
 {
     if (::rename(from.c_str(), to.c_str()) != 0) {
-        error = Errno("cannot rename the file");
+        failure = Errno(FileFailure::Step::Rename);
         return false;
     }
     SyncFolderOf(to);

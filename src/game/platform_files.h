@@ -17,15 +17,25 @@ inline constexpr std::string_view kTemporarySuffix = ".velmaro-new";
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 
+// Why a file could not be replaced: the step that failed and the operating system's own words.
+struct FileFailure {
+    enum class Step { CreateNew, KeepPermissions, WriteNew, FlushNew, CloseNew, PutInPlace, Rename };
+    Step step = Step::CreateNew;
+    std::string system;
+
+    // "cannot write the new file: No space left on device".
+    std::string english() const;
+};
+
 // Writes `data` whole to the temporary file beside `path`, flushes it to the disk, renames it over
 // `path` (never delete-then-rename) and flushes the folder entry. An existing target keeps its
-// permissions. False with `error` set when any step fails; the target is then unchanged and the
+// permissions. False with `failure` set when any step fails; the target is then unchanged and the
 // temporary file removed where possible.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, std::string& error);
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure);
 
 // Renames `from` over `to`, replacing it in one step, and flushes the folder entry. False with
-// `error` set when it fails; both files are then as they were.
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+// `failure` set when it fails; both files are then as they were.
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
 
 // Windows: when `stream` is a console, writes the UTF-8 text to it as UTF-16, which a console
 // shows whole whatever its code page, and returns true. False when `stream` is a file or a pipe

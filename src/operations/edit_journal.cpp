@@ -2,6 +2,7 @@
 
 #include "game/game_directory.h"
 #include "game/platform_files.h"
+#include "game/reasons.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -11,6 +12,8 @@
 #include <QThread>
 
 namespace velmaro::operations {
+
+using game::Reasons;
 
 namespace {
 
@@ -131,7 +134,7 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
             if (const auto path = Resolve(gameDir, relative))
                 paths.append(*path);
             else
-                report.problems.append(QStringLiteral("the journal names a path outside the game folder: %1").arg(relative));
+                report.problems.append(Reasons::tr("the journal names a path outside the game folder: %1").arg(relative));
         }
         return paths;
     };
@@ -243,7 +246,7 @@ RecoveryReport RecoverInterruptedEdit(FileStore& store, const QString& gameDir)
         return report;
     if (!lock.lock) {
         report.found = true;
-        report.problems.append(QStringLiteral("another Velmaro is editing this game folder"));
+        report.problems.append(Reasons::tr("another Velmaro is editing this game folder"));
         return report;
     }
     report.found = true;
@@ -268,7 +271,7 @@ RecoveryReport RecoverInterruptedEdit(FileStore& store, const QString& gameDir)
         return report;
     }
     if (!journal) {
-        report.problems.append(QStringLiteral("%1 is not a journal Velmaro can read; it was left alone").arg(journalPath));
+        report.problems.append(Reasons::tr("%1 is not a journal Velmaro can read; it was left alone").arg(journalPath));
         return report;
     }
     return Recover(store, gameDir, *journal);
@@ -278,19 +281,19 @@ QString DescribeRecovery(const RecoveryReport& report)
 {
     QStringList lines;
     if (!report.restoredTables.isEmpty())
-        lines.append(QStringLiteral("An edit of this game folder was cut off. These tables were put back as they were "
-                                    "before it:"));
+        lines.append(Reasons::tr("An edit of this game folder was cut off. These tables were put back as they were "
+                                 "before it:"));
     else
-        lines.append(QStringLiteral("An edit of this game folder was cut off before it changed any table."));
+        lines.append(Reasons::tr("An edit of this game folder was cut off before it changed any table."));
     for (const QString& table : report.restoredTables)
         lines.append(QStringLiteral("  ") + QDir::toNativeSeparators(table));
     if (!report.removedFiles.isEmpty()) {
-        lines.append(QStringLiteral("These files it had left were removed:"));
+        lines.append(Reasons::tr("These files it had left were removed:"));
         for (const QString& file : report.removedFiles)
             lines.append(QStringLiteral("  ") + QDir::toNativeSeparators(file));
     }
     if (!report.problems.isEmpty()) {
-        lines.append(QStringLiteral("Not everything could be done; Velmaro tries again when the folder is opened next:"));
+        lines.append(Reasons::tr("Not everything could be done; Velmaro tries again when the folder is opened next:"));
         for (const QString& problem : report.problems)
             lines.append(QStringLiteral("  ") + problem);
     }

@@ -1,9 +1,13 @@
 #include "edit_transaction.h"
 
+#include "game/reasons.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace velmaro::operations {
+
+using game::Reasons;
 
 namespace {
 
@@ -64,12 +68,12 @@ void EditTransaction::lock()
     EditLock lock = TakeEditLock(m_gameDir);
     if (!lock.lock) {
         if (!lock.folderWritable)
-            throw FileStoreError(QStringLiteral("the tables folder %1 cannot be written to (Velmaro could not create "
-                                                "its lock file there); nothing was changed. %2")
+            throw FileStoreError(Reasons::tr("the tables folder %1 cannot be written to (Velmaro could not create "
+                                             "its lock file there); nothing was changed. %2")
                                      .arg(QDir::toNativeSeparators(TablesFolder(m_gameDir)),
                                           game::ProtectedFolderAdvice()));
-        throw FileStoreError(QStringLiteral("another Velmaro (process %1) is editing the tables of this game folder; "
-                                            "nothing was changed. Try again when it has finished.")
+        throw FileStoreError(Reasons::tr("another Velmaro (process %1) is editing the tables of this game folder; "
+                                         "nothing was changed. Try again when it has finished.")
                                  .arg(lock.holder));
     }
     m_lock = std::move(lock.lock);
@@ -80,8 +84,8 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
     lock();
     m_carFiles = std::move(carFiles);
     if (m_store.fileExists(JournalPath(m_gameDir)))
-        throw FileStoreError(QStringLiteral("an earlier edit of this game folder was cut off and could not be undone yet; "
-                                            "open the folder again to finish undoing it"));
+        throw FileStoreError(Reasons::tr("an earlier edit of this game folder was cut off and could not be undone yet; "
+                                         "open the folder again to finish undoing it"));
     // A safety copy that is already there belongs to something else, perhaps the only good copy
     // of a table that an earlier edit could not put back: it is never overwritten.
     std::vector<std::pair<QString, QString>> protectedFiles; // (file, its safety copy)
@@ -91,9 +95,9 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
         protectedFiles.emplace_back(file, CarFileSafetyCopyPath(file));
     for (const auto& [file, copy] : protectedFiles) {
         if (m_store.fileExists(copy))
-            throw FileStoreError(QStringLiteral("%1 is already there, left by an earlier edit or another program. "
-                                                "Put it back over %2 if that file is damaged, or move it away; "
-                                                "nothing was changed.")
+            throw FileStoreError(Reasons::tr("%1 is already there, left by an earlier edit or another program. "
+                                             "Put it back over %2 if that file is damaged, or move it away; "
+                                             "nothing was changed.")
                                      .arg(QDir::toNativeSeparators(copy), QFileInfo(file).fileName()));
     }
 
@@ -133,7 +137,7 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
             try {
                 copy(file, safetyCopy);
             } catch (const FileStoreError& error) {
-                throw FileStoreError(QStringLiteral("the safety copy could not be made, so nothing was changed: %1")
+                throw FileStoreError(Reasons::tr("the safety copy could not be made, so nothing was changed: %1")
                                          .arg(error.reason()));
             }
         }
@@ -141,7 +145,7 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
             try {
                 copy(table, BackupPath(table));
             } catch (const FileStoreError& error) {
-                throw FileStoreError(QStringLiteral("the backup could not be made, so nothing was changed: %1")
+                throw FileStoreError(Reasons::tr("the backup could not be made, so nothing was changed: %1")
                                          .arg(error.reason()));
             }
         }

@@ -7,6 +7,7 @@
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
 #include "game/game_directory.h"
+#include "game/reasons.h"
 #include "operations/edit_transaction.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ using detail::FromCp1252;
 using detail::GameFolder;
 using detail::ReadLoadedTable;
 using detail::Refusal;
+using game::Reasons;
 
 namespace {
 
@@ -63,6 +65,8 @@ QString Describe(const std::exception& error)
         return refusal->reason();
     if (const auto* fileError = dynamic_cast<const FileStoreError*>(&error))
         return fileError->reason();
+    if (const auto* formatError = dynamic_cast<const FormatError*>(&error))
+        return game::Words(*formatError);
     return QString::fromLocal8Bit(error.what());
 }
 
@@ -109,9 +113,9 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
         result.pictureNotCopiedFrom.clear();
         if (!report.completed) {
             result.keptSafetyCopies = transaction.safetyCopiesLeft();
-            result.reason += QStringLiteral("; putting the tables back did not finish (%1); Velmaro tries again when "
-                                            "the folder is opened next")
-                                 .arg(report.problems.join(QStringLiteral("; ")));
+            result.reason = Reasons::tr("%1; putting the tables back did not finish (%2); Velmaro tries again when "
+                                        "the folder is opened next")
+                                .arg(result.reason, report.problems.join(QStringLiteral("; ")));
         }
         return result;
     }
@@ -134,11 +138,11 @@ std::string CarDataText(const std::array<std::string, 6>& fields)
 void RequireReadable(const FileStore& store, const QString& path, const QString& what)
 {
     if (path.isEmpty())
-        throw Refusal(QStringLiteral("no file was chosen for the %1").arg(what));
+        throw Refusal(Reasons::tr("no file was chosen for the %1").arg(what));
     if (!store.fileExists(path))
-        throw Refusal(QStringLiteral("the file %1 (%2) does not exist").arg(path, what));
+        throw Refusal(Reasons::tr("the file %1 (%2) does not exist").arg(path, what));
     if (!store.isReadable(path))
-        throw Refusal(QStringLiteral("the file %1 (%2) cannot be read").arg(path, what));
+        throw Refusal(Reasons::tr("the file %1 (%2) cannot be read").arg(path, what));
 }
 
 void CheckAddCarRequest(const game::GameTables& tables, const AddCarRequest& request, const FileStore& store)
@@ -148,44 +152,44 @@ void CheckAddCarRequest(const game::GameTables& tables, const AddCarRequest& req
     if (const auto problem = ModelNameProblem(tables, request.modelName))
         throw Refusal(*problem);
     if (request.manufacturer >= tables.manufacturerItems.size())
-        throw Refusal(QStringLiteral("there is no manufacturer at position %1").arg(request.manufacturer + 1));
+        throw Refusal(Reasons::tr("there is no manufacturer at position %1").arg(request.manufacturer + 1));
     if (request.manufacturer >= 32)
-        throw Refusal(QStringLiteral("the game can tell only the first 32 manufacturers apart"));
+        throw Refusal(Reasons::tr("the game can tell only the first 32 manufacturers apart"));
     if (request.propertiesOf >= tables.vehicles.size())
-        throw Refusal(QStringLiteral("there is no vehicle at position %1").arg(request.propertiesOf + 1));
-    const auto carExists = [&](std::size_t position, const char* what) {
+        throw Refusal(Reasons::tr("there is no vehicle at position %1").arg(request.propertiesOf + 1));
+    const auto carExists = [&](std::size_t position, const QString& what) {
         if (position >= tables.cars.size())
-            throw Refusal(QStringLiteral("there is no car at position %1 for the %2").arg(position + 1).arg(what));
+            throw Refusal(Reasons::tr("there is no car at position %1 for the %2").arg(position + 1).arg(what));
     };
     if (!request.ownExplosionModel)
-        carExists(request.explosionModelOf, "explosion model");
+        carExists(request.explosionModelOf, Reasons::tr("explosion model"));
     if (request.preview == PreviewSource::ExistingCar)
-        carExists(request.previewOf, "preview picture");
-    carExists(request.shadowModelOf, "shadow model");
+        carExists(request.previewOf, Reasons::tr("preview picture"));
+    carExists(request.shadowModelOf, Reasons::tr("shadow model"));
     if (request.colours.empty() || request.colours.size() > carcyclopedia::kMaxColours)
-        throw Refusal(QStringLiteral("a car has 1 to 5 colours, not %1").arg(request.colours.size()));
+        throw Refusal(Reasons::tr("a car has 1 to 5 colours, not %1").arg(request.colours.size()));
 
     for (const std::string& field : request.carData) {
         if (field.find('\0') != std::string::npos)
-            throw Refusal(QStringLiteral("the car data holds a NUL character"));
+            throw Refusal(Reasons::tr("the car data holds a NUL character"));
     }
     for (std::size_t c = 0; c < request.colours.size(); ++c) {
         const Colour& colour = request.colours[c];
-        const QString what = QStringLiteral("colour %1").arg(c + 1);
+        const int number = static_cast<int>(c + 1);
         if (colour.name.empty() || colour.name.find('\0') != std::string::npos)
-            throw Refusal(QStringLiteral("%1 needs a name").arg(what));
-        RequireReadable(store, colour.modelFile, what + QStringLiteral(" model"));
+            throw Refusal(Reasons::tr("colour %1 needs a name").arg(number));
+        RequireReadable(store, colour.modelFile, Reasons::tr("model of colour %1").arg(number));
         if (colour.textureFiles.isEmpty())
-            throw Refusal(QStringLiteral("%1 needs at least one texture file").arg(what));
+            throw Refusal(Reasons::tr("colour %1 needs at least one texture file").arg(number));
         for (const QString& texture : colour.textureFiles)
-            RequireReadable(store, texture, what + QStringLiteral(" texture"));
+            RequireReadable(store, texture, Reasons::tr("texture of colour %1").arg(number));
     }
     for (const QString& texture : request.commonTextures)
-        RequireReadable(store, texture, QStringLiteral("common textures"));
+        RequireReadable(store, texture, Reasons::tr("common textures"));
     if (request.ownExplosionModel)
-        RequireReadable(store, request.explosionModelFile, QStringLiteral("explosion model"));
+        RequireReadable(store, request.explosionModelFile, Reasons::tr("explosion model"));
     if (request.preview == PreviewSource::OwnFile)
-        RequireReadable(store, request.previewFile, QStringLiteral("preview picture"));
+        RequireReadable(store, request.previewFile, Reasons::tr("preview picture"));
 }
 
 // The new car's encyclopedia record, built from the records the request names.
@@ -360,33 +364,33 @@ void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>
 std::optional<QString> CarNameProblem(const std::string& name)
 {
     if (name.empty())
-        return QStringLiteral("the car needs a name");
+        return Reasons::tr("the car needs a name");
     if (name.size() > kMaxCarNameLength)
-        return QStringLiteral("the car's name has %1 characters; the game keeps at most 32").arg(name.size());
+        return Reasons::tr("the car's name has %1 characters; the game keeps at most 32").arg(name.size());
     if (name.find('\0') != std::string::npos)
-        return QStringLiteral("the car's name holds a NUL character");
+        return Reasons::tr("the car's name holds a NUL character");
     return std::nullopt;
 }
 
 std::optional<QString> ModelNameProblem(const std::string& name)
 {
     if (name.empty())
-        return QStringLiteral("the car needs a model file name");
+        return Reasons::tr("the car needs a model file name");
     if (name.size() > kMaxModelNameLength)
-        return QStringLiteral("the model file name has %1 characters; the game keeps at most 28").arg(name.size());
+        return Reasons::tr("the model file name has %1 characters; the game keeps at most 28").arg(name.size());
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
-            return QStringLiteral("the model file name \"%1\" must be a plain file name, without \\ / : * ? \" < > | "
-                                  "or control characters")
+            return Reasons::tr("the model file name \"%1\" must be a plain file name, without \\ / : * ? \" < > | "
+                               "or control characters")
                 .arg(FromCp1252(name));
     }
     if (name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
-        return QStringLiteral("the model file name \"%1\" must not be . or .. or end in a dot or a blank")
+        return Reasons::tr("the model file name \"%1\" must not be . or .. or end in a dot or a blank")
             .arg(FromCp1252(name));
     if (IsWindowsDeviceName(name))
-        return QStringLiteral("the model file name \"%1\" is the name of a Windows device; Windows cannot create "
-                              "files of that name")
+        return Reasons::tr("the model file name \"%1\" is the name of a Windows device; Windows cannot create "
+                           "files of that name")
             .arg(FromCp1252(name));
     return std::nullopt;
 }
@@ -400,8 +404,8 @@ std::optional<QString> ModelNameProblem(const game::GameTables& tables, const st
         const std::string model = StripTrailingNuls(
             ToString(ByteSpan(tables.carIndexBytes).subspan(car * r + carindex::kModelNameOffset, carindex::kNameFieldSize)));
         if (EqualsIgnoringAsciiCase(model, name))
-            return QStringLiteral("the model file name \"%1\" is the one car %2 \"%3\" uses; its files would be "
-                                  "replaced. Choose another name")
+            return Reasons::tr("the model file name \"%1\" is the one car %2 \"%3\" uses; its files would be "
+                               "replaced. Choose another name")
                 .arg(FromCp1252(name))
                 .arg(car)
                 .arg(FromCp1252(tables.cars[car - 1]));
@@ -412,9 +416,9 @@ std::optional<QString> ModelNameProblem(const game::GameTables& tables, const st
 std::optional<QString> ManufacturerNameProblem(const std::string& name)
 {
     if (name.empty())
-        return QStringLiteral("the manufacturer needs a name");
+        return Reasons::tr("the manufacturer needs a name");
     if (name.find('\0') != std::string::npos)
-        return QStringLiteral("the manufacturer's name holds a NUL character");
+        return Reasons::tr("the manufacturer's name holds a NUL character");
     return std::nullopt;
 }
 
@@ -425,7 +429,7 @@ std::optional<QString> ManufacturerNameProblem(const game::GameTables& tables, c
     const QString wanted = FromCp1252(name);
     for (const std::string& listed : tables.manufacturerList) {
         if (FromCp1252(listed).compare(wanted, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("the menu already holds the manufacturer \"%1\"").arg(FromCp1252(listed));
+            return Reasons::tr("the menu already holds the manufacturer \"%1\"").arg(FromCp1252(listed));
     }
     return std::nullopt;
 }
@@ -448,9 +452,9 @@ bool CanAddManufacturer(const game::GameTables& tables)
 std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables)
 {
     if (tables.manufacturerItems.empty())
-        return QStringLiteral("the car-selection menu holds no manufacturer for the new car");
+        return Reasons::tr("the car-selection menu holds no manufacturer for the new car");
     if (tables.vehicles.empty())
-        return QStringLiteral("vehicles.bin holds no vehicle whose driving properties the new car could take");
+        return Reasons::tr("vehicles.bin holds no vehicle whose driving properties the new car could take");
     return std::nullopt;
 }
 
@@ -501,8 +505,8 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
                 planned.unapprovedReplacements.append(file);
         }
         if (!planned.unapprovedReplacements.isEmpty())
-            throw Refusal(QStringLiteral("these files exist already with other content, and the new car would "
-                                         "replace them: %1; nothing was changed")
+            throw Refusal(Reasons::tr("these files exist already with other content, and the new car would "
+                                      "replace them: %1; nothing was changed")
                               .arg(QDir::toNativeSeparators(planned.unapprovedReplacements.join(QStringLiteral(", ")))));
         for (const FileCopy& copy : files.copies)
             edit.carFiles.written.append(copy.target);
@@ -665,12 +669,12 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
     EditResult result;
     const std::size_t number = request.carNumber;
     if (number < 1 || number > tables.cars.size()) {
-        result.reason = QStringLiteral("there is no car number %1").arg(number);
+        result.reason = Reasons::tr("there is no car number %1").arg(number);
         return result;
     }
     result.carName = tables.cars[number - 1];
     if (!CanDeleteCar(tables)) {
-        result.reason = QStringLiteral("the last car of the game cannot be deleted");
+        result.reason = Reasons::tr("the last car of the game cannot be deleted");
         return result;
     }
 
@@ -725,7 +729,7 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
         return result;
     }
     if (!CanAddManufacturer(tables)) {
-        result.reason = QStringLiteral("the manufacturer menu is full: it holds %1 manufacturers")
+        result.reason = Reasons::tr("the manufacturer menu is full: it holds %1 manufacturers")
                             .arg(tables.manufacturerList.size());
         return result;
     }

@@ -2,6 +2,7 @@
 
 #include "formats/cp1252.h"
 #include "game/game_directory.h"
+#include "game/reasons.h"
 
 #include <QFileInfo>
 
@@ -9,20 +10,22 @@
 
 namespace velmaro::operations::detail {
 
+using game::Reasons;
+
 formats::Bytes ReadLoadedTable(FileStore& store, const game::GameTables& tables, const QString& path,
                                std::size_t loadedSize)
 {
     formats::Bytes data = store.readTable(path);
     if (data.size() != loadedSize)
-        throw FileStoreError(QStringLiteral("%1 has changed since the tables were loaded (%2 bytes then, %3 now); "
-                                            "load the tables again")
+        throw FileStoreError(Reasons::tr("%1 has changed since the tables were loaded (its size was %2 bytes and is %3 now); "
+                                         "load the tables again")
                                  .arg(QFileInfo(path).fileName())
                                  .arg(loadedSize)
                                  .arg(data.size()));
     const std::optional<formats::ByteSpan> loaded = tables.loadedContent(path);
     if (loaded && !std::equal(loaded->begin(), loaded->end(), data.begin(), data.end()))
-        throw FileStoreError(QStringLiteral("%1 has changed since the tables were loaded (another program or another "
-                                            "Velmaro has edited it); load the tables again")
+        throw FileStoreError(Reasons::tr("%1 has changed since the tables were loaded (another program or another "
+                                         "Velmaro has edited it); load the tables again")
                                  .arg(QFileInfo(path).fileName()));
     return data;
 }

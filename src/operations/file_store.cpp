@@ -3,12 +3,15 @@
 #include "game/game_tables.h"
 #include "game/platform.h"
 #include "game/platform_files.h"
+#include "game/reasons.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace velmaro::operations {
+
+using game::Reasons;
 
 FileStoreError::FileStoreError(const QString& reason)
     : std::runtime_error(reason.toStdString())
@@ -29,10 +32,10 @@ formats::Bytes DiskFileStore::readFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileStoreError(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        throw FileStoreError(Reasons::tr("cannot open %1: %2").arg(path, file.errorString()));
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileStoreError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        throw FileStoreError(Reasons::tr("cannot read %1: %2").arg(path, file.errorString()));
     return formats::Bytes(content.begin(), content.end());
 }
 
@@ -66,9 +69,9 @@ bool RetriedWithAttributesCleared(const QString& path, Step&& step)
 
 void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
 {
-    std::string error;
-    if (!RetriedWithAttributesCleared(path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, error); }))
-        Fail(path, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(error.c_str())));
+    platform::FileFailure failure;
+    if (!RetriedWithAttributesCleared(path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, failure); }))
+        Fail(path, Reasons::tr("cannot write %1: %2").arg(path, game::Words(failure)));
 }
 
 void DiskFileStore::copyFile(const QString& from, const QString& to)
@@ -80,43 +83,43 @@ void DiskFileStore::removeFile(const QString& path)
 {
     QFile file(path);
     if (!RetriedWithAttributesCleared(path, [&] { return file.remove(); }))
-        Fail(path, QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
+        Fail(path, Reasons::tr("cannot remove %1: %2").arg(path, file.errorString()));
 }
 
 void DiskFileStore::renameFile(const QString& from, const QString& to)
 {
     if (QFileInfo::exists(to))
-        throw FileStoreError(QStringLiteral("cannot rename %1: %2 already exists").arg(from, to));
+        throw FileStoreError(Reasons::tr("cannot rename %1: %2 already exists").arg(from, to));
     QFile file(from);
     if (!RetriedWithAttributesCleared(from, [&] { return file.rename(to); }))
-        Fail(from, QStringLiteral("cannot rename %1 to %2: %3").arg(from, to, file.errorString()));
+        Fail(from, Reasons::tr("cannot rename %1 to %2: %3").arg(from, to, file.errorString()));
 }
 
 void DiskFileStore::replaceFile(const QString& from, const QString& to)
 {
-    std::string error;
-    if (!RetriedWithAttributesCleared(to, [&] { return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), error); }))
-        Fail(to, QStringLiteral("cannot put %1 in place of %2: %3").arg(from, to, QString::fromLocal8Bit(error.c_str())));
+    platform::FileFailure failure;
+    if (!RetriedWithAttributesCleared(to, [&] { return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), failure); }))
+        Fail(to, Reasons::tr("cannot put %1 in place of %2: %3").arg(from, to, game::Words(failure)));
 }
 
 void DiskFileStore::setAttributesNormal(const QString& path)
 {
     if (!platform::SetFileAttributesNormal(FileSystemPath(path)))
-        throw FileStoreError(QStringLiteral("cannot clear the attributes of %1").arg(path));
+        throw FileStoreError(Reasons::tr("cannot clear the attributes of %1").arg(path));
 }
 
 QStringList DiskFileStore::listFiles(const QString& folder)
 {
     const QDir dir(folder);
     if (!dir.exists())
-        throw FileStoreError(QStringLiteral("the folder %1 does not exist").arg(folder));
+        throw FileStoreError(Reasons::tr("the folder %1 does not exist").arg(folder));
     return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 void DiskFileStore::makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))
-        throw FileStoreError(QStringLiteral("cannot create the folder %1").arg(path));
+        throw FileStoreError(Reasons::tr("cannot create the folder %1").arg(path));
 }
 
 bool DiskFileStore::fileExists(const QString& path) const

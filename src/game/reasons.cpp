@@ -1,0 +1,75 @@
+#include "reasons.h"
+
+#include "formats/bytes.h"
+#include "game/platform_files.h"
+
+namespace velmaro::game {
+
+namespace {
+
+QString FaultWords(const formats::FormatError& error)
+{
+    using formats::FormatFault;
+    const auto number = [&](std::size_t index) { return QString::number(error.number(index)); };
+    const auto count = [&](std::size_t index) { return static_cast<int>(error.number(index)); };
+    switch (error.fault()) {
+    case FormatFault::EndsEarly:
+        return Reasons::tr("the file ends after %n byte(s), before the end of the value read here", nullptr, count(0));
+    case FormatFault::NoCarRecord:
+        return Reasons::tr("the file holds no car record");
+    case FormatFault::TooFewMenuMarkers:
+        return Reasons::tr("the file holds %n menu section marker(s); the manufacturer menu needs %1", nullptr, count(0))
+            .arg(number(1));
+    case FormatFault::MenuSectionTooShort:
+        return Reasons::tr("the manufacturer menu section is too short to hold its frame blocks");
+    case FormatFault::MenuBlockArea:
+        return Reasons::tr("the manufacturer menu's block area of %n byte(s) is not a whole number of 36-byte blocks",
+                           nullptr, count(0));
+    case FormatFault::MnuBlockCount:
+        return Reasons::tr("the block count %1 does not match a file of %n byte(s) with at least one manufacturer item",
+                           nullptr, count(1))
+            .arg(number(0));
+    case FormatFault::RecordPastEnd:
+        return Reasons::tr("the record length %1 runs past the end of the file").arg(number(0));
+    case FormatFault::NoTextEntry:
+        return Reasons::tr("the entry count is %1; a text database needs at least one entry").arg(number(0));
+    case FormatFault::TextEntriesPastEnd:
+        return Reasons::tr("the entry count %1 does not fit a file of %n byte(s)", nullptr, count(1)).arg(number(0));
+    case FormatFault::TextsCutShort:
+        return Reasons::tr("the file does not end with the NUL byte of its last text; it is cut short");
+    case FormatFault::TextOffsets:
+        return Reasons::tr("the text offsets %1 to %2 are out of order or beyond the end of the file")
+            .arg(number(0), number(1));
+    }
+    return QString::fromStdString(formats::EnglishFaultText(error));
+}
+
+} // namespace
+
+QString Words(const formats::FormatError& error)
+{
+    const QString table = QString::fromStdString(error.table());
+    const QString offset = QString::number(error.offset());
+    const QString where = error.record() >= 0
+        ? Reasons::tr("%1, record %2, offset %3").arg(table, QString::number(error.record()), offset)
+        : Reasons::tr("%1, offset %2").arg(table, offset);
+    return Reasons::tr("%1: %2").arg(where, FaultWords(error));
+}
+
+QString Words(const platform::FileFailure& failure)
+{
+    using Step = platform::FileFailure::Step;
+    QString what;
+    switch (failure.step) {
+    case Step::CreateNew: what = Reasons::tr("cannot create the new file"); break;
+    case Step::KeepPermissions: what = Reasons::tr("cannot give the new file the permissions of the old one"); break;
+    case Step::WriteNew: what = Reasons::tr("cannot write the new file"); break;
+    case Step::FlushNew: what = Reasons::tr("cannot flush the new file to the disk"); break;
+    case Step::CloseNew: what = Reasons::tr("cannot close the new file"); break;
+    case Step::PutInPlace: what = Reasons::tr("cannot put the new file in place"); break;
+    case Step::Rename: what = Reasons::tr("cannot rename the file"); break;
+    }
+    return Reasons::tr("%1: %2").arg(what, QString::fromLocal8Bit(failure.system.c_str()));
+}
+
+} // namespace velmaro::game

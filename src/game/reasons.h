@@ -1,0 +1,27 @@
+#pragma once
+// The reasons Velmaro gives when something goes wrong, in the player's language. The texts live
+// in the translators' catalogues under the context "Reasons"; the layers below the window and
+// the command line build their reasons with Reasons::tr, so both front ends show the same words.
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace velmaro::formats {
+class FormatError;
+}
+namespace velmaro::platform {
+struct FileFailure;
+}
+
+namespace velmaro::game {
+
+class Reasons {
+    Q_DECLARE_TR_FUNCTIONS(Reasons)
+};
+
+// "carindex.def, record 3, offset 40: the file ends after 1 byte, but 4 bytes are needed here".
+QString Words(const formats::FormatError& error);
+// "cannot write the new file: No space left on device" (the system's words as it gives them).
+QString Words(const platform::FileFailure& failure);
+
+} // namespace velmaro::game
