@@ -136,9 +136,9 @@ formats::Bytes ReadWhole(const QString& path)
 
 void WriteDurably(const QString& path, const formats::Bytes& data)
 {
-    std::string error;
-    if (!platform::WriteFileAtomically(operations::FileSystemPath(path), data, error))
-        throw std::runtime_error(error);
+    platform::FileFailure failure;
+    if (!platform::WriteFileAtomically(operations::FileSystemPath(path), data, failure))
+        throw std::runtime_error(failure.english());
 }
 
 // The floor of an edit: each changed table read once, copied once and written once.
