@@ -2,6 +2,335 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CarPackage</name>
+    <message>
+        <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no car %2 (1 to %n are listed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no vehicle %2 (1 to %n are listed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no manufacturer %2 (1 to %n are listed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no car is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no vehicle is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no manufacturer is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 is not a %3 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a list of files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must name at least one file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number or a listed name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 must hold one JSON object { ... }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is unknown; the keys are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;carData&quot; must be a list of at most 6 texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;convertible&quot; must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;colours&quot; must be a list of 1 to 5 colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an object with &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 in %2 is unknown; a colour has &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is missing in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of &quot;explosionModel&quot; (a .4ds file) and &quot;explosionModelOf&quot; (a car)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>usage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which tables the game directory holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>install the car a car package describes; with --replace it may
+replace files in models/ and maps/ that hold other content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove a car, by its number or its exact name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add a manufacturer to the car-selection menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang must be de, en or fr, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no game directory given (--game DIR) and none found in the game&apos;s registry entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--game needs a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copy %1 was kept: put it back over its table by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview picture could not be copied from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game holds only one car, and the last car cannot be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no car number %1 (1 to %n are listed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the car name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no car is listed as &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cars are listed as &quot;%1&quot;; name the car by its number</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files could not be removed or renamed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the manufacturer menu already holds %n manufacturers; it has room for 32</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EditReport</name>
     <message>
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
@@ -84,16 +413,400 @@
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>Run Velmaro as administrator, or keep the game in a folder you own (not below C:\Program Files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give yourself the right to write to the game&apos;s folder, or keep the game in a folder you own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is in use by another program, most likely the game: close the game and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only: clear its read-only attribute (in its properties) and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmaro may not change files in this folder. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was not found in the game directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1 for reading and writing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>its size of %n byte(s) is not a whole number of %1-byte records; the file is cut short or damaged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it lists %1 cars but carcyclopedia.def lists %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1-byte records do not fit the %2-byte records of carcyclopedia.def</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n byte(s), before the end of the value read here</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no car record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n menu section marker(s); the manufacturer menu needs %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the manufacturer menu section is too short to hold its frame blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the manufacturer menu&apos;s block area of %n byte(s) is not a whole number of 36-byte blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the block count %1 does not match a file of %n byte(s) with at least one manufacturer item</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the record length %1 runs past the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry count is %1; a text database needs at least one entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the entry count %1 does not fit a file of %n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file does not end with the NUL byte of its last text; it is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text offsets %1 to %2 are out of order or beyond the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, record %2, offset %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot give the new file the permissions of the old one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush the new file to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot close the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put the new file in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal names a path outside the game folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Velmaro is editing this game folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a journal Velmaro can read; it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of this game folder was cut off. These tables were put back as they were before it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of this game folder was cut off before it changed any table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files it had left were removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not everything could be done; Velmaro tries again when the folder is opened next:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tables folder %1 cannot be written to (Velmaro could not create its lock file there); nothing was changed. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Velmaro (process %1) is editing the tables of this game folder; nothing was changed. Try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an earlier edit of this game folder was cut off and could not be undone yet; open the folder again to finish undoing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already there, left by an earlier edit or another program. Put it back over %2 if that file is damaged, or move it away; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the safety copy could not be made, so nothing was changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup could not be made, so nothing was changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; putting the tables back did not finish (%2); Velmaro tries again when the folder is opened next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file was chosen for the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 (%2) does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 (%2) cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no manufacturer at position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game can tell only the first 32 manufacturers apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no vehicle at position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no car at position %1 for the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>explosion model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a car has 1 to 5 colours, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car data holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour %1 needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour %1 needs at least one texture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>texture of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s name has %1 characters; the game keeps at most 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s name holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car needs a model file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name has %1 characters; the game keeps at most 28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; must be a plain file name, without \ / : * ? &quot; &lt; &gt; | or control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; must not be . or .. or end in a dot or a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is the name of a Windows device; Windows cannot create files of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is the one car %2 &quot;%3&quot; uses; its files would be replaced. Choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer&apos;s name holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the menu already holds the manufacturer &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car-selection menu holds no manufacturer for the new car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vehicles.bin holds no vehicle whose driving properties the new car could take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the new car would replace them: %1; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no car number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last car of the game cannot be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer menu is full: it holds %1 manufacturers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed since the tables were loaded (its size was %2 bytes and is %3 now); load the tables again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed since the tables were loaded (another program or another Velmaro has edited it); load the tables again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename %1: %2 already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put %1 in place of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot clear the attributes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmaro::about::TForm5</name>
     <message>
         <source>The program is still in beta status and has faults and no full performance range.&lt;br&gt;</source>
         <comment>beta note</comment>
         <translation>Das Programm befindet sich noch im Beta-Status und hat daher noch Fehler und keinen vollen Funktionsumfang.&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Unicode character set (i.e. Russian) is not supported!&lt;br&gt;</source>
-        <comment>character set note</comment>
-        <translation>Unicode-Zeichensatz (z.B. Russisch) wird nicht unterstützt!&lt;br&gt;</translation>
     </message>
     <message>
         <source>For damages of any type no liability is assumed!&lt;br&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -128,6 +841,11 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unicode character set (e.g. Russian) is not supported!&lt;br&gt;</source>
+        <comment>character set note</comment>
+        <translation>Unicode-Zeichensatz (z. B. Russisch) wird nicht unterstützt!&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -233,19 +951,6 @@
         <translation>Vorder- und Hinterräder</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Add car</source>
-        <comment>button that installs the car</comment>
-        <translation>Auto hinzufügen</translation>
-    </message>
-    <message>
         <source>Name of the color:</source>
         <translation>Name der Farbe:</translation>
     </message>
@@ -294,10 +999,6 @@
         <translation>Schattenmodell verwenden von:</translation>
     </message>
     <message>
-        <source>Create backups</source>
-        <translation>Backups erstellen</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -325,6 +1026,27 @@
         <source>This model file name cannot be used: %1.</source>
         <translation>Dieser Name der Modell-Datei kann nicht verwendet werden: %1.</translation>
     </message>
+    <message>
+        <source>Clear the common textures</source>
+        <translation>Gemeinsame Texturen leeren</translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation>&amp;Backups erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Add car</source>
+        <comment>button that installs the car</comment>
+        <translation>Auto h&amp;inzufügen</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -337,25 +1059,25 @@
         <translation>Neuer Hersteller:</translation>
     </message>
     <message>
-        <source>Create backups</source>
-        <translation>Backups erstellen</translation>
-    </message>
-    <message>
         <source>* = optional</source>
         <translation>* = optional</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Add manufacturer</source>
-        <comment>button that adds the typed manufacturer</comment>
-        <translation>Hersteller hinzufügen</translation>
-    </message>
-    <message>
         <source>This name cannot be added: %1.</source>
         <translation>Dieser Name kann nicht hinzugefügt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation>&amp;Backups erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Add manufacturer</source>
+        <comment>button that adds the typed manufacturer</comment>
+        <translation>Hersteller hinzu&amp;fügen</translation>
     </message>
 </context>
 <context>
@@ -381,54 +1103,72 @@
         <translation>Runter</translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Create backups</source>
-        <translation>Backups erstellen</translation>
-    </message>
-    <message>
         <source>* = optional</source>
         <translation>* = optional</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Delete car</source>
-        <comment>button that deletes the selected car</comment>
-        <translation>Auto löschen</translation>
     </message>
     <message>
         <source>No.||Car</source>
         <comment>the car list&apos;s headings of number | id | name, separated by |</comment>
         <translation>Nr.||Auto</translation>
     </message>
+    <message>
+        <source>No car has the number &quot;%1&quot; (the list goes from 1 to %2).</source>
+        <translation>Kein Auto hat die Nummer „%1“ (die Liste reicht von 1 bis %2).</translation>
+    </message>
+    <message>
+        <source>No car&apos;s name contains &quot;%1&quot;.</source>
+        <translation>Kein Autoname enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>No further car above the selected one has &quot;%1&quot; in its name. Choose Down to search the other way.</source>
+        <translation>Oberhalb des gewählten Autos enthält kein weiterer Name „%1“. Wähle „Runter“, um in der anderen Richtung zu suchen.</translation>
+    </message>
+    <message>
+        <source>No further car below the selected one has &quot;%1&quot; in its name. Choose Up to search the other way.</source>
+        <translation>Unterhalb des gewählten Autos enthält kein weiterer Name „%1“. Wähle „Hoch“, um in der anderen Richtung zu suchen.</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>S&amp;uchen</translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation>&amp;Backups erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te car</source>
+        <comment>button that deletes the selected car</comment>
+        <translation>Au&amp;to löschen</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelFileNameValidator</name>
+    <message>
+        <source>A control character was refused: a file name cannot hold it.</source>
+        <translation>Ein Steuerzeichen wurde abgelehnt: Ein Dateiname kann es nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was refused: a file name cannot hold any of \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>„%1“ wurde abgelehnt: Ein Dateiname kann keines der Zeichen \ / : * ? &quot; &lt; &gt; | enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::RefusingValidator</name>
+    <message>
+        <source>This name holds at most %1 characters; the input that would make it longer was refused.</source>
+        <translation>Dieser Name fasst höchstens %1 Zeichen; die Eingabe, die ihn länger gemacht hätte, wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was refused: the game stores only the characters of Western European code page 1252.</source>
+        <translation>„%1“ wurde abgelehnt: Das Spiel speichert nur die Zeichen der westeuropäischen Codepage 1252.</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::TForm1</name>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Anleitung</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
@@ -438,28 +1178,8 @@
         <translation>Benötigte Dateien laden</translation>
     </message>
     <message>
-        <source>Mafia directory:</source>
-        <translation>Mafia-Verzeichnis:</translation>
-    </message>
-    <message>
         <source>Choose the Mafia directory:</source>
         <translation>Wähle das Mafia-Verzeichnis aus:</translation>
-    </message>
-    <message>
-        <source>Load files</source>
-        <translation>Dateien laden</translation>
-    </message>
-    <message>
-        <source>Add car</source>
-        <translation>Auto hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete car</source>
-        <translation>Auto löschen</translation>
-    </message>
-    <message>
-        <source>Add manufacturer</source>
-        <translation>Hersteller hinzufügen</translation>
     </message>
     <message>
         <source>Interrupted edit</source>
@@ -496,6 +1216,110 @@
     <message>
         <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
         <translation>Möchtest du Auto %1, &quot;%2&quot;, aus dem Spiel löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Mafia directory:</source>
+        <translation>&amp;Mafia-Verzeichnis:</translation>
+    </message>
+    <message>
+        <source>&amp;Load files</source>
+        <translation>Dateien &amp;laden</translation>
+    </message>
+    <message>
+        <source>Add &amp;car</source>
+        <translation>&amp;Auto hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete car</source>
+        <translation>Auto lö&amp;schen</translation>
+    </message>
+    <message>
+        <source>Add ma&amp;nufacturer</source>
+        <translation>H&amp;ersteller hinzufügen</translation>
+    </message>
+    <message>
+        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
+        <translation>Dieser Ordner hat keinen Ordner „tables“: Er ist nicht das Spielverzeichnis von Mafia.</translation>
+    </message>
+    <message>
+        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
+        <translation>tables/version.txt fehlt oder ist nicht lesbar: Sie nennt die Sprache des Spiels, ohne die Velmaro die Textdatenbank nicht findet.</translation>
+    </message>
+    <message>
+        <source>These tables are missing, so the files cannot be loaded: %1.</source>
+        <translation>Diese Tabellen fehlen, daher können die Dateien nicht geladen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Loading the tables of %1 ...</source>
+        <translation>Die Tabellen von %1 werden geladen ...</translation>
+    </message>
+    <message>
+        <source>The tables could not be loaded: %1 is not readable.</source>
+        <translation>Die Tabellen konnten nicht geladen werden: %1 ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
+        <translation>Geladen: %1 – Autos: %2, Fahrzeuge: %3, Hersteller: %4.</translation>
+    </message>
+    <message>
+        <source>Adding the car &quot;%1&quot; ...</source>
+        <translation>Das Auto „%1“ wird hinzugefügt ...</translation>
+    </message>
+    <message>
+        <source>Deleting the car &quot;%1&quot; ...</source>
+        <translation>Das Auto „%1“ wird gelöscht ...</translation>
+    </message>
+    <message>
+        <source>Adding the manufacturer &quot;%1&quot; ...</source>
+        <translation>Der Hersteller „%1“ wird hinzugefügt ...</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
+        <translation>Es wurde kein Programm gefunden, das die Hilfe-Datei öffnet. Öffne sie selbst in einem Webbrowser:</translation>
+    </message>
+    <message>
+        <source>No mail program could be found. Write to this address yourself:</source>
+        <translation>Es wurde kein E-Mail-Programm gefunden. Schreibe selbst an diese Adresse:</translation>
+    </message>
+    <message>
+        <source>No web browser could be found. Open this address yourself:</source>
+        <translation>Es wurde kein Webbrowser gefunden. Öffne diese Adresse selbst:</translation>
+    </message>
+    <message>
+        <source>Velmaro closes when the running edit has ended.</source>
+        <translation>Velmaro wird geschlossen, sobald die laufende Änderung beendet ist.</translation>
+    </message>
+    <message>
+        <source>Close Velmaro?</source>
+        <translation>Velmaro schließen?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
+        <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Velmaro schließen und die Eingaben verwerfen?</translation>
     </message>
 </context>
 </TS>

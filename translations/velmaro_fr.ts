@@ -2,6 +2,335 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CarPackage</name>
+    <message>
+        <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no car %2 (1 to %n are listed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no vehicle %2 (1 to %n are listed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no manufacturer %2 (1 to %n are listed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no car is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no vehicle is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no manufacturer is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 is not a %3 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a list of files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must name at least one file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number or a listed name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 must hold one JSON object { ... }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is unknown; the keys are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;carData&quot; must be a list of at most 6 texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;convertible&quot; must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;colours&quot; must be a list of 1 to 5 colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an object with &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 in %2 is unknown; a colour has &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is missing in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of &quot;explosionModel&quot; (a .4ds file) and &quot;explosionModelOf&quot; (a car)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>usage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which tables the game directory holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>install the car a car package describes; with --replace it may
+replace files in models/ and maps/ that hold other content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove a car, by its number or its exact name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add a manufacturer to the car-selection menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang must be de, en or fr, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no game directory given (--game DIR) and none found in the game&apos;s registry entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--game needs a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copy %1 was kept: put it back over its table by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview picture could not be copied from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game holds only one car, and the last car cannot be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no car number %1 (1 to %n are listed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the car name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no car is listed as &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cars are listed as &quot;%1&quot;; name the car by its number</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files could not be removed or renamed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the manufacturer menu already holds %n manufacturers; it has room for 32</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EditReport</name>
     <message>
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
@@ -32,7 +361,7 @@
     </message>
     <message>
         <source>The car &quot;%1&quot; was added to the manufacturer &quot;%2&quot; successfully.</source>
-        <translation>La voiture &quot;%1&quot; à été ajoutée avec succès au constructeur &quot;%2&quot;.</translation>
+        <translation>La voiture &quot;%1&quot; a été ajoutée avec succès au constructeur &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Car not added</source>
@@ -48,7 +377,7 @@
     </message>
     <message>
         <source>The car &quot;%1&quot; was removed successfully.</source>
-        <translation>La voiture &quot;%1&quot; à été supprimée avec succès.</translation>
+        <translation>La voiture &quot;%1&quot; a été supprimée avec succès.</translation>
     </message>
     <message>
         <source>Car not removed</source>
@@ -64,7 +393,7 @@
     </message>
     <message>
         <source>The manufacturer &quot;%1&quot; was added successfully.</source>
-        <translation>Le constructeur &quot;%1&quot; à été ajouté avec succès.</translation>
+        <translation>Le constructeur &quot;%1&quot; a été ajouté avec succès.</translation>
     </message>
     <message>
         <source>Manufacturer not added</source>
@@ -84,16 +413,400 @@
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>Run Velmaro as administrator, or keep the game in a folder you own (not below C:\Program Files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give yourself the right to write to the game&apos;s folder, or keep the game in a folder you own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is in use by another program, most likely the game: close the game and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only: clear its read-only attribute (in its properties) and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmaro may not change files in this folder. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was not found in the game directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1 for reading and writing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>its size of %n byte(s) is not a whole number of %1-byte records; the file is cut short or damaged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it lists %1 cars but carcyclopedia.def lists %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1-byte records do not fit the %2-byte records of carcyclopedia.def</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n byte(s), before the end of the value read here</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no car record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n menu section marker(s); the manufacturer menu needs %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the manufacturer menu section is too short to hold its frame blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the manufacturer menu&apos;s block area of %n byte(s) is not a whole number of 36-byte blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the block count %1 does not match a file of %n byte(s) with at least one manufacturer item</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the record length %1 runs past the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry count is %1; a text database needs at least one entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the entry count %1 does not fit a file of %n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file does not end with the NUL byte of its last text; it is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text offsets %1 to %2 are out of order or beyond the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, record %2, offset %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot give the new file the permissions of the old one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush the new file to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot close the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put the new file in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal names a path outside the game folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Velmaro is editing this game folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a journal Velmaro can read; it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of this game folder was cut off. These tables were put back as they were before it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of this game folder was cut off before it changed any table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files it had left were removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not everything could be done; Velmaro tries again when the folder is opened next:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tables folder %1 cannot be written to (Velmaro could not create its lock file there); nothing was changed. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Velmaro (process %1) is editing the tables of this game folder; nothing was changed. Try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an earlier edit of this game folder was cut off and could not be undone yet; open the folder again to finish undoing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already there, left by an earlier edit or another program. Put it back over %2 if that file is damaged, or move it away; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the safety copy could not be made, so nothing was changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup could not be made, so nothing was changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; putting the tables back did not finish (%2); Velmaro tries again when the folder is opened next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file was chosen for the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 (%2) does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 (%2) cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no manufacturer at position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game can tell only the first 32 manufacturers apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no vehicle at position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no car at position %1 for the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>explosion model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a car has 1 to 5 colours, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car data holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour %1 needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour %1 needs at least one texture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>texture of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s name has %1 characters; the game keeps at most 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s name holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car needs a model file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name has %1 characters; the game keeps at most 28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; must be a plain file name, without \ / : * ? &quot; &lt; &gt; | or control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; must not be . or .. or end in a dot or a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is the name of a Windows device; Windows cannot create files of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is the one car %2 &quot;%3&quot; uses; its files would be replaced. Choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer&apos;s name holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the menu already holds the manufacturer &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car-selection menu holds no manufacturer for the new car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vehicles.bin holds no vehicle whose driving properties the new car could take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the new car would replace them: %1; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no car number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last car of the game cannot be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer menu is full: it holds %1 manufacturers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed since the tables were loaded (its size was %2 bytes and is %3 now); load the tables again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed since the tables were loaded (another program or another Velmaro has edited it); load the tables again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename %1: %2 already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put %1 in place of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot clear the attributes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmaro::about::TForm5</name>
     <message>
         <source>The program is still in beta status and has faults and no full performance range.&lt;br&gt;</source>
         <comment>beta note</comment>
         <translation>Le programme est actuellement en phase d&apos;expérimentation, &lt;br&gt;il comporte des défauts et ne contient pas toutes ses fonctions.&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Unicode character set (i.e. Russian) is not supported!&lt;br&gt;</source>
-        <comment>character set note</comment>
-        <translation>Les caractères unicode (i.e. Russe) ne sont pas supportés !&lt;br&gt;</translation>
     </message>
     <message>
         <source>For damages of any type no liability is assumed!&lt;br&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -129,6 +842,11 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Unicode character set (e.g. Russian) is not supported!&lt;br&gt;</source>
+        <comment>character set note</comment>
+        <translation>Les caractères unicode (p. ex. le russe) ne sont pas supportés !&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -234,19 +952,6 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Roues avant et arrière</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Add car</source>
-        <comment>button that installs the car</comment>
-        <translation>Ajouter la voiture</translation>
-    </message>
-    <message>
         <source>Name of the color:</source>
         <translation>Nom de la couleur :</translation>
     </message>
@@ -295,10 +1000,6 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Utiliser le modèle d&apos;ombre de :</translation>
     </message>
     <message>
-        <source>Create backups</source>
-        <translation>Créer une sauvegarde</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -326,6 +1027,27 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>This model file name cannot be used: %1.</source>
         <translation>Ce nom de fichier modèle ne peut pas être utilisé : %1.</translation>
     </message>
+    <message>
+        <source>Clear the common textures</source>
+        <translation>Vider les textures communes</translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation>Créer une sauve&amp;garde</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Add car</source>
+        <comment>button that installs the car</comment>
+        <translation>Ajouter &amp;la voiture</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -338,25 +1060,25 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Nouveau constructeur :</translation>
     </message>
     <message>
-        <source>Create backups</source>
-        <translation>Créer une sauvegarde</translation>
-    </message>
-    <message>
         <source>* = optional</source>
         <translation>* = facultatif</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Add manufacturer</source>
-        <comment>button that adds the typed manufacturer</comment>
-        <translation>Ajouter le constructeur</translation>
-    </message>
-    <message>
         <source>This name cannot be added: %1.</source>
         <translation>Ce nom ne peut pas être ajouté : %1.</translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation>Créer une sauve&amp;garde</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>&amp;Add manufacturer</source>
+        <comment>button that adds the typed manufacturer</comment>
+        <translation>Ajouter le cons&amp;tructeur</translation>
     </message>
 </context>
 <context>
@@ -382,54 +1104,72 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Chercher</translation>
-    </message>
-    <message>
-        <source>Create backups</source>
-        <translation>Créer une sauvegarde</translation>
-    </message>
-    <message>
         <source>* = optional</source>
         <translation>* = facultatif</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Delete car</source>
-        <comment>button that deletes the selected car</comment>
-        <translation>Supprimer la voiture</translation>
     </message>
     <message>
         <source>No.||Car</source>
         <comment>the car list&apos;s headings of number | id | name, separated by |</comment>
         <translation>No|Id.|Voiture</translation>
     </message>
+    <message>
+        <source>No car has the number &quot;%1&quot; (the list goes from 1 to %2).</source>
+        <translation>Aucune voiture ne porte le numéro « %1 » (la liste va de 1 à %2).</translation>
+    </message>
+    <message>
+        <source>No car&apos;s name contains &quot;%1&quot;.</source>
+        <translation>Aucun nom de voiture ne contient « %1 ».</translation>
+    </message>
+    <message>
+        <source>No further car above the selected one has &quot;%1&quot; in its name. Choose Down to search the other way.</source>
+        <translation>Aucune autre voiture au-dessus de celle choisie n&apos;a « %1 » dans son nom. Choisissez « Vers le bas » pour chercher dans l&apos;autre sens.</translation>
+    </message>
+    <message>
+        <source>No further car below the selected one has &quot;%1&quot; in its name. Choose Up to search the other way.</source>
+        <translation>Aucune autre voiture au-dessous de celle choisie n&apos;a « %1 » dans son nom. Choisissez « Vers le haut » pour chercher dans l&apos;autre sens.</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>C&amp;hercher</translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation>Créer une sauve&amp;garde</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te car</source>
+        <comment>button that deletes the selected car</comment>
+        <translation>Supprimer &amp;la voiture</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelFileNameValidator</name>
+    <message>
+        <source>A control character was refused: a file name cannot hold it.</source>
+        <translation>Un caractère de contrôle a été refusé : un nom de fichier ne peut pas le contenir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was refused: a file name cannot hold any of \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>« %1 » a été refusé : un nom de fichier ne peut contenir aucun des caractères \ / : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::RefusingValidator</name>
+    <message>
+        <source>This name holds at most %1 characters; the input that would make it longer was refused.</source>
+        <translation>Ce nom compte au plus %1 caractères ; la saisie qui l&apos;aurait allongé a été refusée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was refused: the game stores only the characters of Western European code page 1252.</source>
+        <translation>« %1 » a été refusé : le jeu n&apos;enregistre que les caractères de la page de codes d&apos;Europe occidentale 1252.</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::TForm1</name>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instructions</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
@@ -439,28 +1179,8 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Charger les fichiers nécessaires</translation>
     </message>
     <message>
-        <source>Mafia directory:</source>
-        <translation>Dossier de Mafia :</translation>
-    </message>
-    <message>
         <source>Choose the Mafia directory:</source>
         <translation>Choisissez le dossier de Mafia :</translation>
-    </message>
-    <message>
-        <source>Load files</source>
-        <translation>Charger les fichiers</translation>
-    </message>
-    <message>
-        <source>Add car</source>
-        <translation>Ajouter une voiture</translation>
-    </message>
-    <message>
-        <source>Delete car</source>
-        <translation>Supprimer une voiture</translation>
-    </message>
-    <message>
-        <source>Add manufacturer</source>
-        <translation>Ajouter un constructeur</translation>
     </message>
     <message>
         <source>Interrupted edit</source>
@@ -497,6 +1217,110 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
         <translation>Voulez-vous supprimer la voiture %1, &quot;%2&quot;, du jeu ?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instructions</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Mafia directory:</source>
+        <translation>&amp;Dossier de Mafia :</translation>
+    </message>
+    <message>
+        <source>&amp;Load files</source>
+        <translation>&amp;Charger les fichiers</translation>
+    </message>
+    <message>
+        <source>Add &amp;car</source>
+        <translation>A&amp;jouter une voiture</translation>
+    </message>
+    <message>
+        <source>&amp;Delete car</source>
+        <translation>&amp;Supprimer une voiture</translation>
+    </message>
+    <message>
+        <source>Add ma&amp;nufacturer</source>
+        <translation>Ajouter un c&amp;onstructeur</translation>
+    </message>
+    <message>
+        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
+        <translation>Ce dossier n&apos;a pas de dossier « tables » : ce n&apos;est pas le dossier du jeu Mafia.</translation>
+    </message>
+    <message>
+        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
+        <translation>tables/version.txt est absent ou illisible : il indique la langue du jeu, sans laquelle Velmaro ne trouve pas la base de textes.</translation>
+    </message>
+    <message>
+        <source>These tables are missing, so the files cannot be loaded: %1.</source>
+        <translation>Ces tables manquent, les fichiers ne peuvent donc pas être chargés : %1.</translation>
+    </message>
+    <message>
+        <source>Loading the tables of %1 ...</source>
+        <translation>Chargement des tables de %1 ...</translation>
+    </message>
+    <message>
+        <source>The tables could not be loaded: %1 is not readable.</source>
+        <translation>Les tables n&apos;ont pu être chargées : %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
+        <translation>Chargé : %1 – voitures : %2, véhicules : %3, constructeurs : %4.</translation>
+    </message>
+    <message>
+        <source>Adding the car &quot;%1&quot; ...</source>
+        <translation>Ajout de la voiture « %1 » ...</translation>
+    </message>
+    <message>
+        <source>Deleting the car &quot;%1&quot; ...</source>
+        <translation>Suppression de la voiture « %1 » ...</translation>
+    </message>
+    <message>
+        <source>Adding the manufacturer &quot;%1&quot; ...</source>
+        <translation>Ajout du constructeur « %1 » ...</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
+        <translation>Aucun programme n&apos;a été trouvé pour ouvrir le fichier d&apos;aide. Ouvrez-le vous-même dans un navigateur web :</translation>
+    </message>
+    <message>
+        <source>No mail program could be found. Write to this address yourself:</source>
+        <translation>Aucun programme de courrier n&apos;a été trouvé. Écrivez vous-même à cette adresse :</translation>
+    </message>
+    <message>
+        <source>No web browser could be found. Open this address yourself:</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé. Ouvrez vous-même cette adresse :</translation>
+    </message>
+    <message>
+        <source>Velmaro closes when the running edit has ended.</source>
+        <translation>Velmaro se fermera dès que la modification en cours sera terminée.</translation>
+    </message>
+    <message>
+        <source>Close Velmaro?</source>
+        <translation>Fermer Velmaro ?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
+        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Fermer Velmaro et perdre ce qui a été saisi ?</translation>
     </message>
 </context>
 </TS>

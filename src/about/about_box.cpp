@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -28,6 +29,18 @@ QString HomePage()
 QString ContactMail()
 {
     return QStringLiteral(VELMARO_CONTACT_MAIL);
+}
+
+bool IsConfiguredLink(const QString& address)
+{
+    if (address.trimmed().isEmpty())
+        return false;
+    // The example domains (RFC 2606) stand for an address not chosen yet.
+    const QString host = address.contains(QLatin1Char('@')) ? address.section(QLatin1Char('@'), -1)
+                                                              : QUrl(address).host();
+    static const QRegularExpression placeholder(QStringLiteral("(^|\\.)example\\.(org|com|net)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    return !host.isEmpty() && !placeholder.match(host).hasMatch();
 }
 
 bool IsOpenableLink(const QUrl& link)
@@ -80,16 +93,20 @@ QString TForm5::AboutText()
                        .arg(i18n::AppTitleAndVersion(), QLatin1String(i18n::kAppDate));
     text += tr("The program is still in beta status and has faults and no full performance range.<br>",
                "beta note");
-    text += tr("Unicode character set (i.e. Russian) is not supported!<br>", "character set note");
+    text += tr("Unicode character set (e.g. Russian) is not supported!<br>", "character set note");
     text += tr("For damages of any type no liability is assumed!<br><br><br>", "liability note");
     text += tr("French translation: the Velmaro team", "credit for the French translation") + QLatin1String("<br><br>");
     text += tr("© The authors of Velmaro. All rights reserved.", "rights notice") + QLatin1String("<br>");
-    const QString homePage = HomePage().toHtmlEscaped();
-    text += tr("Home page: %1", "link to the home page")
-                .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(homePage))
-        + QLatin1String("<br>");
-    const QString mail = ContactMail().toHtmlEscaped();
-    text += tr("Mail: %1", "mail link").arg(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(mail));
+    // A build that names no home page or no address (or only a placeholder of the example
+    // domains) shows no link for it rather than one that leads nowhere.
+    QStringList links;
+    if (const QString homePage = HomePage(); IsConfiguredLink(homePage))
+        links.append(tr("Home page: %1", "link to the home page")
+                         .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(homePage.toHtmlEscaped())));
+    if (const QString mail = ContactMail(); IsConfiguredLink(mail))
+        links.append(tr("Mail: %1", "mail link")
+                         .arg(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(mail.toHtmlEscaped())));
+    text += links.join(QLatin1String("<br>"));
     return text;
 }
 

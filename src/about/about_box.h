@@ -20,6 +20,10 @@ namespace velmaro::about {
 QString HomePage();
 QString ContactMail();
 
+// Whether a configured home page or mail address is a real one: not empty and not in one of the
+// example domains that stand for an address not chosen yet.
+bool IsConfiguredLink(const QString& address);
+
 // Only web pages and mail addresses are opened from the About text; anything else a link might
 // name (a local file, a program) is not.
 bool IsOpenableLink(const QUrl& link);

@@ -118,8 +118,11 @@ AddCarPage::AddCarPage(Dialogs& dialogs, ModelNameCheck modelNameCheck, QWidget*
     m_problem = Named<QLabel>("AddCarProblem", this);
     m_problem->setWordWrap(true);
     m_problem->setTextFormat(Qt::PlainText);
-    // Back on page 1 has nowhere to go.
+    // Back on page 1 has nowhere to go: it keeps its place in the layout, hidden.
     m_button23->setEnabled(false);
+    QSizePolicy keepsPlace = m_button23->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    m_button23->setSizePolicy(keepsPlace);
 
     // The three pages and the buttons of each place lie on top of each other; one of each shows.
     auto* layout = new QGridLayout(this);
@@ -149,12 +152,11 @@ void AddCarPage::buildPage1()
 {
     m_label8 = Named<QLabel>("Label8", m_panel1);
     m_edit16 = Named<QLineEdit>("Edit16", m_panel1);
-    m_edit16->setMaxLength(kCarNameMaxLength);
-    m_edit16->setValidator(new Cp1252Validator(m_edit16));
+    // The limits refuse a longer text whole, and say so, rather than cutting a paste mid-word.
+    m_edit16->setValidator(new Cp1252Validator(m_edit16, kCarNameMaxLength));
     m_label13 = Named<QLabel>("Label13", m_panel1);
     m_edit18 = Named<QLineEdit>("Edit18", m_panel1);
-    m_edit18->setMaxLength(kModelFileNameMaxLength);
-    m_edit18->setValidator(new ModelFileNameValidator(m_edit18));
+    m_edit18->setValidator(new ModelFileNameValidator(m_edit18, kModelFileNameMaxLength));
     m_label35 = Named<QLabel>("Label35", m_panel1);
     static constexpr std::array<const char*, 6> kCarDataNames = {"Edit25", "Edit26", "Edit27",
                                                                  "Edit28", "Edit29", "Edit30"};
@@ -272,6 +274,8 @@ void AddCarPage::buildPage2()
     m_label6 = Named<QLabel>("Label6", m_panel2);
     m_edit15 = Named<FileBox>("Edit15", m_panel2);
     m_edit15->setSeveralFiles(true);
+    // The common textures are optional: a choice made can be taken back.
+    m_edit15->setClearable(true);
     m_label6->setBuddy(m_edit15);
     const int commonLine = static_cast<int>(m_rows.size()) + 1;
     page2->addWidget(m_label6, commonLine, 2, Qt::AlignRight);
@@ -355,7 +359,7 @@ void AddCarPage::showPage(int page)
     const std::array<QWidget*, 3> panels = {m_panel1, m_panel2, m_panel3};
     for (int i = 0; i < 3; ++i) {
         const auto& [back, next] = buttons[static_cast<std::size_t>(i)];
-        back->setVisible(i == page);
+        back->setVisible(i == page && back != m_button23);
         next->setVisible(i == page);
     }
     // The shown panel last, so that the page never shows none.
@@ -480,6 +484,19 @@ AddCarPage::Inputs AddCarPage::inputs() const
     inputs.ownPreview = m_radioButton3->isChecked();
     inputs.preview = m_edit19->paths();
     return inputs;
+}
+
+bool AddCarPage::hasEntries() const
+{
+    const Inputs entered = inputs();
+    bool any = !entered.carName.isEmpty() || !entered.modelName.isEmpty() || !entered.commonTextures.isEmpty()
+               || !entered.explosionModel.isEmpty() || !entered.preview.isEmpty();
+    for (const QString& field : entered.carData)
+        any = any || !field.isEmpty();
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        any = any || !entered.colourNames[r].isEmpty() || !entered.colourModels[r].isEmpty()
+              || !entered.colourTextures[r].isEmpty();
+    return any;
 }
 
 void AddCarPage::restoreInputs(const Inputs& inputs)
@@ -806,15 +823,15 @@ void AddCarPage::retranslateUi()
     m_radioButton3->setText(tr("Own preview picture:"));
     m_radioButton4->setText(tr("Existing preview picture:"));
     m_label31->setText(tr("Use shadow model of:"));
-    m_checkBox1->setText(tr("Create backups"));
+    m_checkBox1->setText(tr("Create bac&kups"));
 
     for (QLabel* optional : {m_label29, m_label30, m_label34})
         optional->setText(tr("* = optional"));
     for (QPushButton* back : {m_button23, m_button20, m_button21})
-        back->setText(tr("Back"));
-    m_button22->setText(tr("Next"));
-    m_button19->setText(tr("Next"));
-    m_button17->setText(tr("Add car", "button that installs the car"));
+        back->setText(tr("&Back"));
+    m_button22->setText(tr("Ne&xt"));
+    m_button19->setText(tr("Ne&xt"));
+    m_button17->setText(tr("&Add car", "button that installs the car"));
 
     m_openTitle = tr("Open");
     m_modelFilter = DialogFilter(tr("Mafia model files (*.4ds)"), "*.4ds");
@@ -826,6 +843,7 @@ void AddCarPage::retranslateUi()
     }
     for (FileBox* box : {m_edit14, m_edit15, m_edit19})
         box->setBrowseToolTip(m_openTitle);
+    m_edit15->setClearToolTip(tr("Clear the common textures"));
     const auto* pictures = qobject_cast<const QStandardItemModel*>(m_comboBox5->model());
     for (int row = 0; row < m_comboBox5->count(); ++row) {
         QStandardItem* item = pictures->item(row);

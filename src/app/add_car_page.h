@@ -74,6 +74,9 @@ public:
     QString unavailableText() const;
 
     Inputs inputs() const;
+    // Whether the player has typed or chosen anything of a car yet (the choice lists' defaults
+    // do not count).
+    bool hasEntries() const;
     // Puts back what `inputs()` gave, on the lists of the load since; positions the lists no
     // longer have keep the load's choice.
     void restoreInputs(const Inputs& inputs);

@@ -15,6 +15,14 @@
 
 namespace velmaro::app {
 
+namespace {
+
+// The manufacturer's name is shown in the car menu's column as the car names are in theirs: it
+// takes the car name's limit, which the menu shows whole.
+constexpr int kManufacturerNameMaxLength = 32;
+
+} // namespace
+
 AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, QWidget* parent)
     : QGroupBox(parent)
     , m_nameCheck(std::move(nameCheck))
@@ -23,7 +31,7 @@ AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, QWidget* parent)
 
     m_label39 = Named<QLabel>("Label39", this);
     m_edit1 = Named<QLineEdit>("Edit1", this);
-    m_edit1->setValidator(new Cp1252Validator(m_edit1));
+    m_edit1->setValidator(new Cp1252Validator(m_edit1, kManufacturerNameMaxLength));
     m_label39->setBuddy(m_edit1);
     m_nameProblem = Named<QLabel>("ManufacturerNameProblem", this);
     m_nameProblem->setWordWrap(true);
@@ -35,8 +43,10 @@ AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, QWidget* parent)
     m_label9 = Named<QLabel>("Label9", this);
     m_button4 = Named<QPushButton>("Button4", this);
     m_button1 = Named<QPushButton>("Button1", this);
-    // Back has no page to go back to; it stays as the layout has it, greyed.
+    // Back has no page to go back to, and nothing on this page is optional: both stay hidden.
     m_button4->setEnabled(false);
+    m_button4->setVisible(false);
+    m_label9->setVisible(false);
 
     auto* name = new QGridLayout;
     name->addWidget(m_label39, 0, 0);
@@ -138,10 +148,10 @@ void AddManufacturerPage::retranslateUi()
 {
     setTitle(tr("Add manufacturer"));
     m_label39->setText(tr("New manufacturer:"));
-    m_checkBox3->setText(tr("Create backups"));
+    m_checkBox3->setText(tr("Create bac&kups"));
     m_label9->setText(tr("* = optional"));
-    m_button4->setText(tr("Back"));
-    m_button1->setText(tr("Add manufacturer", "button that adds the typed manufacturer"));
+    m_button4->setText(tr("&Back"));
+    m_button1->setText(tr("&Add manufacturer", "button that adds the typed manufacturer"));
     showNameProblem();
 }
 

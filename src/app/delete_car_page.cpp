@@ -75,8 +75,15 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     m_label38 = Named<QLabel>("Label38", this);
     m_button24 = Named<QPushButton>("Button24", this);
     m_button25 = Named<QPushButton>("Button25", this);
-    // Back has no page to go back to; it stays as the layout has it, greyed.
+    // Back has no page to go back to, and nothing on this page is optional: both stay hidden.
     m_button24->setEnabled(false);
+    m_button24->setVisible(false);
+    m_label38->setVisible(false);
+    // What the last search found, when it found nothing.
+    m_searchResult = Named<QLabel>("SearchResult", this);
+    m_searchResult->setWordWrap(true);
+    m_searchResult->setTextFormat(Qt::PlainText);
+    m_searchResult->setVisible(false);
 
     auto* find = new QHBoxLayout;
     find->addWidget(m_edit32, 1);
@@ -99,6 +106,7 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     side->addLayout(find);
     side->addLayout(searchBy);
     side->addWidget(panel6);
+    side->addWidget(m_searchResult);
     side->addSpacing(8);
     side->addWidget(m_checkBox2);
     side->addStretch(1);
@@ -143,6 +151,7 @@ void DeleteCarPage::resetInputs()
     SetEnabled({m_button25, m_button28}, false);
     m_edit32->clear();
     m_edit32->setEnabled(false);
+    showSearchResult({});
     SetEnabled({m_checkBox2, m_label38}, false);
 }
 
@@ -275,9 +284,47 @@ void DeleteCarPage::Button28Click()
         found = FindCarByNumber(m_cars.size(), text.toStdString());
     }
     if (found) {
+        showSearchResult({});
         selectCar(*found);
         focusSearchText();
+        return;
     }
+    // The selection stays where it was; the line below the search says why.
+    if (m_radioButton5->isChecked())
+        m_lastMiss = Miss::Number;
+    else if (shownDirection() == SearchDirection::Up)
+        m_lastMiss = selectedCar() ? Miss::NameAbove : Miss::Name;
+    else
+        m_lastMiss = selectedCar() ? Miss::NameBelow : Miss::Name;
+    m_lastMissText = text;
+    showSearchResult(missText());
+}
+
+QString DeleteCarPage::missText() const
+{
+    switch (m_lastMiss) {
+    case Miss::None: return {};
+    case Miss::Number:
+        return tr("No car has the number \"%1\" (the list goes from 1 to %2).").arg(m_lastMissText).arg(m_cars.size());
+    case Miss::Name: return tr("No car's name contains \"%1\".").arg(m_lastMissText);
+    case Miss::NameAbove:
+        return tr("No further car above the selected one has \"%1\" in its name. Choose Down to search the "
+                  "other way.")
+            .arg(m_lastMissText);
+    case Miss::NameBelow:
+        return tr("No further car below the selected one has \"%1\" in its name. Choose Up to search the "
+                  "other way.")
+            .arg(m_lastMissText);
+    }
+    return {};
+}
+
+void DeleteCarPage::showSearchResult(const QString& text)
+{
+    if (text.isEmpty())
+        m_lastMiss = Miss::None;
+    m_searchResult->setText(text);
+    m_searchResult->setVisible(!text.isEmpty());
 }
 
 void DeleteCarPage::Edit32KeyDown()
@@ -333,11 +380,12 @@ void DeleteCarPage::retranslateUi()
     m_radioButton6->setText(tr("Car"));
     m_radioButton7->setText(tr("Up"));
     m_radioButton8->setText(tr("Down"));
-    m_button28->setText(tr("Find"));
-    m_checkBox2->setText(tr("Create backups"));
+    m_button28->setText(tr("F&ind"));
+    m_checkBox2->setText(tr("Create bac&kups"));
     m_label38->setText(tr("* = optional"));
-    m_button24->setText(tr("Back"));
-    m_button25->setText(tr("Delete car", "button that deletes the selected car"));
+    m_button24->setText(tr("&Back"));
+    m_button25->setText(tr("Dele&te car", "button that deletes the selected car"));
+    showSearchResult(missText());
 }
 
 } // namespace velmaro::app

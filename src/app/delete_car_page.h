@@ -77,9 +77,15 @@ private:
     // Gives the search text the keyboard focus with the caret at its end.
     void focusSearchText();
     void focusSearchTextIfShown();
+    // The line below the search: why the last Find selected nothing, in the language shown.
+    enum class Miss { None, Number, Name, NameAbove, NameBelow };
+    QString missText() const;
+    void showSearchResult(const QString& text);
 
     std::vector<std::string> m_cars;
     RememberedSearchDirection m_rememberedDirection;
+    Miss m_lastMiss = Miss::None;
+    QString m_lastMissText;
 
     QTableWidget* m_stringGrid1;
     QLineEdit* m_edit32;
@@ -94,6 +100,7 @@ private:
     QLabel* m_label38;
     QPushButton* m_button24;
     QPushButton* m_button25;
+    QLabel* m_searchResult;
 };
 
 } // namespace velmaro::app

@@ -30,6 +30,35 @@ void FileBox::setPaths(const QStringList& paths)
     setText(m_several ? CommaText(shown) : shown.value(0));
     // A narrow box shows only the end of a long path; the tip shows every file whole.
     setToolTip(shown.join(QLatin1Char('\n')));
+    updateClearAction();
+}
+
+void FileBox::setClearable(bool clearable)
+{
+    if (clearable && !m_clear) {
+        m_clear = addAction(style()->standardIcon(QStyle::SP_LineEditClearButton), QLineEdit::TrailingPosition);
+        m_clear->setObjectName(objectName() + QLatin1String("Clear"));
+        connect(m_clear, &QAction::triggered, this, [this] {
+            if (isEnabled())
+                clearPaths();
+        });
+    } else if (!clearable && m_clear) {
+        delete m_clear;
+        m_clear = nullptr;
+    }
+    updateClearAction();
+}
+
+void FileBox::setClearToolTip(const QString& text)
+{
+    if (m_clear)
+        m_clear->setToolTip(text);
+}
+
+void FileBox::updateClearAction()
+{
+    if (m_clear)
+        m_clear->setVisible(!m_paths.isEmpty());
 }
 
 void FileBox::setBrowseToolTip(const QString& text)
@@ -47,6 +76,13 @@ void FileBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F4:
         if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
             m_browse->trigger();
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (m_clear && event->modifiers() == Qt::NoModifier) {
+            m_clear->trigger();
             return;
         }
         break;

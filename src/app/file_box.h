@@ -2,6 +2,7 @@
 // A file box of the add-car wizard: a read-only field with a button, whose text changes only
 // through the file dialog the button opens or when the wizard empties it. It keeps the full paths
 // chosen; its text shows them: a one-file box its path, a box for several files their comma text.
+// An optional box can be emptied again.
 
 #include <QLineEdit>
 #include <QStringList>
@@ -29,6 +30,12 @@ public:
 
     void setBrowseToolTip(const QString& text);
 
+    // A box for an optional choice gets a second button that empties it (also Delete and
+    // Backspace in the box); it shows only while the box holds a file. Its action is named after
+    // the box with "Clear" appended.
+    void setClearable(bool clearable);
+    void setClearToolTip(const QString& text);
+
 signals:
     // The button was pressed, or Space, Enter or F4 in the box: the owner opens the dialog.
     void browseRequested();
@@ -37,7 +44,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void updateClearAction();
+
     QAction* m_browse;
+    QAction* m_clear = nullptr;
     QStringList m_paths;
     bool m_several = false;
 };

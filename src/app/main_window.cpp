@@ -16,6 +16,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -41,9 +45,12 @@ namespace velmaro::app {
 
 namespace {
 
-// The window's client area below the menu bar, status bar included.
+// The window's smallest client area below the menu bar, status bar included; it can grow.
 constexpr int kClientWidth = 674;
 constexpr int kClientHeight = 452;
+
+// The key of the window's size and place in the settings.
+constexpr char kGeometryKey[] = "window/geometry";
 
 constexpr int kGermanItem = 0;
 constexpr int kEnglishItem = 1;
@@ -81,6 +88,7 @@ public:
         , m_centralWasEnabled(window.centralWidget()->isEnabled())
         , m_menuWasEnabled(window.menuBar()->isEnabled())
     {
+        ++m_window.m_busy;
         m_window.centralWidget()->setEnabled(false);
         m_window.menuBar()->setEnabled(false);
     }
@@ -88,6 +96,11 @@ public:
     {
         m_window.centralWidget()->setEnabled(m_centralWasEnabled);
         m_window.menuBar()->setEnabled(m_menuWasEnabled);
+        // A close asked for during the edit comes now that it has ended.
+        if (--m_window.m_busy == 0 && m_window.m_closeWhenIdle) {
+            m_window.m_closeWhenIdle = false;
+            QTimer::singleShot(0, &m_window, &QWidget::close);
+        }
     }
     BusyGuard(const BusyGuard&) = delete;
     BusyGuard& operator=(const BusyGuard&) = delete;
@@ -98,13 +111,38 @@ private:
     bool m_menuWasEnabled;
 };
 
+// While the tables are read or written: the wait cursor, and the status bar says what runs. Not
+// held while a box waits for the player, whose cursor stays the arrow.
+class TForm1::WaitCursor {
+public:
+    WaitCursor(TForm1& window, const QString& doing)
+        : m_window(window)
+    {
+        ++m_window.m_busy;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_window.showStatus(doing);
+        // The work runs before the event loop comes round again: the line is painted now.
+        m_window.statusBar()->repaint();
+    }
+    ~WaitCursor()
+    {
+        QApplication::restoreOverrideCursor();
+        --m_window.m_busy;
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    TForm1& m_window;
+};
+
 TForm1::TForm1(WindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // The window is laid out for an 8-point font; the family stays the system's.
     QFont windowFont = font();
     windowFont.setPointSize(8);
@@ -147,15 +185,20 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     setCentralWidget(central);
 
     auto* statusBar1 = Named<QStatusBar>("StatusBar1", this);
-    statusBar1->setSizeGripEnabled(false);
+    statusBar1->setSizeGripEnabled(true);
+    // What the window is doing or has done, and why a field refused input; the clock after it.
+    m_statusMessage = Named<QLabel>("StatusBar1Message", statusBar1);
+    m_statusMessage->setTextFormat(Qt::PlainText);
+    m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar1->addWidget(m_statusMessage, 1);
     m_clockText = Named<QLabel>("StatusBar1Text", statusBar1);
-    statusBar1->addWidget(m_clockText, 1);
+    statusBar1->addWidget(m_clockText);
     setStatusBar(statusBar1);
     m_clock = new StatusClock(m_clockText, QLocale::system(), this);
 
     // The About box lives as long as the window, hidden until asked for. It does not keep the
     // program running once the window is closed.
-    m_form5 = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url); });
+    m_form5 = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url, m_form5.get()); });
     m_form5->setAttribute(Qt::WA_QuitOnClose, false);
     // The About box is a window of its own, not a child of this one: it takes the icon itself.
     const QIcon icon(QString::fromLatin1(kWindowIcon));
@@ -171,8 +214,14 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     m_speedButton1->setChecked(true);
     ResetInputs();
     retranslateUi();
+    watchRefusals();
+    // Enter presses the button that has the keyboard focus, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    resize(minimumSize());
+    restoreGeometry(settings().value(QLatin1String(kGeometryKey)).toByteArray());
 }
 
 TForm1::~TForm1() = default;
@@ -187,6 +236,10 @@ void TForm1::buildMenu()
     m_mm20->setObjectName(QStringLiteral("MM20"));
     m_mm22 = m_mm20->addAction(QString(), this, &TForm1::MM22Click);
     m_mm22->setObjectName(QStringLiteral("MM22"));
+    // F1 opens the help wherever the focus is in the window.
+    m_mm22->setShortcut(QKeySequence(Qt::Key_F1));
+    m_mm22->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_mm22);
     m_mm21 = m_mm20->addAction(QString(), this, &TForm1::MM21Click);
     m_mm21->setObjectName(QStringLiteral("MM21"));
 }
@@ -214,21 +267,33 @@ QWidget* TForm1::buildLoadBox()
     m_groupBox3 = Named<QGroupBox>("GroupBox3");
     m_label32 = Named<QLabel>("Label32", m_groupBox3);
     m_advDirectoryEdit1 = Named<QLineEdit>("AdvDirectoryEdit1", m_groupBox3);
-    // Filled only by the folder browser, by start-up and by the directory check.
-    m_advDirectoryEdit1->setReadOnly(true);
+    // Filled by the folder browser, by start-up, or typed and pasted; each is checked the same.
     m_label32->setBuddy(m_advDirectoryEdit1);
-    m_browseFolder = m_advDirectoryEdit1->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                                    QLineEdit::TrailingPosition);
+    // The folder button is a button of its own, reached with Tab like the others.
+    m_browseFolder = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), m_groupBox3);
     m_browseFolder->setObjectName(QStringLiteral("AdvDirectoryEdit1Browse"));
+    m_browseButton = Named<QToolButton>("AdvDirectoryEdit1Button", m_groupBox3);
+    m_browseButton->setDefaultAction(m_browseFolder);
+    m_browseButton->setFocusPolicy(Qt::StrongFocus);
     m_button26 = Named<QPushButton>("Button26", m_groupBox3);
+    m_directoryProblem = Named<QLabel>("DirectoryProblem", m_groupBox3);
+    m_directoryProblem->setTextFormat(Qt::PlainText);
+    m_directoryProblem->setWordWrap(true);
+    m_directoryProblem->setVisible(false);
 
     auto* layout = new QGridLayout(m_groupBox3);
-    layout->addWidget(m_label32, 0, 0, 1, 2);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(m_label32, 0, 0, 1, 3);
     layout->addWidget(m_advDirectoryEdit1, 1, 0);
-    layout->addWidget(m_button26, 1, 1);
+    layout->addWidget(m_browseButton, 1, 1);
+    layout->addWidget(m_button26, 1, 2);
+    layout->addWidget(m_directoryProblem, 2, 0, 1, 3);
     layout->setColumnStretch(0, 1);
+    setTabOrder(m_advDirectoryEdit1, m_browseButton);
+    setTabOrder(m_browseButton, m_button26);
 
-    connect(m_advDirectoryEdit1, &QLineEdit::textChanged, this, &TForm1::AdvDirectoryEdit1Change);
+    connect(m_advDirectoryEdit1, &QLineEdit::textChanged, this, &TForm1::AdvDirectoryEdit1Typed);
+    connect(m_advDirectoryEdit1, &QLineEdit::editingFinished, this, &TForm1::AdvDirectoryEdit1EditingFinished);
     connect(m_browseFolder, &QAction::triggered, this, &TForm1::AdvDirectoryEdit1Browse);
     connect(m_button26, &QPushButton::clicked, this, &TForm1::Button26Click);
     return m_groupBox3;
@@ -261,19 +326,25 @@ QWidget* TForm1::buildPageButtons()
 void TForm1::retranslateUi()
 {
     setWindowTitle(i18n::AppTitleAndVersion());
-    m_mm10->setTitle(tr("File"));
-    m_mm11->setText(tr("Exit"));
-    m_mm20->setTitle(tr("Help"));
-    m_mm22->setText(tr("Instructions"));
-    m_mm21->setText(tr("About"));
+    // The & marks each menu's and button's Alt shortcut: every language picks its letters so that
+    // no two of the controls shown together share one.
+    m_mm10->setTitle(tr("&File"));
+    m_mm11->setText(tr("E&xit"));
+    m_mm20->setTitle(tr("&Help"));
+    m_mm22->setText(tr("&Instructions"));
+    m_mm21->setText(tr("&About"));
     m_radioGroup1->setTitle(tr("Language"));
     m_groupBox3->setTitle(tr("Load required files"));
-    m_label32->setText(tr("Mafia directory:"));
+    m_label32->setText(tr("&Mafia directory:"));
+    m_browseFolder->setText(tr("Choose the Mafia directory:"));
     m_browseFolder->setToolTip(tr("Choose the Mafia directory:"));
-    m_button26->setText(tr("Load files"));
-    m_speedButton1->setText(tr("Add car"));
-    m_speedButton2->setText(tr("Delete car"));
-    m_speedButton3->setText(tr("Add manufacturer"));
+    m_button26->setText(tr("&Load files"));
+    m_speedButton1->setText(tr("Add &car"));
+    m_speedButton2->setText(tr("&Delete car"));
+    m_speedButton3->setText(tr("Add ma&nufacturer"));
+    showDirectoryProblem();
+    if (m_status)
+        showStatus(m_status());
     m_groupBox1->retranslateUi();
     m_groupBox5->retranslateUi();
     m_groupBox2->retranslateUi();
@@ -319,6 +390,14 @@ void TForm1::FormShow()
 {
     SpeedButton1Click();
 
+    // The language first, so that a box the directory check shows (an interrupted edit put
+    // back) speaks it.
+    const int languageId =
+        m_services.systemLanguageId ? m_services.systemLanguageId() : platform::SystemLanguageId();
+    if (QAbstractButton* item = m_languageItems->button(LanguageItemForSystemId(languageId)))
+        item->setChecked(true);
+    RadioGroup1Click();
+
     // A directory named on the command line is used as the registry's would be.
     QString gameDir;
     if (m_services.gameDirArgument)
@@ -328,12 +407,6 @@ void TForm1::FormShow()
                                                                     : platform::ReadRegistryGameDir());
     if (game::GameDirectory::HasTablesFolder(gameDir))
         m_advDirectoryEdit1->setText(gameDir);
-
-    const int languageId =
-        m_services.systemLanguageId ? m_services.systemLanguageId() : platform::SystemLanguageId();
-    if (QAbstractButton* item = m_languageItems->button(LanguageItemForSystemId(languageId)))
-        item->setChecked(true);
-    RadioGroup1Click();
 }
 
 void TForm1::RadioGroup1Click()
@@ -405,12 +478,62 @@ void TForm1::MM22Click()
     for (const QString& folder : HelpFolders(programDir)) {
         const QString path = QDir(folder).filePath(m_helpFile);
         if (QFileInfo(path).isFile()) {
-            openUrl(QUrl::fromLocalFile(path));
+            openUrl(QUrl::fromLocalFile(path), this);
             return;
         }
     }
     const operations::Message message = operations::HelpMissingMessage();
     dialogs().showMessage(this, {QMessageBox::Warning, message.caption, message.text, {}, {}});
+}
+
+void TForm1::AdvDirectoryEdit1Typed()
+{
+    // Text set by the program (start-up, the folder button) is checked at once; typed text when
+    // the typing ends, so that the check's separator never lands in the middle of a name.
+    if (m_advDirectoryEdit1->isModified()) {
+        m_button26->setEnabled(false);
+        m_directoryProblem->setVisible(false);
+        return;
+    }
+    AdvDirectoryEdit1Change();
+}
+
+void TForm1::AdvDirectoryEdit1EditingFinished()
+{
+    if (!m_advDirectoryEdit1->isModified())
+        return;
+    m_advDirectoryEdit1->setModified(false);
+    AdvDirectoryEdit1Change();
+}
+
+QString TForm1::directoryProblem() const
+{
+    const QString dir = m_advDirectoryEdit1->text();
+    if (dir.isEmpty() || m_directory.loadEnabled())
+        return {};
+    if (!game::GameDirectory::HasTablesFolder(dir))
+        return tr("This folder has no \"tables\" folder: it is not Mafia's game directory.");
+    const QString version =
+        game::ResolvePathIgnoringCase(m_directory.gameDir(), {QStringLiteral("tables"), QStringLiteral("version.txt")});
+    if (!QFileInfo(version).isFile() || m_directory.versionPath() != version)
+        return tr("tables/version.txt is missing or cannot be read: it names the game's language, "
+                  "without which Velmaro cannot find the text database.");
+    QStringList missing;
+    for (const game::TableCheck& table : m_directory.tableChecks()) {
+        if (table.required && !table.present)
+            missing.append(table.relativePath);
+    }
+    return tr("These tables are missing, so the files cannot be loaded: %1.").arg(missing.join(QLatin1String(", ")));
+}
+
+void TForm1::showDirectoryProblem()
+{
+    const QString problem = m_directoryProblem ? directoryProblem() : QString();
+    if (!m_directoryProblem)
+        return;
+    m_directoryProblem->setText(problem);
+    m_directoryProblem->setVisible(!problem.isEmpty());
+    m_button26->setToolTip(problem);
 }
 
 void TForm1::AdvDirectoryEdit1Change()
@@ -425,6 +548,7 @@ void TForm1::AdvDirectoryEdit1Change()
     if (!m_directory.gameDir().isEmpty())
         recoverInterruptedEdit();
     m_button26->setEnabled(m_directory.loadEnabled());
+    showDirectoryProblem();
 
     // The lists on the pages belong to the directory they were loaded from: an edit must never
     // write them into another directory's tables. So another directory closes the pages until
@@ -474,19 +598,38 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
 {
     const BusyGuard busy(*this);
     ClearTables();
-    game::LoadResult result = game::LoadGameTables(paths, languageCode, manufacturerMenuPresent);
-    if (!result.tables) {
-        const game::LoadError& error = *result.error;
-        const operations::Message message = operations::LoadErrorMessage(FromCp1252(error.fileName));
-        dialogs().showMessage(this, {QMessageBox::Critical, message.caption, message.text, {}, error.reason});
+    std::optional<game::LoadError> failed;
+    {
+        const WaitCursor working(*this, tr("Loading the tables of %1 ...").arg(QDir::toNativeSeparators(paths.gameDir)));
+        game::LoadResult result = game::LoadGameTables(paths, languageCode, manufacturerMenuPresent);
+        if (result.tables) {
+            m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
+            m_groupBox5->showCars(m_tables->cars);
+            m_groupBox1->fillLists(*m_tables, operations::CarsWithPicture(*m_tables, store()));
+            m_groupBox2->setManufacturerCount(m_tables->manufacturerList.size());
+            EnableInputs();
+            m_speedButton1->setToolTip(m_groupBox1->unavailableText());
+        } else {
+            failed = *result.error;
+        }
+    }
+    if (failed) {
+        const QString file = FromCp1252(failed->fileName);
+        m_status = [file] { return tr("The tables could not be loaded: %1 is not readable.").arg(file); };
+        showStatus(m_status());
+        // The reason is part of the box's text, not hidden behind its details.
+        const operations::Message message = operations::LoadErrorMessage(file);
+        dialogs().showMessage(this, {QMessageBox::Critical, message.caption, message.text, failed->reason, {}});
         return;
     }
-    m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
-    m_groupBox5->showCars(m_tables->cars);
-    m_groupBox1->fillLists(*m_tables, operations::CarsWithPicture(*m_tables, store()));
-    m_groupBox2->setManufacturerCount(m_tables->manufacturerList.size());
-    EnableInputs();
-    m_speedButton1->setToolTip(m_groupBox1->unavailableText());
+    const qsizetype cars = static_cast<qsizetype>(m_tables->cars.size());
+    const qsizetype vehicles = static_cast<qsizetype>(m_tables->vehicles.size());
+    const qsizetype manufacturers = static_cast<qsizetype>(m_tables->manufacturerItems.size());
+    const QString dir = QDir::toNativeSeparators(paths.gameDir);
+    m_status = [cars, vehicles, manufacturers, dir] {
+        return tr("Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.").arg(dir).arg(cars).arg(vehicles).arg(manufacturers);
+    };
+    showStatus(m_status());
 }
 
 void TForm1::ClearTables()
@@ -538,7 +681,10 @@ void TForm1::addCar(const operations::AddCarRequest& request, const QString& car
             return;
         approved.approvedReplacements = replaced;
     }
-    const operations::EditResult result = operations::AddCar(*m_tables, approved, store());
+    const operations::EditResult result = [&] {
+        const WaitCursor working(*this, tr("Adding the car \"%1\" ...").arg(carName));
+        return operations::AddCar(*m_tables, approved, store());
+    }();
     finishEdit(result, operations::CarAddedMessage(carName, manufacturer),
                operations::CarNotAddedMessage(carName, manufacturer),
                tr("The car was added to the tables, but these of its files could not be copied:"));
@@ -557,7 +703,10 @@ void TForm1::deleteCar(const operations::DeleteCarRequest& request)
                                           .arg(name),
                                       {}, {}}))
         return;
-    const operations::EditResult result = operations::DeleteCar(*m_tables, request, store());
+    const operations::EditResult result = [&] {
+        const WaitCursor working(*this, tr("Deleting the car \"%1\" ...").arg(name));
+        return operations::DeleteCar(*m_tables, request, store());
+    }();
     if (result.succeeded)
         m_groupBox5->carRemoved(request.carNumber);
     finishEdit(result, operations::CarRemovedMessage(name), operations::CarNotRemovedMessage(name),
@@ -570,7 +719,10 @@ void TForm1::addManufacturer(const operations::AddManufacturerRequest& request, 
     if (!m_tables)
         return;
     const BusyGuard busy(*this);
-    const operations::EditResult result = operations::AddManufacturer(*m_tables, request, store());
+    const operations::EditResult result = [&] {
+        const WaitCursor working(*this, tr("Adding the manufacturer \"%1\" ...").arg(shownName));
+        return operations::AddManufacturer(*m_tables, request, store());
+    }();
     finishEdit(result, operations::ManufacturerAddedMessage(shownName),
                operations::ManufacturerNotAddedMessage(shownName), QString());
 }
@@ -611,12 +763,83 @@ operations::FileStore& TForm1::store()
     return m_services.store ? *m_services.store : m_diskStore;
 }
 
-void TForm1::openUrl(const QUrl& url)
+QSettings& TForm1::settings()
 {
-    if (m_services.openUrl)
-        m_services.openUrl(url);
-    else
-        QDesktopServices::openUrl(url);
+    if (m_services.settings)
+        return *m_services.settings;
+    if (!m_ownSettings)
+        m_ownSettings = std::make_unique<QSettings>(QStringLiteral("Velmaro"), QStringLiteral("Velmaro"));
+    return *m_ownSettings;
+}
+
+void TForm1::openUrl(const QUrl& url, QWidget* parent)
+{
+    const bool opened = m_services.openUrl ? m_services.openUrl(url) : QDesktopServices::openUrl(url);
+    if (opened)
+        return;
+    // No browser or mail program: the player can still open it themselves, knowing where it is.
+    const QString caption = tr("Cannot open");
+    if (url.isLocalFile()) {
+        dialogs().showMessage(parent, {QMessageBox::Warning, caption,
+                                       tr("No program could be found to open the help file. Open it "
+                                          "in a web browser yourself:"),
+                                       QDir::toNativeSeparators(url.toLocalFile()), {}});
+    } else if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0) {
+        dialogs().showMessage(parent, {QMessageBox::Warning, caption,
+                                       tr("No mail program could be found. Write to this address "
+                                          "yourself:"),
+                                       url.path(), {}});
+    } else {
+        dialogs().showMessage(parent, {QMessageBox::Warning, caption,
+                                       tr("No web browser could be found. Open this address "
+                                          "yourself:"),
+                                       url.toString(), {}});
+    }
+}
+
+void TForm1::showStatus(const QString& text)
+{
+    m_statusMessage->setText(text);
+    m_statusMessage->setToolTip(text);
+}
+
+void TForm1::watchRefusals()
+{
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        const auto* validator = qobject_cast<const RefusingValidator*>(field->validator());
+        if (!validator)
+            continue;
+        connect(field, &QLineEdit::inputRejected, this, [this, validator] {
+            if (!validator->lastRefusal().isEmpty()) {
+                m_status = nullptr;
+                showStatus(validator->lastRefusal());
+            }
+        });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A load or an edit runs (a box it shows lets the close through): the window closes when it
+    // has ended, never in the middle of writing the tables.
+    if (m_busy > 0) {
+        event->ignore();
+        m_closeWhenIdle = true;
+        m_status = nullptr;
+        showStatus(tr("Velmaro closes when the running edit has ended."));
+        return;
+    }
+    if (m_tables && m_groupBox1->hasEntries()
+        && !dialogs().askQuestion(this, {QMessageBox::Question, tr("Close Velmaro?"),
+                                         tr("The car you began to enter on the \"Add car\" page has not "
+                                            "been added. Close Velmaro and lose what you entered?"),
+                                         {}, {}})) {
+        event->ignore();
+        return;
+    }
+    settings().setValue(QLatin1String(kGeometryKey), saveGeometry());
+    m_form5->close();
+    QMainWindow::closeEvent(event);
 }
 
 } // namespace velmaro::app

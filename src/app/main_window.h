@@ -28,6 +28,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSettings;
+class QToolButton;
 
 namespace velmaro::about {
 class TForm5;
@@ -48,8 +50,11 @@ struct WindowServices {
     std::function<int()> systemLanguageId;        // none: the system's language
     // A game directory named on the command line; it takes the registry's place at start.
     std::optional<QString> gameDirArgument;
-    // Opens a help file, a web page or a mail address; none: the system's handler.
-    std::function<void(const QUrl&)> openUrl;
+    // Opens a help file, a web page or a mail address and says whether something could open it;
+    // none: the system's handler.
+    std::function<bool(const QUrl&)> openUrl;
+    // Where the window keeps its size between runs; none: the user's settings of Velmaro.
+    QSettings* settings = nullptr;
     // The program file's folder, where the help files are looked for (see MM22Click); none: the
     // real one.
     std::optional<QString> programDir;
@@ -75,9 +80,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Waits for a running edit to end, and asks before a half-filled add-car wizard is lost.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     class BusyGuard;
+    class WaitCursor;
 
     void buildMenu();
     QWidget* buildLanguageGroup();
@@ -95,6 +103,13 @@ private:
     void MM22Click();
     void AdvDirectoryEdit1Change();
     void AdvDirectoryEdit1Browse();
+    // The folder typed or pasted into the field is checked when the typing ends (Enter, or the
+    // focus leaving the field), not at every keystroke.
+    void AdvDirectoryEdit1Typed();
+    void AdvDirectoryEdit1EditingFinished();
+    // Why the folder in the field cannot be loaded, below it; nothing when it can.
+    void showDirectoryProblem();
+    QString directoryProblem() const;
     void Button26Click();
     // Undoes an edit that was cut off in the directory just checked, and tells the user.
     void recoverInterruptedEdit();
@@ -114,7 +129,13 @@ private:
 
     Dialogs& dialogs();
     operations::FileStore& store();
-    void openUrl(const QUrl& url);
+    QSettings& settings();
+    // Opens `url`; when nothing can, a box over `parent` says so and names the file or address.
+    void openUrl(const QUrl& url, QWidget* parent);
+    // The status bar's message line.
+    void showStatus(const QString& text);
+    // Shows why a field refused what was typed or pasted into it.
+    void watchRefusals();
 
     WindowServices m_services;
     QtDialogs m_qtDialogs;
@@ -122,6 +143,13 @@ private:
     game::GameDirectory m_directory;
     std::unique_ptr<game::GameTables> m_tables;
     bool m_shown = false;
+    // Loads and edits running (a box shown during one lets events through); a close asked for
+    // meanwhile waits for the last to end.
+    int m_busy = 0;
+    bool m_closeWhenIdle = false;
+    // The status message of the last load, kept so that a change of language can say it again.
+    std::function<QString()> m_status;
+    std::unique_ptr<QSettings> m_ownSettings;
     // The help file of the language chosen, a bare file name.
     QString m_helpFile;
 
@@ -136,6 +164,8 @@ private:
     QLabel* m_label32 = nullptr;
     QLineEdit* m_advDirectoryEdit1 = nullptr;
     QAction* m_browseFolder = nullptr;
+    QToolButton* m_browseButton = nullptr;
+    QLabel* m_directoryProblem = nullptr;
     QPushButton* m_button26 = nullptr;
     QButtonGroup* m_pageButtons = nullptr;
     QPushButton* m_speedButton1 = nullptr;
@@ -144,6 +174,7 @@ private:
     AddCarPage* m_groupBox1 = nullptr;
     DeleteCarPage* m_groupBox5 = nullptr;
     AddManufacturerPage* m_groupBox2 = nullptr;
+    QLabel* m_statusMessage = nullptr;
     QLabel* m_clockText = nullptr;
     StatusClock* m_clock = nullptr;
     // The About box: a window of its own, made with this one and gone with it.

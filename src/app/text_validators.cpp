@@ -6,23 +6,78 @@
 
 namespace velmaro::app {
 
-QValidator::State Cp1252Validator::validate(QString& input, int& /*position*/) const
+namespace {
+
+// The first character of `text` that code page 1252 cannot hold, or none.
+QString FirstOutsideCp1252(const QString& text)
 {
-    return formats::Utf8ToCp1252(input.toStdString()) ? Acceptable : Invalid;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A surrogate pair is one character.
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, length);
+        if (!formats::Utf8ToCp1252(one.toStdString()))
+            return one;
+        i += length - 1;
+    }
+    return {};
 }
 
-QValidator::State ModelFileNameValidator::validate(QString& input, int& /*position*/) const
+} // namespace
+
+RefusingValidator::RefusingValidator(int maxLength, QObject* parent)
+    : QValidator(parent)
+    , m_maxLength(maxLength)
 {
-    if (!formats::Utf8ToCp1252(input.toStdString()))
+}
+
+QValidator::State RefusingValidator::validate(QString& input, int& /*position*/) const
+{
+    m_lastRefusal.clear();
+    const QString character = characterProblem(input);
+    if (!character.isEmpty()) {
+        m_lastRefusal = character;
         return Invalid;
-    for (const QChar c : input) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("\\/:*?\"<>|").contains(c))
-            return Invalid;
     }
-    if (input.isEmpty() || input == QLatin1String(".") || input == QLatin1String("..")
-        || input.endsWith(QLatin1Char('.')) || input.endsWith(QLatin1Char(' ')))
-        return Intermediate;
-    return Acceptable;
+    if (m_maxLength > 0 && input.size() > m_maxLength) {
+        m_lastRefusal = tr("This name holds at most %1 characters; the input that would make it longer was "
+                           "refused.")
+                            .arg(m_maxLength);
+        return Invalid;
+    }
+    return complete(input) ? Acceptable : Intermediate;
+}
+
+QString RefusingValidator::characterProblem(const QString& input) const
+{
+    if (const QString outside = FirstOutsideCp1252(input); !outside.isEmpty())
+        return tr("\"%1\" was refused: the game stores only the characters of Western European code page "
+                  "1252.")
+            .arg(outside);
+    return {};
+}
+
+bool RefusingValidator::complete(const QString& /*input*/) const
+{
+    return true;
+}
+
+QString ModelFileNameValidator::characterProblem(const QString& input) const
+{
+    if (QString problem = RefusingValidator::characterProblem(input); !problem.isEmpty())
+        return problem;
+    for (const QChar c : input) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return tr("A control character was refused: a file name cannot hold it.");
+        if (QStringLiteral("\\/:*?\"<>|").contains(c))
+            return tr("\"%1\" was refused: a file name cannot hold any of \\ / : * ? \" < > |.").arg(c);
+    }
+    return {};
+}
+
+bool ModelFileNameValidator::complete(const QString& input) const
+{
+    return !(input.isEmpty() || input == QLatin1String(".") || input == QLatin1String("..")
+             || input.endsWith(QLatin1Char('.')) || input.endsWith(QLatin1Char(' ')));
 }
 
 std::string ToCp1252(const QString& text)

@@ -1,6 +1,8 @@
 #pragma once
 // Fields whose text goes into a game table take only what the table can hold: the game's texts are
-// 8-bit code page 1252, so a character outside it is refused as it is typed or pasted.
+// 8-bit code page 1252, so a character outside it is refused as it is typed or pasted. A field
+// never drops input silently: the validator keeps why it refused the last input, and the window
+// shows that when the field reports the input rejected.
 
 #include <QValidator>
 
@@ -8,21 +10,53 @@
 
 namespace velmaro::app {
 
-class Cp1252Validator : public QValidator {
+class RefusingValidator : public QValidator {
     Q_OBJECT
 public:
-    using QValidator::QValidator;
+    // `maxLength` > 0: a text longer than that is refused whole (a paste is never cut mid-word).
+    explicit RefusingValidator(int maxLength, QObject* parent);
+
     State validate(QString& input, int& position) const override;
+
+    // Why the last input was refused, in the language shown when it was; empty when it was not.
+    const QString& lastRefusal() const { return m_lastRefusal; }
+    int maxLength() const { return m_maxLength; }
+
+protected:
+    // What is wrong with a character of `input` for this field, or empty.
+    virtual QString characterProblem(const QString& input) const;
+    // Whether the text is complete (not only on the way to a good one).
+    virtual bool complete(const QString& input) const;
+
+private:
+    int m_maxLength;
+    mutable QString m_lastRefusal;
+};
+
+// A text of the game's tables.
+class Cp1252Validator : public RefusingValidator {
+    Q_OBJECT
+public:
+    explicit Cp1252Validator(QObject* parent, int maxLength = 0)
+        : RefusingValidator(maxLength, parent)
+    {
+    }
 };
 
 // The model file name becomes the base name of the car's files: besides code page 1252 it refuses
 // the characters Windows does not allow in a file name. A name that is "." or "..", or ends in a
 // dot or a blank, can still be typed on the way to a good one but is not acceptable.
-class ModelFileNameValidator : public QValidator {
+class ModelFileNameValidator : public RefusingValidator {
     Q_OBJECT
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& position) const override;
+    explicit ModelFileNameValidator(QObject* parent, int maxLength = 0)
+        : RefusingValidator(maxLength, parent)
+    {
+    }
+
+protected:
+    QString characterProblem(const QString& input) const override;
+    bool complete(const QString& input) const override;
 };
 
 // The field's text as the game's 8-bit bytes; characters outside code page 1252 (which the

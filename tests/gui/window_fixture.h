@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -27,12 +29,16 @@ struct WindowStart {
     bool argumentNamesGame = false;            // the command line names the sample folder
     operations::FileStore* store = nullptr;
     std::optional<QString> programDir;         // where the window looks for its help folder
+    QString settingsFile;                      // the window's settings; empty: a fresh file of its own
 };
 
 class WindowFixture {
 public:
     explicit WindowFixture(const WindowStart& start = {})
         : folder(start.game)
+        , settings(start.settingsFile.isEmpty() ? settingsDir.filePath(QStringLiteral("velmaro.ini"))
+                                                : start.settingsFile,
+                   QSettings::IniFormat)
     {
         app::WindowServices services;
         services.dialogs = &dialogs;
@@ -43,7 +49,11 @@ public:
         const int languageId = start.languageId;
         services.systemLanguageId = [languageId] { return languageId; };
         services.programDir = start.programDir;
-        services.openUrl = [this](const QUrl& url) { openedUrls.append(url); };
+        services.openUrl = [this](const QUrl& url) {
+            openedUrls.append(url);
+            return urlsOpen;
+        };
+        services.settings = &settings;
         if (start.argumentNamesGame)
             services.gameDirArgument = QString::fromStdString(folder.root().string()); // as typed, no separator
         window = std::make_unique<app::TForm1>(std::move(services));
@@ -77,8 +87,11 @@ public:
     bool inputsUsable() const { return window->centralWidget()->isEnabled() && window->menuBar()->isEnabled(); }
 
     SampleFolder folder;
+    QTemporaryDir settingsDir;
+    QSettings settings; // never the settings of the user running the tests
     ScriptedDialogs dialogs;
     QList<QUrl> openedUrls; // help files, web pages and mail addresses the window asked to open
+    bool urlsOpen = true;   // whether a program could open them
     std::unique_ptr<app::TForm1> window;
 };
 
