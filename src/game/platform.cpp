@@ -242,18 +242,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& path)
     return std::move(content).str();
 }
 
-struct LocaleLanguage {
-    std::string_view locale;
-    int languageId;
-};
-
-// The locales whose language Velmaro has a translation for, as Windows numbers them.
-constexpr std::array<LocaleLanguage, 12> kLocaleLanguages = {{
-    {"de_DE", 1031}, {"de_CH", 2055}, {"de_AT", 3079}, {"de_LU", 4103}, {"de_LI", 5127},
-    {"fr_FR", 1036}, {"fr_BE", 2060}, {"fr_CA", 3084}, {"fr_CH", 4108}, {"fr_LU", 5132},
-    {"en_US", 1033}, {"en_GB", 2057},
-}};
-
 constexpr int kUsEnglish = 1033;
 constexpr int kGermanyGerman = 1031;
 constexpr int kFranceFrench = 1036;
@@ -526,13 +514,10 @@ std::string ReadRegistryGameDir(const std::vector<std::filesystem::path>& winePr
 
 int LanguageIdFromLocaleName(std::string_view localeName)
 {
-    // "de_AT.UTF-8", "fr_FR@euro": only language and region matter.
+    // "de_AT.UTF-8", "fr_CA@euro", "de": the language decides, whatever the region. A German or
+    // French speaker reads German or French best, so every German locale starts in German and every
+    // French one in French; the window takes the ids of Germany and France for them.
     localeName = localeName.substr(0, localeName.find_first_of(".@"));
-    for (const auto& entry : kLocaleLanguages) {
-        if (EqualIgnoringAsciiCase(localeName, entry.locale))
-            return entry.languageId;
-    }
-    // A German or French speaker in a region not listed still reads German or French best.
     const std::string_view language = localeName.substr(0, localeName.find('_'));
     if (EqualIgnoringAsciiCase(language, "de"))
         return kGermanyGerman;

@@ -50,8 +50,9 @@ bool RunningUnderWine();
 // Windows: the system default; elsewhere derived from the locale environment.
 int SystemLanguageId();
 
-// The Windows language id of a POSIX locale name such as "de_AT.UTF-8" or "fr_FR@euro". Names
-// Velmaro has no translation for, "C" and "POSIX" give 1033 (US English).
+// The Windows language id for a POSIX locale name such as "de_AT.UTF-8" or "fr_FR@euro": every
+// German locale (de, de_DE, de_AT, de_CH, ...) gives 1031 (German, Germany), every French one 1036
+// (French, France); other languages, "C" and "POSIX" give 1033 (US English).
 int LanguageIdFromLocaleName(std::string_view localeName);
 
 // Reads one environment variable; nothing when it is not set. Lets tests supply their own.

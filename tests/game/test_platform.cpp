@@ -351,18 +351,19 @@ TEST(Platform, DefaultPrefixesAreWineprefixWineAndProtonPrefixesSorted)
 
 // ---- Language ---------------------------------------------------------------------------------
 
-TEST(Platform, LocaleNamesGiveWindowsLanguageIds)
+TEST(Platform, EveryGermanOrFrenchLocaleStartsInItsLanguage)
 {
+    // One rule for every region: the language part decides.
     const struct {
         std::string_view locale;
         int id;
     } cases[] = {
-        {"de_DE", 1031},      {"de_CH.UTF-8", 2055}, {"de_AT.utf8", 3079}, {"de_LU", 4103},
-        {"de_LI", 5127},      {"fr_FR@euro", 1036},  {"fr_BE.UTF-8", 2060}, {"fr_CA", 3084},
-        {"fr_CH", 4108},      {"fr_LU", 5132},       {"en_US.UTF-8", 1033}, {"en_GB", 2057},
-        {"de_IT.UTF-8", 1031}, {"de", 1031},         {"fr_MC", 1036},      {"en_AU", 1033},
-        {"it_IT.UTF-8", 1033}, {"C", 1033},          {"C.UTF-8", 1033},    {"POSIX", 1033},
-        {"", 1033},           {"deu", 1033},
+        {"de_DE", 1031},       {"de_CH.UTF-8", 1031}, {"de_AT.utf8", 1031}, {"de_LU", 1031},
+        {"de_LI", 1031},       {"de_IT.UTF-8", 1031}, {"de", 1031},         {"DE_at", 1031},
+        {"fr_FR@euro", 1036},  {"fr_BE.UTF-8", 1036}, {"fr_CA", 1036},      {"fr_CH", 1036},
+        {"fr_MC", 1036},       {"fr", 1036},          {"en_US.UTF-8", 1033}, {"en_GB", 1033},
+        {"en_AU", 1033},       {"it_IT.UTF-8", 1033}, {"C", 1033},          {"C.UTF-8", 1033},
+        {"POSIX", 1033},       {"", 1033},            {"deu", 1033},        {"french", 1033},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageIdFromLocaleName(c.locale), c.id) << c.locale;
@@ -375,8 +376,8 @@ TEST(Platform, TheFirstSetLocaleVariableDecides)
         int id;
     } cases[] = {
         {{{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", "de_DE"}, {"LANG", "en_GB"}}, 1036},
-        {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_AT"}, {"LANG", "en_GB"}}, 3079},
-        {{{"LANG", "de_CH.UTF-8"}}, 2055},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_AT"}, {"LANG", "fr_FR"}}, 1031},
+        {{{"LANG", "fr_CH.UTF-8"}}, 1036},
         {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, 1033},
         {{}, 1033},
     };
