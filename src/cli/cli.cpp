@@ -129,8 +129,8 @@ operations::Language LanguageOption(const QStringList& arguments)
             language = operations::Language::French;
         else if (value == QLatin1String("en"))
             language = operations::Language::English;
-        else
-            throw UsageError{Cli::tr("--lang must be de, en or fr, not \"%1\"").arg(value)};
+        else // not translated: no language has been chosen
+            throw UsageError{QStringLiteral("--lang must be de, en or fr, not \"%1\"").arg(value)};
     }
     return language;
 }
