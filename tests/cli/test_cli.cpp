@@ -261,7 +261,7 @@ TEST(CliEdits, MessagesFollowTheChosenLanguage)
         const char* expected;
     } cases[] = {
         {"de", "Der Hersteller \"Quenby\" wurde erfolgreich hinzugefügt.\n"},
-        {"fr", "Le constructeur \"Quenby\" à été ajouté avec succès.\n"},
+        {"fr", "Le constructeur \"Quenby\" a été ajouté avec succès.\n"},
         {"en", "The manufacturer \"Quenby\" was added successfully.\n"},
     };
     for (const auto& c : cases) {
