@@ -31,6 +31,7 @@ std::string ToCp1252(const QString& text, const QString& what)
 {
     const auto converted = formats::Utf8ToCp1252(text.toStdString());
     if (!converted)
+        //: %1 is a package key such as "name" in quotes, or "the car name" / "the manufacturer name" (Cli).
         throw PackageError(CarPackage::tr("%1 \"%2\" holds a character the game cannot store (only the Western "
                                           "European characters of Windows code page 1252 can be used)")
                                .arg(what, text));
@@ -69,6 +70,7 @@ QString Alternatives(const QStringList& choices)
 {
     QString text = choices.front();
     for (qsizetype i = 1; i < choices.size(); ++i)
+        //: File name endings: ".bmp or .tga".
         text = CarPackage::tr("%1 or %2").arg(text, choices.at(i));
     return text;
 }

@@ -33,6 +33,7 @@ class Cli {
 // The usage text in the language chosen; command and option names stay as they are.
 QString Usage()
 {
+    //: Begins the usage; the program's synopsis follows on the same line.
     const QString usage = Cli::tr("usage:");
     const QString indent(usage.size(), QLatin1Char(' '));
     QStringList lines = {
@@ -383,6 +384,7 @@ private:
                                          .arg(reference)};
             number = static_cast<std::size_t>(parsed);
         } else {
+            //: The start of "%1 \"%2\" holds a character the game cannot store (...)" (CarPackage).
             const std::string name = ToCp1252(reference, Cli::tr("the car name"));
             const auto count = std::count(tables->cars.begin(), tables->cars.end(), name);
             if (count == 0)
@@ -404,6 +406,7 @@ private:
 
     int addManufacturer(const QString& nameArgument)
     {
+        //: The start of "%1 \"%2\" holds a character the game cannot store (...)" (CarPackage).
         const std::string name = ToCp1252(nameArgument, Cli::tr("the manufacturer name"));
         if (const auto problem = operations::ManufacturerNameProblem(name))
             throw UsageError{*problem};
