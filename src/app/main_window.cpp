@@ -192,6 +192,12 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar1->addWidget(m_statusMessage, 1);
     m_clockText = Named<QLabel>("StatusBar1Text", statusBar1);
+    // The clock is shown whole; the message gives way.
+    m_clockText->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    m_clockText->setMinimumWidth(
+        m_clockText->fontMetrics().horizontalAdvance(
+            ClockText(QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)), QLocale::system()) + QLatin1String("00"))
+        + 2 * m_clockText->margin());
     statusBar1->addWidget(m_clockText);
     setStatusBar(statusBar1);
     m_clock = new StatusClock(m_clockText, QLocale::system(), this);
@@ -493,6 +499,9 @@ void TForm1::AdvDirectoryEdit1Typed()
     if (m_advDirectoryEdit1->isModified()) {
         m_button26->setEnabled(false);
         m_directoryProblem->setVisible(false);
+        // The pages belong to the directory loaded, which the field no longer names.
+        if (m_tables)
+            ClearTables();
         return;
     }
     AdvDirectoryEdit1Change();

@@ -31,9 +31,9 @@ const Texts kBetaNote = {
     "The program is still in beta status and has faults and no full performance range.<br>",
     "Le programme est actuellement en phase d'expérimentation, <br>il comporte des défauts et ne contient pas "
     "toutes ses fonctions.<br>"};
-const Texts kCharacterSetNote = {"Unicode-Zeichensatz (z.B. Russisch) wird nicht unterstützt!<br>",
-                                 "Unicode character set (i.e. Russian) is not supported!<br>",
-                                 "Les caractères unicode (i.e. Russe) ne sont pas supportés !<br>"};
+const Texts kCharacterSetNote = {"Unicode-Zeichensatz (z. B. Russisch) wird nicht unterstützt!<br>",
+                                 "Unicode character set (e.g. Russian) is not supported!<br>",
+                                 "Les caractères unicode (p. ex. le russe) ne sont pas supportés !<br>"};
 const Texts kLiabilityNote = {"Für Schäden jeglicher Art wird keine Haftung übernommen!<br><br><br>",
                               "For damages of any type no liability is assumed!<br><br><br>",
                               "En cas de dégâts, de toutes sortes qu'ils soient, aucune\r\nresponsabilité ne peut être "
@@ -71,6 +71,13 @@ void VerifyAboutText(const QString& text, Lang lang)
     const QString opening = QStringLiteral("<b><u>Velmaro 0.62 Beta</u></b>   (05.07.2008)<br><br>")
         + kBetaNote.in(lang) + kCharacterSetNote.in(lang) + kLiabilityNote.in(lang);
     QVERIFY2(text.startsWith(opening), qPrintable(text));
+    // A build configured without a real home page or address (the example domains stand for
+    // none) shows no link that leads nowhere.
+    if (!velmaro::about::IsConfiguredLink(velmaro::about::HomePage())
+        || !velmaro::about::IsConfiguredLink(velmaro::about::ContactMail())) {
+        QVERIFY2(!text.contains(QLatin1String("<a ")), qPrintable(text));
+        return;
+    }
     static const QRegularExpression makers(QStringLiteral(
         "^[^<>]+<br><br>[^<>]+<br>[^<>]*<a href=\"(https?://[^\"]+)\">[^<>]+</a><br>"
         "[^<>]*<a href=\"(mailto:[^\"]+)\">[^<>]+</a>$"));

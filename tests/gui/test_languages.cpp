@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -202,7 +203,7 @@ const MessageParts kMessages[] = {
     {"CarAdded", {"Auto erfolgreich hinzugefügt", "Car added successfully", "Voiture ajoutée avec succès"},
      {"Das Auto \"", "The car \"", "La voiture \""},
      {"\" wurde erfolgreich zum Hersteller \"", "\" was added to the manufacturer \"",
-      "\" à été ajoutée avec succès au constructeur \""},
+      "\" a été ajoutée avec succès au constructeur \""},
      {"\" hinzugefügt.", "\" successfully.", "\"."},
      [](const QString& car, const QString& maker) { return velmaro::operations::CarAddedMessage(car, maker); }},
     {"CarNotAdded", {"Auto nicht hinzugefügt", "Car not added", "Voiture non ajoutée"},
@@ -213,7 +214,7 @@ const MessageParts kMessages[] = {
      [](const QString& car, const QString& maker) { return velmaro::operations::CarNotAddedMessage(car, maker); }},
     {"CarRemoved", {"Auto erfolgreich gelöscht", "Car removed successfully", "Voiture supprimée avec succès"},
      {"Das Auto \"", "The car \"", "La voiture \""}, kNone,
-     {"\" wurde erfolgreich gelöscht.", "\" was removed successfully.", "\" à été supprimée avec succès."},
+     {"\" wurde erfolgreich gelöscht.", "\" was removed successfully.", "\" a été supprimée avec succès."},
      [](const QString& car, const QString&) { return velmaro::operations::CarRemovedMessage(car); }},
     {"CarNotRemoved", {"Auto nicht gelöscht", "Car not removed", "Voiture non supprimée"},
      {"Das Auto \"", "The car \"", "La voiture \""}, kNone,
@@ -222,7 +223,7 @@ const MessageParts kMessages[] = {
     {"MakerAdded",
      {"Hersteller erfolgreich hinzugefügt", "Manufacturer added successfully", "Constructeur ajouté avec succès"},
      {"Der Hersteller \"", "The manufacturer \"", "Le constructeur \""}, kNone,
-     {"\" wurde erfolgreich hinzugefügt.", "\" was added successfully.", "\" à été ajouté avec succès."},
+     {"\" wurde erfolgreich hinzugefügt.", "\" was added successfully.", "\" a été ajouté avec succès."},
      [](const QString& maker, const QString&) { return velmaro::operations::ManufacturerAddedMessage(maker); }},
     {"MakerNotAdded", {"Hersteller nicht hinzugefügt", "Manufacturer not added", "Constrcuteur non ajouté"},
      {"Der Hersteller \"", "The manufacturer \"", "Le constructeur \""}, kNone,
@@ -234,7 +235,20 @@ const MessageParts kMessages[] = {
      kNone, kNone, [](const QString&, const QString&) { return velmaro::operations::HelpMissingMessage(); }},
 };
 
+QString RawCaptionOf(const QObject* object);
+
+// A caption as the player reads it: the & that marks its Alt shortcut is not shown.
+QString Shown(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
 QString CaptionOf(const QObject* object)
+{
+    return Shown(RawCaptionOf(object));
+}
+
+QString RawCaptionOf(const QObject* object)
 {
     if (const auto* menu = qobject_cast<const QMenu*>(object))
         return menu->title();
@@ -433,7 +447,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.dialogs.messages[0].caption, QString::fromUtf8("Voiture supprimée avec succès"));
         QCOMPARE(f.dialogs.messages[0].text,
-                 QStringLiteral("La voiture \"") + car + QString::fromUtf8("\" à été supprimée avec succès."));
+                 QStringLiteral("La voiture \"") + car + QString::fromUtf8("\" a été supprimée avec succès."));
 
         ChooseLanguage(f, Lang::German);
         // A box composed before the switch keeps its words.

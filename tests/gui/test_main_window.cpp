@@ -236,7 +236,8 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.caption, QStringLiteral("Error"));
         QCOMPARE(box.text, QStringLiteral("Error while loading the %1.").arg(file));
-        QVERIFY2(!box.detailedText.isEmpty(), "the reason is in the details");
+        QVERIFY2(!box.informativeText.isEmpty(), "the reason is in the box's text");
+        QVERIFY(box.detailedText.isEmpty());
         QVERIFY(!usableDuringBox);
         QVERIFY(f.inputsUsable());
 
@@ -320,7 +321,7 @@ private slots:
         velmaro::sample::WriteSampleGame(fs::path(other.path().toStdString()), options);
 
         f.dialogs.folders.enqueue(other.path());
-        f.find<QLineEdit>("AdvDirectoryEdit1")->actions().first()->trigger();
+        f.window->findChild<QAction*>(QStringLiteral("AdvDirectoryEdit1Browse"))->trigger();
         QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Choose the Mafia directory:")});
         QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), QDir::toNativeSeparators(other.path() + QLatin1Char('/')));
 
@@ -341,7 +342,7 @@ private slots:
     {
         WindowFixture f;
         f.load();
-        f.find<QLineEdit>("AdvDirectoryEdit1")->actions().first()->trigger();
+        f.window->findChild<QAction*>(QStringLiteral("AdvDirectoryEdit1Browse"))->trigger();
         QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), QDir::toNativeSeparators(f.gameDir()));
         QVERIFY(f.window->tables() != nullptr);
         QVERIFY(f.find<QPushButton>("SpeedButton2")->isEnabled());
@@ -354,12 +355,12 @@ private slots:
         WindowFixture f(start);
         QTemporaryDir empty;
         f.dialogs.folders.enqueue(empty.path());
-        f.find<QLineEdit>("AdvDirectoryEdit1")->actions().first()->trigger();
+        f.window->findChild<QAction*>(QStringLiteral("AdvDirectoryEdit1Browse"))->trigger();
         QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), QDir::toNativeSeparators(empty.path() + QLatin1Char('/')));
         QVERIFY(!f.find<QPushButton>("Button26")->isEnabled());
 
         f.dialogs.folders.enqueue(QString::fromStdString(f.folder.root().string()));
-        f.find<QLineEdit>("AdvDirectoryEdit1")->actions().first()->trigger();
+        f.window->findChild<QAction*>(QStringLiteral("AdvDirectoryEdit1Browse"))->trigger();
         QVERIFY(f.find<QPushButton>("Button26")->isEnabled());
     }
 
@@ -406,8 +407,12 @@ private slots:
         QCOMPARE(edit1->text(), QString::fromUtf8("Citroën €"));
 
         auto* edit16 = f.find<QLineEdit>("Edit16");
+        // A name past its limit is refused whole, not cut off mid-word.
         edit16->insert(QString(40, QLatin1Char('x')));
-        QCOMPARE(edit16->text().size(), 32);
+        QCOMPARE(edit16->text(), QString());
+        edit16->insert(QString(32, QLatin1Char('x')));
+        edit16->insert(QStringLiteral("y"));
+        QCOMPARE(edit16->text(), QString(32, QLatin1Char('x')));
 
         auto* edit18 = f.find<QLineEdit>("Edit18");
         for (const char* refused : {"a/b", "a\\b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"}) {
@@ -416,6 +421,8 @@ private slots:
             QCOMPARE(edit18->text(), QString());
         }
         edit18->insert(QString(40, QLatin1Char('m')));
+        QCOMPARE(edit18->text(), QString());
+        edit18->insert(QString(28, QLatin1Char('m')));
         QCOMPARE(edit18->text().size(), 28);
         edit18->setText(QStringLiteral("falcon."));
         QVERIFY2(!edit18->hasAcceptableInput(), "a name that ends in a dot is not a file name yet");
