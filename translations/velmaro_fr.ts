@@ -1280,7 +1280,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
-        <translation>Chargé : %1 – %2 voit., %3 véh., %4 constr.</translation>
+        <translation>Chargé : %1 – voitures : %2, véhicules : %3, constructeurs : %4.</translation>
     </message>
     <message>
         <source>Adding the car &quot;%1&quot; ...</source>

@@ -76,6 +76,35 @@ QStringList HelpFolders(const QString& programDir)
             QDir::cleanPath(dir.filePath(QStringLiteral("../share/velmaro/help")))};
 }
 
+// The status bar's message: one line that gives way to the clock; a text longer than the room
+// loses its middle (mostly a long folder), and the tip shows it whole.
+class StatusLine : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setMessage(const QString& text)
+    {
+        m_message = text;
+        setToolTip(text);
+        showElided();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        showElided();
+    }
+
+private:
+    void showElided()
+    {
+        const int room = contentsRect().width();
+        setText(room > 0 ? fontMetrics().elidedText(m_message, Qt::ElideMiddle, room) : m_message);
+    }
+
+    QString m_message;
+};
+
 } // namespace
 
 // Keeps the window's inputs and menu disabled while a load or an edit runs, so that nothing can
@@ -187,7 +216,7 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     auto* statusBar1 = Named<QStatusBar>("StatusBar1", this);
     statusBar1->setSizeGripEnabled(true);
     // What the window is doing or has done, and why a field refused input; the clock after it.
-    m_statusMessage = Named<QLabel>("StatusBar1Message", statusBar1);
+    m_statusMessage = Named<StatusLine>("StatusBar1Message", statusBar1);
     m_statusMessage->setTextFormat(Qt::PlainText);
     m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar1->addWidget(m_statusMessage, 1);
@@ -808,8 +837,7 @@ void TForm1::openUrl(const QUrl& url, QWidget* parent)
 
 void TForm1::showStatus(const QString& text)
 {
-    m_statusMessage->setText(text);
-    m_statusMessage->setToolTip(text);
+    static_cast<StatusLine*>(m_statusMessage)->setMessage(text);
 }
 
 void TForm1::watchRefusals()

@@ -34,9 +34,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The status bar's message whole (a narrow window shows it shortened in the middle).
 QString StatusText(const WindowFixture& f)
 {
-    return f.find<QLabel>("StatusBar1Message")->text();
+    return f.find<QLabel>("StatusBar1Message")->toolTip();
 }
 
 void ChooseLanguage(const WindowFixture& f, Lang lang)
