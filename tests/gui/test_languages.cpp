@@ -505,13 +505,38 @@ private slots:
         look("add car, page 3");
         f.click("Button21");
         look("add car, page 2");
+        // A refused character's line in the status bar.
+        f.find<QLineEdit>("Edit20")->insert(QString::fromUtf8("Ж"));
+        look("add car, a refused character");
         f.click("SpeedButton2");
         look("delete car");
+        // The longest lines of the search: nothing further in a direction, and a number too high.
+        auto* grid = f.find<QTableWidget>("StringGrid1");
+        grid->setCurrentCell(grid->rowCount() - 1, 2);
+        f.find<QLineEdit>("Edit32")->setText(QStringLiteral("Harrow"));
+        f.click("Button28");
+        look("delete car, nothing further below");
+        f.click("RadioButton5");
+        f.find<QLineEdit>("Edit32")->setText(QStringLiteral("999"));
+        f.click("Button28");
+        look("delete car, no such number");
         f.click("SpeedButton3");
         look("add manufacturer");
         f.window->findChild<QAction*>(QStringLiteral("MM21"))->trigger();
         for (const QString& text : velmaro::screenshots::TextsCutShort(f.window->aboutBox()))
             cut.append(QLatin1String("About box: ") + text);
+        // The lines below the folder: every table the load needs missing, and no version.txt.
+        for (const char* table : {"carcyclopedia.def", "carindex.def", "vehicles.bin"})
+            std::filesystem::remove(f.folder.table(table));
+        std::filesystem::remove(f.folder.table("menu.def"));
+        auto* field = f.find<QLineEdit>("AdvDirectoryEdit1");
+        field->setText(QString());
+        field->setText(f.gameDir());
+        look("tables missing");
+        std::filesystem::remove(f.folder.table("version.txt"));
+        field->setText(QString());
+        field->setText(f.gameDir());
+        look("no version.txt");
         VERIFY_NONE(cut);
     }
 
