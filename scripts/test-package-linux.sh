@@ -68,6 +68,7 @@ game=$work/Mafia
 "$sample_game" "$game" >/dev/null
 tab=$'\t'
 expect_run "velmaro-cli check" 0 "language${tab}en
+directory${tab}$game/
 tables/carcyclopedia.def${tab}present
 tables/carindex.def${tab}present
 tables/textdb_en.def${tab}present
@@ -80,6 +81,7 @@ cars=$(/usr/bin/velmaro-cli --game "$game" list cars) || fail "velmaro-cli list 
 cp -r -- "$game" "$work/Broken"
 rm -- "$work/Broken/tables/vehicles.bin"
 expect_run "velmaro-cli check of a folder without vehicles.bin" 3 "language${tab}en
+directory${tab}$work/Broken/
 tables/carcyclopedia.def${tab}present
 tables/carindex.def${tab}present
 tables/textdb_en.def${tab}present
