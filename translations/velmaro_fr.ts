@@ -1165,7 +1165,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was refused: the game stores only the characters of Western European code page 1252.</source>
-        <translation>« %1 » a été refusé : le jeu n&apos;enregistre que les caractères de la page de codes d&apos;Europe occidentale 1252.</translation>
+        <translation>« %1 » refusé : le jeu ne connaît que les caractères de la page de codes 1252.</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,8 @@ void TForm1::RadioGroup1Click()
 void TForm1::SpeedButton1Click()
 {
     m_speedButton1->setChecked(true);
+    if (m_status)
+        showStatus(m_status());
     m_groupBox2->setVisible(false);
     m_groupBox5->setVisible(false);
     m_groupBox1->setVisible(true);
@@ -477,6 +479,8 @@ void TForm1::SpeedButton1Click()
 void TForm1::SpeedButton2Click()
 {
     m_speedButton2->setChecked(true);
+    if (m_status)
+        showStatus(m_status());
     m_groupBox1->setVisible(false);
     m_groupBox2->setVisible(false);
     m_groupBox5->setVisible(true);
@@ -485,6 +489,8 @@ void TForm1::SpeedButton2Click()
 void TForm1::SpeedButton3Click()
 {
     m_speedButton3->setChecked(true);
+    if (m_status)
+        showStatus(m_status());
     m_groupBox1->setVisible(false);
     m_groupBox5->setVisible(false);
     m_groupBox2->setVisible(true);
@@ -847,10 +853,9 @@ void TForm1::watchRefusals()
         if (!validator)
             continue;
         connect(field, &QLineEdit::inputRejected, this, [this, validator] {
-            if (!validator->lastRefusal().isEmpty()) {
-                m_status = nullptr;
+            // Until the next page or load; the load's line comes back then.
+            if (!validator->lastRefusal().isEmpty())
                 showStatus(validator->lastRefusal());
-            }
         });
     }
 }

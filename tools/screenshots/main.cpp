@@ -20,7 +20,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -148,6 +151,13 @@ int main(int argc, char** argv)
     services.gameDirArgument = game.path();
     const int languageId = kSystemLanguageIds.at(language);
     services.systemLanguageId = [languageId] { return languageId; };
+    // A machine without a browser: the boxes that name what could not be opened.
+    services.openUrl = [](const QUrl&) { return false; };
+    services.programDir = QStringLiteral(VELMARO_PROGRAM_DIR);
+    // The window starts at its smallest size, whatever an earlier run left.
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath(QStringLiteral("velmaro.ini")), QSettings::IniFormat);
+    services.settings = &settings;
     velmaro::app::TForm1 window(std::move(services));
     window.show();
     Settle();
@@ -162,8 +172,20 @@ int main(int argc, char** argv)
         }
     };
     shoot(window, "start.png");
+    // A folder the load cannot use says what it lacks, below the folder.
+    QTemporaryDir broken;
+    velmaro::sample::WriteSampleGame(broken.path().toStdString());
+    QFile::remove(QDir(broken.path()).filePath(QStringLiteral("tables/carindex.def")));
+    QFile::remove(QDir(broken.path()).filePath(QStringLiteral("tables/vehicles.bin")));
+    auto* folderField = Find<QLineEdit>(window, "AdvDirectoryEdit1");
+    folderField->setText(broken.path());
+    shoot(window, "folder-tables-missing.png");
+    folderField->setText(game.path());
     Find<QPushButton>(window, "Button26")->click();
     shoot(window, "add-car.png");
+    // A character the game cannot store is refused, and the status bar says why.
+    Find<QLineEdit>(window, "Edit16")->insert(QString::fromUtf8("Жук"));
+    shoot(window, "add-car-character-refused.png");
     // A model file name an installed car uses is refused where it is typed.
     Find<QLineEdit>(window, "Edit16")->setText(QStringLiteral("Harrow Special"));
     Find<QLineEdit>(window, "Edit18")->setText(QStringLiteral("vlx_car01"));
@@ -179,6 +201,8 @@ int main(int argc, char** argv)
     // A common texture of a name maps/ holds already, with other content.
     dialogs.answerFiles({carFile("vlx_car01a.bmp")});
     Find<velmaro::app::FileBox>(window, "Edit15")->actions().first()->trigger();
+    // The optional common textures, with the button that clears them again.
+    shoot(window, "add-car-common-textures.png");
     Find<QPushButton>(window, "Button19")->click();
     shoot(window, "add-car-files.png");
     // The question before a file is replaced; answered No, nothing changes.
@@ -186,8 +210,15 @@ int main(int argc, char** argv)
     dialogs.setNextBoxNames({QStringLiteral("add-car-replace-question.png")});
     dialogs.setNextAnswer(false);
     Find<QPushButton>(window, "Button17")->click();
+    // Closing now would lose what was entered: the question first (answered No).
+    dialogs.setNextBoxNames({QStringLiteral("close-question.png")});
+    dialogs.setNextAnswer(false);
+    window.close();
     Find<QPushButton>(window, "SpeedButton2")->click();
     auto* search = Find<QLineEdit>(window, "Edit32");
+    search->setText(QStringLiteral("no such car"));
+    Find<QPushButton>(window, "Button28")->click();
+    shoot(window, "delete-car-not-found.png");
     search->setText(QStringLiteral("a"));
     Find<QPushButton>(window, "Button28")->click();
     Find<QPushButton>(window, "Button28")->click();
@@ -205,6 +236,14 @@ int main(int argc, char** argv)
     shoot(window, "add-manufacturer-after.png");
     window.findChild<QAction*>(QStringLiteral("MM21"))->trigger();
     shoot(window.aboutBox(), "about.png");
+    window.aboutBox().close();
+    // Neither the help nor a link can be opened without a browser: a box names the file.
+    dialogs.setNextBoxNames({QStringLiteral("help-cannot-open.png")});
+    window.findChild<QAction*>(QStringLiteral("MM22"))->trigger();
+    // The window grown: the car list and the fields take the room.
+    window.resize(window.minimumSize() + QSize(326, 188));
+    Find<QPushButton>(window, "SpeedButton2")->click();
+    shoot(window, "window-grown.png");
 
     std::printf("Pictures written to %s\n", qPrintable(outDir));
     if (cutTexts > 0) {
