@@ -289,13 +289,16 @@ void DeleteCarPage::Button28Click()
         focusSearchText();
         return;
     }
-    // The selection stays where it was; the line below the search says why.
+    // The selection stays where it was; the line below the search says why: no car at all, or
+    // none further in the direction chosen.
+    const auto wanted = formats::Utf8ToCp1252(text.toStdString());
+    const bool anyCar = wanted && FindCarByName(m_cars, 0, SearchDirection::Down, *wanted);
     if (m_radioButton5->isChecked())
         m_lastMiss = Miss::Number;
-    else if (shownDirection() == SearchDirection::Up)
-        m_lastMiss = selectedCar() ? Miss::NameAbove : Miss::Name;
+    else if (!anyCar)
+        m_lastMiss = Miss::Name;
     else
-        m_lastMiss = selectedCar() ? Miss::NameBelow : Miss::Name;
+        m_lastMiss = shownDirection() == SearchDirection::Up ? Miss::NameAbove : Miss::NameBelow;
     m_lastMissText = text;
     showSearchResult(missText());
 }

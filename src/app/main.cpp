@@ -50,7 +50,9 @@ int main(int argc, char** argv)
     }
 
     velmaro::app::TForm1 window(std::move(services));
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    // The first run centres the window; later runs put it back where it was closed.
+    if (!window.geometryRestored())
+        window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return QApplication::exec();
 }

@@ -256,7 +256,7 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
 
     setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     resize(minimumSize());
-    restoreGeometry(settings().value(QLatin1String(kGeometryKey)).toByteArray());
+    m_geometryRestored = restoreGeometry(settings().value(QLatin1String(kGeometryKey)).toByteArray());
 }
 
 TForm1::~TForm1() = default;

@@ -69,6 +69,9 @@ public:
     // The About box, hidden until the menu asks for it.
     about::TForm5& aboutBox() const { return *m_form5; }
 
+    // Whether the window took its size and place from an earlier run.
+    bool geometryRestored() const { return m_geometryRestored; }
+
     // The tables of the last successful load, or none.
     const game::GameTables* tables() const { return m_tables.get(); }
 
@@ -143,6 +146,7 @@ private:
     game::GameDirectory m_directory;
     std::unique_ptr<game::GameTables> m_tables;
     bool m_shown = false;
+    bool m_geometryRestored = false;
     // Loads and edits running (a box shown during one lets events through); a close asked for
     // meanwhile waits for the last to end.
     int m_busy = 0;

@@ -475,6 +475,32 @@ private slots:
         QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("Unterbrochene Änderung"));
     }
 
+    void theLinesShownFollowALanguageSwitch()
+    {
+        WindowFixture f; // English
+        f.load();
+        f.click("SpeedButton2");
+        f.find<QLineEdit>("Edit32")->setText(QStringLiteral("zzz"));
+        f.click("Button28");
+        auto* result = f.find<QLabel>("SearchResult");
+        const Texts loaded = {"Geladen: ", "Loaded ", "Chargé : "};
+        const Texts noCar = {"Kein Autoname enthält", "No car's name contains", "Aucun nom de voiture ne contient"};
+        const Texts missing = {"Diese Tabellen fehlen", "These tables are missing", "Ces tables manquent"};
+        for (const Lang lang : {Lang::German, Lang::French, Lang::English}) {
+            ChooseLanguage(f, lang);
+            QVERIFY2(StatusText(f).startsWith(loaded.in(lang)), qPrintable(StatusText(f)));
+            QVERIFY2(result->text().startsWith(noCar.in(lang)), qPrintable(result->text()));
+        }
+        fs::remove(f.folder.table("vehicles.bin"));
+        f.find<QLineEdit>("AdvDirectoryEdit1")->setText(QString());
+        f.find<QLineEdit>("AdvDirectoryEdit1")->setText(f.gameDir());
+        for (const Lang lang : {Lang::French, Lang::German}) {
+            ChooseLanguage(f, lang);
+            const QString problem = f.find<QLabel>("DirectoryProblem")->text();
+            QVERIFY2(problem.startsWith(missing.in(lang)), qPrintable(problem));
+        }
+    }
+
     // Each kind of box, question and line this window adds, composed in German and in French:
     // none of them keeps the English text. (Reasons that come from the edits below the window are
     // not this window's texts.)
