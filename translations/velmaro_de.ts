@@ -5,10 +5,12 @@
     <name>CarPackage</name>
     <message>
         <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
+        <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 or %2</source>
+        <extracomment>File name endings: &quot;.bmp or .tga&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -205,6 +207,7 @@
     <name>Cli</name>
     <message>
         <source>usage:</source>
+        <extracomment>Begins the usage; the program&apos;s synopsis follows on the same line.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -226,10 +229,6 @@ replace files in models/ and maps/ that hold other content</source>
     </message>
     <message>
         <source>add a manufacturer to the car-selection menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--lang must be de, en or fr, not &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -301,6 +300,7 @@ replace files in models/ and maps/ that hold other content</source>
     </message>
     <message>
         <source>the car name</source>
+        <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -320,6 +320,7 @@ replace files in models/ and maps/ that hold other content</source>
     </message>
     <message>
         <source>the manufacturer name</source>
+        <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -446,13 +447,6 @@ replace files in models/ and maps/ that hold other content</source>
         <source>cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>its size of %n byte(s) is not a whole number of %1-byte records; the file is cut short or damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>it lists %1 cars but carcyclopedia.def lists %2</source>
         <translation type="unfinished"></translation>
@@ -461,41 +455,13 @@ replace files in models/ and maps/ that hold other content</source>
         <source>its %1-byte records do not fit the %2-byte records of carcyclopedia.def</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>the file ends after %n byte(s), before the end of the value read here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>the file holds no car record</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>the file holds %n menu section marker(s); the manufacturer menu needs %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>the manufacturer menu section is too short to hold its frame blocks</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>the manufacturer menu&apos;s block area of %n byte(s) is not a whole number of 36-byte blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the block count %1 does not match a file of %n byte(s) with at least one manufacturer item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>the record length %1 runs past the end of the file</source>
@@ -504,13 +470,6 @@ replace files in models/ and maps/ that hold other content</source>
     <message>
         <source>the entry count is %1; a text database needs at least one entry</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>the entry count %1 does not fit a file of %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>the file does not end with the NUL byte of its last text; it is cut short</source>
@@ -799,6 +758,48 @@ replace files in models/ and maps/ that hold other content</source>
     <message>
         <source>cannot create the folder %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>its size of %n bytes is not a whole number of %1-byte records; the file is cut short or damaged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n bytes, before the end of the value read here</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n menu section markers; the manufacturer menu needs %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the manufacturer menu&apos;s block area of %n bytes is not a whole number of 36-byte blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the block count %1 does not match a file of %n bytes with at least one manufacturer item</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the entry count %1 does not fit a file of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1152,19 +1153,19 @@ replace files in models/ and maps/ that hold other content</source>
         <translation>Ein Steuerzeichen wurde abgelehnt: Ein Dateiname kann es nicht enthalten.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was refused: a file name cannot hold any of \ / : * ? &quot; &lt; &gt; |.</source>
-        <translation>„%1“ wurde abgelehnt: Ein Dateiname kann keines der Zeichen \ / : * ? &quot; &lt; &gt; | enthalten.</translation>
+        <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>„%1“ abgelehnt: Ein Dateiname kann \ / : * ? &quot; &lt; &gt; | nicht enthalten.</translation>
     </message>
 </context>
 <context>
     <name>velmaro::app::RefusingValidator</name>
     <message>
-        <source>This name holds at most %1 characters; the input that would make it longer was refused.</source>
-        <translation>Dieser Name fasst höchstens %1 Zeichen; die Eingabe, die ihn länger gemacht hätte, wurde abgelehnt.</translation>
+        <source>Refused: this name holds at most %1 characters.</source>
+        <translation>Abgelehnt: Dieser Name fasst höchstens %1 Zeichen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was refused: the game stores only the characters of Western European code page 1252.</source>
-        <translation>„%1“ wurde abgelehnt: Das Spiel speichert nur die Zeichen der westeuropäischen Codepage 1252.</translation>
+        <source>&quot;%1&quot; refused: the game&apos;s texts hold only characters of code page 1252.</source>
+        <translation>„%1“ abgelehnt: Die Texte des Spiels fassen nur Zeichen der Codepage 1252.</translation>
     </message>
 </context>
 <context>

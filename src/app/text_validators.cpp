@@ -39,9 +39,7 @@ QValidator::State RefusingValidator::validate(QString& input, int& /*position*/)
         return Invalid;
     }
     if (m_maxLength > 0 && input.size() > m_maxLength) {
-        m_lastRefusal = tr("This name holds at most %1 characters; the input that would make it longer was "
-                           "refused.")
-                            .arg(m_maxLength);
+        m_lastRefusal = tr("Refused: this name holds at most %1 characters.").arg(m_maxLength);
         return Invalid;
     }
     return complete(input) ? Acceptable : Intermediate;
@@ -50,9 +48,7 @@ QValidator::State RefusingValidator::validate(QString& input, int& /*position*/)
 QString RefusingValidator::characterProblem(const QString& input) const
 {
     if (const QString outside = FirstOutsideCp1252(input); !outside.isEmpty())
-        return tr("\"%1\" was refused: the game stores only the characters of Western European code page "
-                  "1252.")
-            .arg(outside);
+        return tr("\"%1\" refused: the game's texts hold only characters of code page 1252.").arg(outside);
     return {};
 }
 
@@ -69,7 +65,7 @@ QString ModelFileNameValidator::characterProblem(const QString& input) const
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return tr("A control character was refused: a file name cannot hold it.");
         if (QStringLiteral("\\/:*?\"<>|").contains(c))
-            return tr("\"%1\" was refused: a file name cannot hold any of \\ / : * ? \" < > |.").arg(c);
+            return tr("\"%1\" refused: a file name cannot hold \\ / : * ? \" < > |.").arg(c);
     }
     return {};
 }

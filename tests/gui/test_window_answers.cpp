@@ -186,7 +186,7 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("said");
         QTest::newRow("car name, Cyrillic") << "Edit16" << "Falcon" << QString::fromUtf8("Ж")
-                                            << QString::fromUtf8("\"Ж\" was refused: the game stores only");
+                                            << QString::fromUtf8("\"Ж\" refused: the game's texts hold only");
         QTest::newRow("car name, pasted past 32") << "Edit16" << QString(30, QLatin1Char('a'))
                                                   << QStringLiteral(" Special") << QStringLiteral("at most 32 characters");
         QTest::newRow("model file name, colon") << "Edit18" << "fx" << ":" << QStringLiteral("a file name cannot hold");
@@ -195,7 +195,7 @@ private slots:
         QTest::newRow("manufacturer, past 32") << "Edit1" << QString(31, QLatin1Char('m')) << "ab"
                                                << QStringLiteral("at most 32 characters");
         QTest::newRow("colour name, emoji") << "Edit20" << "Black" << QString::fromUtf8("🚗")
-                                            << QString::fromUtf8("\"🚗\" was refused");
+                                            << QString::fromUtf8("\"🚗\" refused");
     }
     void aRefusedCharacterOrLengthIsSaidNotSwallowed()
     {
