@@ -840,8 +840,8 @@ replace files in models/ and maps/ that hold other content</source>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Unicode character set (e.g. Russian) is not supported!&lt;br&gt;</source>

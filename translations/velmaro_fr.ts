@@ -841,8 +841,8 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Unicode character set (e.g. Russian) is not supported!&lt;br&gt;</source>

@@ -113,7 +113,7 @@ QString TForm5::AboutText()
 void TForm5::retranslateUi()
 {
     setWindowTitle(tr("About", "caption of the About box"));
-    m_button1->setText(tr("Close"));
+    m_button1->setText(tr("&Close"));
     m_htmLabel1->setText(AboutText());
     // The box keeps its designed width; where a language's text needs more lines than the
     // designed height holds, the box grows downwards rather than cutting the text off.

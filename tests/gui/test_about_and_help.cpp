@@ -39,7 +39,7 @@ const Texts kLiabilityNote = {"Für Schäden jeglicher Art wird keine Haftung ü
                               "En cas de dégâts, de toutes sortes qu'ils soient, aucune\r\nresponsabilité ne peut être "
                               "retenue !<br><br>"};
 const Texts kAboutCaption = {"Info", "About", "À propos"};
-const Texts kCloseCaption = {"Schließen", "Close", "Fermer"};
+const Texts kCloseCaption = {"&Schließen", "&Close", "&Fermer"};
 const Texts kHelpFile = {"vlx_de_help.html", "vlx_en_help.html", "vlx_fr_help.html"};
 
 QAction* MenuItem(const WindowFixture& f, const char* name)
