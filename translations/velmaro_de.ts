@@ -1275,10 +1275,6 @@ replace files in models/ and maps/ that hold other content</source>
         <translation>Die Tabellen von %1 werden geladen ...</translation>
     </message>
     <message>
-        <source>The tables could not be loaded: %1 is not readable.</source>
-        <translation>Die Tabellen konnten nicht geladen werden: %1 ist nicht lesbar.</translation>
-    </message>
-    <message>
         <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
         <translation>Geladen: %1 – Autos: %2, Fahrzeuge: %3, Hersteller: %4.</translation>
     </message>
@@ -1321,6 +1317,10 @@ replace files in models/ and maps/ that hold other content</source>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
         <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Velmaro schließen und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>The tables could not be loaded (%1).</source>
+        <translation>Die Tabellen konnten nicht geladen werden (%1).</translation>
     </message>
 </context>
 </TS>

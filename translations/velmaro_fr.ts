@@ -1276,10 +1276,6 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Chargement des tables de %1 ...</translation>
     </message>
     <message>
-        <source>The tables could not be loaded: %1 is not readable.</source>
-        <translation>Les tables n&apos;ont pu être chargées : %1 est illisible.</translation>
-    </message>
-    <message>
         <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
         <translation>Chargé : %1 – voitures : %2, véhicules : %3, constructeurs : %4.</translation>
     </message>
@@ -1322,6 +1318,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
         <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Fermer Velmaro et perdre ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The tables could not be loaded (%1).</source>
+        <translation>Les tables n&apos;ont pu être chargées (%1).</translation>
     </message>
 </context>
 </TS>

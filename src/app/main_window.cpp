@@ -572,9 +572,7 @@ QString TForm1::directoryProblem() const
 
 void TForm1::showDirectoryProblem()
 {
-    const QString problem = m_directoryProblem ? directoryProblem() : QString();
-    if (!m_directoryProblem)
-        return;
+    const QString problem = directoryProblem();
     m_directoryProblem->setText(problem);
     m_directoryProblem->setVisible(!problem.isEmpty());
     m_button26->setToolTip(problem);
@@ -659,7 +657,7 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
     }
     if (failed) {
         const QString file = FromCp1252(failed->fileName);
-        m_status = [file] { return tr("The tables could not be loaded: %1 is not readable.").arg(file); };
+        m_status = [file] { return tr("The tables could not be loaded (%1).").arg(file); };
         showStatus(m_status());
         // The reason is part of the box's text, not hidden behind its details.
         const operations::Message message = operations::LoadErrorMessage(file);
@@ -679,6 +677,9 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
 void TForm1::ClearTables()
 {
     m_tables.reset();
+    // What the last load found is no longer what the window shows.
+    m_status = nullptr;
+    showStatus(QString());
     m_groupBox5->showCars({});
     m_groupBox2->setManufacturerCount(std::nullopt);
     ResetInputs();
