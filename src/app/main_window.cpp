@@ -642,7 +642,8 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
     ClearTables();
     std::optional<game::LoadError> failed;
     {
-        const WaitCursor working(*this, tr("Loading the tables of %1 ...").arg(QDir::toNativeSeparators(paths.gameDir)));
+        const WaitCursor working(*this,
+                                 tr("Loading the tables of %1 ...").arg(QDir::toNativeSeparators(paths.gameDir)));
         game::LoadResult result = game::LoadGameTables(paths, languageCode, manufacturerMenuPresent);
         if (result.tables) {
             m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
@@ -669,7 +670,11 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
     const qsizetype manufacturers = static_cast<qsizetype>(m_tables->manufacturerItems.size());
     const QString dir = QDir::toNativeSeparators(paths.gameDir);
     m_status = [cars, vehicles, manufacturers, dir] {
-        return tr("Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.").arg(dir).arg(cars).arg(vehicles).arg(manufacturers);
+        return tr("Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.")
+            .arg(dir)
+            .arg(cars)
+            .arg(vehicles)
+            .arg(manufacturers);
     };
     showStatus(m_status());
 }

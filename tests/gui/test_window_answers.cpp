@@ -188,7 +188,8 @@ private slots:
         QTest::newRow("car name, Cyrillic") << "Edit16" << "Falcon" << QString::fromUtf8("Ж")
                                             << QString::fromUtf8("\"Ж\" refused: the game's texts hold only");
         QTest::newRow("car name, pasted past 32") << "Edit16" << QString(30, QLatin1Char('a'))
-                                                  << QStringLiteral(" Special") << QStringLiteral("at most 32 characters");
+                                                  << QStringLiteral(" Special")
+                                                  << QStringLiteral("at most 32 characters");
         QTest::newRow("model file name, colon") << "Edit18" << "fx" << ":" << QStringLiteral("a file name cannot hold");
         QTest::newRow("model file name, past 28") << "Edit18" << QString(27, QLatin1Char('f')) << "xy"
                                                   << QStringLiteral("at most 28 characters");
@@ -516,8 +517,10 @@ private slots:
         // The English texts, collected first in an English window doing the same.
         const auto collect = [](Lang in) {
             QStringList texts;
+            velmaro::test_support::FailingFileStore store;
             WindowStart start;
             start.programDir = QStringLiteral(VELMARO_PROGRAM_DIR);
+            start.store = &store;
             WindowFixture f(start);
             ChooseLanguage(f, in);
             f.urlsOpen = false;
@@ -544,6 +547,19 @@ private slots:
             f.find<QLineEdit>("Edit32")->setText(QStringLiteral("999"));
             f.click("Button28");
             texts.append(f.find<QLabel>("SearchResult")->text());
+            // An edit's line while it runs, and the line of a close that waits for it.
+            QString running;
+            store.beforeStep = [&](int) {
+                if (running.isEmpty())
+                    running = StatusText(f);
+            };
+            f.dialogs.onQuestion = [&](const auto&) {
+                f.window->close();
+                texts.append(StatusText(f));
+            };
+            f.dialogs.answers.enqueue(true);
+            f.click("Button25");
+            texts.append(running);
             fs::remove(f.folder.table("carindex.def"));
             f.find<QLineEdit>("AdvDirectoryEdit1")->setText(QString());
             f.find<QLineEdit>("AdvDirectoryEdit1")->setText(f.gameDir());
@@ -554,7 +570,8 @@ private slots:
                 texts << box.caption << box.text;
             // What stays the same in every language: names, paths, addresses.
             for (QString& text : texts)
-                text.remove(QRegularExpression(QStringLiteral("[^ ]*[/\\\\@][^ ]*|\\d+|\"[^\"]*\"|„[^“]*“|« [^»]* »")));
+                text.remove(QRegularExpression(
+                    QStringLiteral("[^ ]*[/\\\\@][^ ]*|\\d+|\"[^\"]*\"|„[^“]*“|« [^»]* »")));
             return texts;
         };
         const QStringList english = collect(Lang::English);
