@@ -6,201 +6,201 @@
     <message>
         <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
         <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; enthält ein Zeichen, das das Spiel nicht speichern kann (nur die westeuropäischen Zeichen der Windows-Codepage 1252 können verwendet werden)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>File name endings: &quot;.bmp or .tga&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: there is no car %2 (1 to %n are listed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: es gibt kein Auto %2 (nur %n ist aufgeführt)</numerusform>
+            <numerusform>%1: es gibt kein Auto %2 (1 bis %n sind aufgeführt)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: there is no vehicle %2 (1 to %n are listed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: es gibt kein Fahrzeug %2 (nur %n ist aufgeführt)</numerusform>
+            <numerusform>%1: es gibt kein Fahrzeug %2 (1 bis %n sind aufgeführt)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: there is no manufacturer %2 (1 to %n are listed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: es gibt keinen Hersteller %2 (nur %n ist aufgeführt)</numerusform>
+            <numerusform>%1: es gibt keinen Hersteller %2 (1 bis %n sind aufgeführt)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: no car is listed as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Auto ist als &quot;%2&quot; aufgeführt</translation>
     </message>
     <message>
         <source>%1: no vehicle is listed as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Fahrzeug ist als &quot;%2&quot; aufgeführt</translation>
     </message>
     <message>
         <source>%1: no manufacturer is listed as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Hersteller ist als &quot;%2&quot; aufgeführt</translation>
     </message>
     <message>
         <source>unterminated object</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossenes Objekt</translation>
     </message>
     <message>
         <source>missing name separator</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlender Doppelpunkt nach einem Namen</translation>
     </message>
     <message>
         <source>unterminated array</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossene Liste</translation>
     </message>
     <message>
         <source>missing value separator</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlendes Komma zwischen zwei Werten</translation>
     </message>
     <message>
         <source>illegal value</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Wert</translation>
     </message>
     <message>
         <source>invalid termination by number</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges Ende nach einer Zahl</translation>
     </message>
     <message>
         <source>illegal number</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Zahl</translation>
     </message>
     <message>
         <source>invalid escape sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Escape-Sequenz</translation>
     </message>
     <message>
         <source>invalid UTF8 string</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger UTF-8-Text</translation>
     </message>
     <message>
         <source>unterminated string</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossener Text</translation>
     </message>
     <message>
         <source>object is missing after a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>nach einem Komma fehlt ein Objekt</translation>
     </message>
     <message>
         <source>too deeply nested document</source>
-        <translation type="unfinished"></translation>
+        <translation>zu tief verschachteltes Dokument</translation>
     </message>
     <message>
         <source>too large document</source>
-        <translation type="unfinished"></translation>
+        <translation>zu großes Dokument</translation>
     </message>
     <message>
         <source>garbage at the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>überzählige Zeichen am Ende des Dokuments</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>the key %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel %1 fehlt</translation>
     </message>
     <message>
         <source>%1 must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss ein Text sein</translation>
     </message>
     <message>
         <source>%1 names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt keine Datei</translation>
     </message>
     <message>
         <source>%1: the file %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Datei %2 existiert nicht</translation>
     </message>
     <message>
         <source>%1: the file %2 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Datei %2 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1: the file %2 is not a %3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Datei %2 ist keine %3-Datei</translation>
     </message>
     <message>
         <source>%1 must be a list of files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine Liste von Dateien sein</translation>
     </message>
     <message>
         <source>%1 must name at least one file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss mindestens eine Datei nennen</translation>
     </message>
     <message>
         <source>%1 must be a number or a listed name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine Zahl oder ein aufgeführter Name sein</translation>
     </message>
     <message>
         <source>%1 must be one of %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eines von %2 sein, nicht &quot;%3&quot;</translation>
     </message>
     <message>
         <source>the package %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket %1 existiert nicht</translation>
     </message>
     <message>
         <source>the package %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the package %1 is not valid JSON: %2 at line %3, column %4</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket %1 ist kein gültiges JSON: %2 in Zeile %3, Spalte %4</translation>
     </message>
     <message>
         <source>the package %1 must hold one JSON object { ... }</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket %1 muss ein JSON-Objekt { ... } enthalten</translation>
     </message>
     <message>
         <source>the key %1 is unknown; the keys are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel %1 ist unbekannt; die Schlüssel sind %2</translation>
     </message>
     <message>
         <source>&quot;carData&quot; must be a list of at most 6 texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;carData&quot; muss eine Liste von höchstens 6 Texten sein</translation>
     </message>
     <message>
         <source>&quot;convertible&quot; must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;convertible&quot; muss true oder false sein</translation>
     </message>
     <message>
         <source>&quot;colours&quot; must be a list of 1 to 5 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;colours&quot; muss eine Liste von 1 bis 5 Farben sein</translation>
     </message>
     <message>
         <source>%1 must be an object with &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss ein Objekt mit &quot;name&quot;, &quot;model&quot; und &quot;textures&quot; sein</translation>
     </message>
     <message>
         <source>the key %1 in %2 is unknown; a colour has &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel %1 in %2 ist unbekannt; eine Farbe hat &quot;name&quot;, &quot;model&quot; und &quot;textures&quot;</translation>
     </message>
     <message>
         <source>the key %1 is missing in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel %1 fehlt in %2</translation>
     </message>
     <message>
         <source>%1 must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf nicht leer sein</translation>
     </message>
     <message>
         <source>give exactly one of &quot;explosionModel&quot; (a .4ds file) and &quot;explosionModelOf&quot; (a car)</source>
-        <translation type="unfinished"></translation>
+        <translation>gib genau eines von &quot;explosionModel&quot; (eine .4ds-Datei) und &quot;explosionModelOf&quot; (ein Auto) an</translation>
     </message>
     <message>
         <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
-        <translation type="unfinished"></translation>
+        <translation>gib höchstens eines von &quot;preview&quot; (eine .bmp-Datei) und &quot;previewOf&quot; (ein Auto) an</translation>
     </message>
 </context>
 <context>
@@ -208,126 +208,127 @@
     <message>
         <source>usage:</source>
         <extracomment>Begins the usage; the program&apos;s synopsis follows on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:</translation>
     </message>
     <message>
         <source>commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>which tables the game directory holds</source>
-        <translation type="unfinished"></translation>
+        <translation>welche Tabellen das Spielverzeichnis enthält</translation>
     </message>
     <message>
         <source>install the car a car package describes; with --replace it may
 replace files in models/ and maps/ that hold other content</source>
-        <translation type="unfinished"></translation>
+        <translation>das Auto installieren, das ein Auto-Paket beschreibt; mit --replace darf es
+Dateien in models/ und maps/ mit anderem Inhalt ersetzen</translation>
     </message>
     <message>
         <source>remove a car, by its number or its exact name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Auto löschen, über seine Nummer oder seinen genauen Namen</translation>
     </message>
     <message>
         <source>add a manufacturer to the car-selection menu</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Hersteller zum Auto-Auswahlmenü hinzufügen</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no game directory given (--game DIR) and none found in the game&apos;s registry entry</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Spielverzeichnis angegeben (--game DIR) und keines im Registry-Eintrag des Spiels gefunden</translation>
     </message>
     <message>
         <source>--game needs a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>--game braucht ein Verzeichnis</translation>
     </message>
     <message>
         <source>%1 holds no tables/version.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine tables/version.txt</translation>
     </message>
     <message>
         <source>%1 is missing in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt in %2</translation>
     </message>
     <message>
         <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine tables/version.txt, daher können die Tabellen nicht geladen werden</translation>
     </message>
     <message>
         <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>list was? cars, vehicles, manufacturers oder texts, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The safety copy %1 was kept: put it back over its table by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitskopie %1 wurde behalten: kopiere sie von Hand über ihre Tabelle.</translation>
     </message>
     <message>
         <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien liegen schon mit anderem Inhalt vor und würden ersetzt; starte den Befehl noch einmal mit --replace, um sie zu ersetzen:</translation>
     </message>
     <message>
         <source>These files could not be copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien konnten nicht kopiert werden:</translation>
     </message>
     <message>
         <source>The preview picture could not be copied from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Vorschaubild konnte nicht aus %1 kopiert werden.</translation>
     </message>
     <message>
         <source>the game holds only one car, and the last car cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel enthält nur ein Auto, und das letzte Auto kann nicht gelöscht werden</translation>
     </message>
     <message numerus="yes">
         <source>there is no car number %1 (1 to %n are listed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>es gibt kein Auto Nummer %1 (nur %n ist aufgeführt)</numerusform>
+            <numerusform>es gibt kein Auto Nummer %1 (1 bis %n sind aufgeführt)</numerusform>
         </translation>
     </message>
     <message>
         <source>the car name</source>
         <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Autos</translation>
     </message>
     <message>
         <source>no car is listed as &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Auto ist als &quot;%1&quot; aufgeführt</translation>
     </message>
     <message numerus="yes">
         <source>%n cars are listed as &quot;%1&quot;; name the car by its number</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Auto ist als &quot;%1&quot; aufgeführt; nenne das Auto über seine Nummer</numerusform>
+            <numerusform>%n Autos sind als &quot;%1&quot; aufgeführt; nenne das Auto über seine Nummer</numerusform>
         </translation>
     </message>
     <message>
         <source>These files could not be removed or renamed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien konnten nicht gelöscht oder umbenannt werden:</translation>
     </message>
     <message>
         <source>the manufacturer name</source>
         <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Herstellers</translation>
     </message>
     <message numerus="yes">
         <source>the manufacturer menu already holds %n manufacturers; it has room for 32</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>das Herstellermenü enthält schon %n Hersteller; es hat Platz für 32</numerusform>
+            <numerusform>das Herstellermenü enthält schon %n Hersteller; es hat Platz für 32</numerusform>
         </translation>
     </message>
 </context>
@@ -417,388 +418,388 @@ replace files in models/ and maps/ that hold other content</source>
     <name>Reasons</name>
     <message>
         <source>Run Velmaro as administrator, or keep the game in a folder you own (not below C:\Program Files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie Velmaro als Administrator oder legen Sie das Spiel in einen Ordner, der Ihnen gehört (nicht unter C:\Program Files)</translation>
     </message>
     <message>
         <source>Give yourself the right to write to the game&apos;s folder, or keep the game in a folder you own</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie sich das Recht, in den Ordner des Spiels zu schreiben, oder legen Sie das Spiel in einen Ordner, der Ihnen gehört</translation>
     </message>
     <message>
         <source>The file is in use by another program, most likely the game: close the game and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird von einem anderen Programm benutzt, wahrscheinlich vom Spiel: Schließen Sie das Spiel und versuchen Sie es noch einmal</translation>
     </message>
     <message>
         <source>The file is read-only: clear its read-only attribute (in its properties) and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt: Entfernen Sie das Attribut „Schreibgeschützt“ (in ihren Eigenschaften) und versuchen Sie es noch einmal</translation>
     </message>
     <message>
         <source>Velmaro may not change files in this folder. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmaro darf in diesem Ordner keine Dateien ändern. %1</translation>
     </message>
     <message>
         <source>the file was not found in the game directory</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei wurde im Spielverzeichnis nicht gefunden</translation>
     </message>
     <message>
         <source>cannot open %1 for reading and writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht zum Lesen und Schreiben geöffnet werden: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>it lists %1 cars but carcyclopedia.def lists %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sie führt %1 Autos, carcyclopedia.def aber %2</translation>
     </message>
     <message>
         <source>its %1-byte records do not fit the %2-byte records of carcyclopedia.def</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Datensätze von %1 Byte passen nicht zu den Datensätzen von %2 Byte in carcyclopedia.def</translation>
     </message>
     <message>
         <source>the file holds no car record</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keinen Datensatz eines Autos</translation>
     </message>
     <message>
         <source>the manufacturer menu section is too short to hold its frame blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>der Abschnitt des Herstellermenüs ist zu kurz für seine Rahmenblöcke</translation>
     </message>
     <message>
         <source>the record length %1 runs past the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datensatzlänge %1 reicht über das Ende der Datei hinaus</translation>
     </message>
     <message>
         <source>the entry count is %1; a text database needs at least one entry</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Einträge ist %1; eine Textdatenbank braucht mindestens einen Eintrag</translation>
     </message>
     <message>
         <source>the file does not end with the NUL byte of its last text; it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet nicht mit dem NUL-Byte ihres letzten Textes; sie ist gekürzt</translation>
     </message>
     <message>
         <source>the text offsets %1 to %2 are out of order or beyond the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Textpositionen %1 bis %2 sind nicht in Reihenfolge oder liegen hinter dem Ende der Datei</translation>
     </message>
     <message>
         <source>%1, record %2, offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Datensatz %2, Position %3</translation>
     </message>
     <message>
         <source>%1, offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Position %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>cannot create the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>cannot give the new file the permissions of the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei kann nicht die Rechte der alten bekommen</translation>
     </message>
     <message>
         <source>cannot write the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot flush the new file to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei kann nicht auf die Festplatte geschrieben werden</translation>
     </message>
     <message>
         <source>cannot close the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei kann nicht geschlossen werden</translation>
     </message>
     <message>
         <source>cannot put the new file in place</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei kann nicht an ihren Platz gelegt werden</translation>
     </message>
     <message>
         <source>cannot rename the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht umbenannt werden</translation>
     </message>
     <message>
         <source>the journal names a path outside the game folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Protokoll nennt einen Pfad außerhalb des Spielverzeichnisses: %1</translation>
     </message>
     <message>
         <source>another Velmaro is editing this game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Velmaro ändert gerade dieses Spielverzeichnis</translation>
     </message>
     <message>
         <source>%1 is not a journal Velmaro can read; it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Protokoll, das Velmaro lesen kann; es wurde nicht angerührt</translation>
     </message>
     <message>
         <source>An edit of this game folder was cut off. These tables were put back as they were before it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung in diesem Spielverzeichnis wurde abgebrochen. Diese Tabellen wurden wiederhergestellt, wie sie vorher waren:</translation>
     </message>
     <message>
         <source>An edit of this game folder was cut off before it changed any table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung in diesem Spielverzeichnis wurde abgebrochen, bevor sie eine Tabelle geändert hatte.</translation>
     </message>
     <message>
         <source>These files it had left were removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese von ihr hinterlassenen Dateien wurden gelöscht:</translation>
     </message>
     <message>
         <source>Not everything could be done; Velmaro tries again when the folder is opened next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alles konnte erledigt werden; Velmaro versucht es erneut, wenn der Ordner das nächste Mal geöffnet wird:</translation>
     </message>
     <message>
         <source>the tables folder %1 cannot be written to (Velmaro could not create its lock file there); nothing was changed. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Tabellenordner %1 kann nicht geschrieben werden (Velmaro konnte dort seine Sperrdatei nicht anlegen); nichts wurde geändert. %2</translation>
     </message>
     <message>
         <source>another Velmaro (process %1) is editing the tables of this game folder; nothing was changed. Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Velmaro (Prozess %1) ändert gerade die Tabellen dieses Spielverzeichnisses; nichts wurde geändert. Versuchen Sie es noch einmal, wenn es fertig ist.</translation>
     </message>
     <message>
         <source>an earlier edit of this game folder was cut off and could not be undone yet; open the folder again to finish undoing it</source>
-        <translation type="unfinished"></translation>
+        <translation>eine frühere Änderung in diesem Spielverzeichnis wurde abgebrochen und konnte noch nicht rückgängig gemacht werden; öffnen Sie den Ordner erneut, um das abzuschließen</translation>
     </message>
     <message>
         <source>%1 is already there, left by an earlier edit or another program. Put it back over %2 if that file is damaged, or move it away; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schon vorhanden, hinterlassen von einer früheren Änderung oder einem anderen Programm. Kopieren Sie sie über %2, falls diese Datei beschädigt ist, oder verschieben Sie sie; nichts wurde geändert.</translation>
     </message>
     <message>
         <source>the safety copy could not be made, so nothing was changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sicherheitskopie konnte nicht angelegt werden, daher wurde nichts geändert: %1</translation>
     </message>
     <message>
         <source>the backup could not be made, so nothing was changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sicherung konnte nicht angelegt werden, daher wurde nichts geändert: %1</translation>
     </message>
     <message>
         <source>%1; putting the tables back did not finish (%2); Velmaro tries again when the folder is opened next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; das Wiederherstellen der Tabellen wurde nicht fertig (%2); Velmaro versucht es erneut, wenn der Ordner das nächste Mal geöffnet wird</translation>
     </message>
     <message>
         <source>no file was chosen for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>für „%1“ wurde keine Datei gewählt</translation>
     </message>
     <message>
         <source>the file %1 (%2) does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1 (%2) gibt es nicht</translation>
     </message>
     <message>
         <source>the file %1 (%2) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1 (%2) kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>there is no manufacturer at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>an Position %1 gibt es keinen Hersteller</translation>
     </message>
     <message>
         <source>the game can tell only the first 32 manufacturers apart</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel kann nur die ersten 32 Hersteller unterscheiden</translation>
     </message>
     <message>
         <source>there is no vehicle at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>an Position %1 gibt es kein Fahrzeug</translation>
     </message>
     <message>
         <source>there is no car at position %1 for the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>an Position %1 gibt es kein Auto für „%2“</translation>
     </message>
     <message>
         <source>explosion model</source>
-        <translation type="unfinished"></translation>
+        <translation>Explosionsmodell</translation>
     </message>
     <message>
         <source>preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild</translation>
     </message>
     <message>
         <source>shadow model</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenmodell</translation>
     </message>
     <message>
         <source>a car has 1 to 5 colours, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Auto hat 1 bis 5 Farben, nicht %1</translation>
     </message>
     <message>
         <source>the car data holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fahrzeugdaten enthalten ein NUL-Zeichen</translation>
     </message>
     <message>
         <source>colour %1 needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1 braucht einen Namen</translation>
     </message>
     <message>
         <source>model of colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell der Farbe %1</translation>
     </message>
     <message>
         <source>colour %1 needs at least one texture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1 braucht mindestens eine Textur-Datei</translation>
     </message>
     <message>
         <source>texture of colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur der Farbe %1</translation>
     </message>
     <message>
         <source>common textures</source>
-        <translation type="unfinished"></translation>
+        <translation>gemeinsame Texturen</translation>
     </message>
     <message>
         <source>the car needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>das Auto braucht einen Namen</translation>
     </message>
     <message>
         <source>the car&apos;s name has %1 characters; the game keeps at most 32</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Autos hat %1 Zeichen; das Spiel behält höchstens 32</translation>
     </message>
     <message>
         <source>the car&apos;s name holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Autos enthält ein NUL-Zeichen</translation>
     </message>
     <message>
         <source>the car needs a model file name</source>
-        <translation type="unfinished"></translation>
+        <translation>das Auto braucht einen Namen für die Modell-Datei</translation>
     </message>
     <message>
         <source>the model file name has %1 characters; the game keeps at most 28</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Modell-Datei hat %1 Zeichen; das Spiel behält höchstens 28</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; must be a plain file name, without \ / : * ? &quot; &lt; &gt; | or control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Modell-Datei „%1“ muss ein einfacher Dateiname sein, ohne \ / : * ? &quot; &lt; &gt; | und ohne Steuerzeichen</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; must not be . or .. or end in a dot or a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Modell-Datei „%1“ darf nicht . oder .. sein und nicht auf einen Punkt oder ein Leerzeichen enden</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; is the name of a Windows device; Windows cannot create files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Modell-Datei „%1“ ist der Name eines Windows-Geräts; Windows kann keine Dateien dieses Namens anlegen</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; is the one car %2 &quot;%3&quot; uses; its files would be replaced. Choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>den Namen der Modell-Datei „%1“ benutzt schon Auto %2 „%3“; seine Dateien würden ersetzt. Wählen Sie einen anderen Namen</translation>
     </message>
     <message>
         <source>the manufacturer needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>der Hersteller braucht einen Namen</translation>
     </message>
     <message>
         <source>the manufacturer&apos;s name holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Herstellers enthält ein NUL-Zeichen</translation>
     </message>
     <message>
         <source>the menu already holds the manufacturer &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Menü enthält den Hersteller „%1“ schon</translation>
     </message>
     <message>
         <source>the car-selection menu holds no manufacturer for the new car</source>
-        <translation type="unfinished"></translation>
+        <translation>das Menü der Autoauswahl enthält keinen Hersteller für das neue Auto</translation>
     </message>
     <message>
         <source>vehicles.bin holds no vehicle whose driving properties the new car could take</source>
-        <translation type="unfinished"></translation>
+        <translation>vehicles.bin enthält kein Fahrzeug, dessen Fahreigenschaften das neue Auto übernehmen könnte</translation>
     </message>
     <message>
         <source>these files exist already with other content, and the new car would replace them: %1; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Dateien gibt es schon mit anderem Inhalt, und das neue Auto würde sie ersetzen: %1; nichts wurde geändert</translation>
     </message>
     <message>
         <source>there is no car number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Auto Nummer %1</translation>
     </message>
     <message>
         <source>the last car of the game cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>das letzte Auto des Spiels kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>the manufacturer menu is full: it holds %1 manufacturers</source>
-        <translation type="unfinished"></translation>
+        <translation>das Herstellermenü ist voll: es enthält %1 Hersteller</translation>
     </message>
     <message>
         <source>%1 has changed since the tables were loaded (its size was %2 bytes and is %3 now); load the tables again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich geändert, seit die Tabellen geladen wurden (die Größe war %2 Bytes und ist jetzt %3); laden Sie die Tabellen neu</translation>
     </message>
     <message>
         <source>%1 has changed since the tables were loaded (another program or another Velmaro has edited it); load the tables again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich geändert, seit die Tabellen geladen wurden (ein anderes Programm oder ein anderes Velmaro hat sie geändert); laden Sie die Tabellen neu</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>cannot rename %1: %2 already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht umbenannt werden: %2 gibt es schon</translation>
     </message>
     <message>
         <source>cannot rename %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in %2 umbenannt werden: %3</translation>
     </message>
     <message>
         <source>cannot put %1 in place of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht an die Stelle von %2 gelegt werden: %3</translation>
     </message>
     <message>
         <source>cannot clear the attributes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Attribute von %1 können nicht entfernt werden</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message numerus="yes">
         <source>its size of %n bytes is not a whole number of %1-byte records; the file is cut short or damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ihre Größe von %n Byte ist kein Vielfaches der %1 Byte langen Datensätze; die Datei ist gekürzt oder beschädigt</numerusform>
+            <numerusform>ihre Größe von %n Bytes ist kein Vielfaches der %1 Byte langen Datensätze; die Datei ist gekürzt oder beschädigt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the file ends after %n bytes, before the end of the value read here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Datei endet nach %n Byte, vor dem Ende des hier gelesenen Werts</numerusform>
+            <numerusform>die Datei endet nach %n Bytes, vor dem Ende des hier gelesenen Werts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the file holds %n menu section markers; the manufacturer menu needs %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Datei enthält %n Abschnittsmarke des Menüs; das Herstellermenü braucht %1</numerusform>
+            <numerusform>die Datei enthält %n Abschnittsmarken des Menüs; das Herstellermenü braucht %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the manufacturer menu&apos;s block area of %n bytes is not a whole number of 36-byte blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der Blockbereich des Herstellermenüs von %n Byte ist kein Vielfaches von 36-Byte-Blöcken</numerusform>
+            <numerusform>der Blockbereich des Herstellermenüs von %n Bytes ist kein Vielfaches von 36-Byte-Blöcken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the block count %1 does not match a file of %n bytes with at least one manufacturer item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Blockanzahl %1 passt nicht zu einer Datei von %n Byte mit mindestens einem Hersteller</numerusform>
+            <numerusform>die Blockanzahl %1 passt nicht zu einer Datei von %n Bytes mit mindestens einem Hersteller</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the entry count %1 does not fit a file of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Anzahl der Einträge %1 passt nicht in eine Datei von %n Byte</numerusform>
+            <numerusform>die Anzahl der Einträge %1 passt nicht in eine Datei von %n Bytes</numerusform>
         </translation>
     </message>
 </context>

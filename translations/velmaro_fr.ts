@@ -6,201 +6,201 @@
     <message>
         <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
         <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; contient un caractère que le jeu ne peut pas enregistrer (seuls les caractères d&apos;Europe occidentale de la page de codes Windows 1252 peuvent être utilisés)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>File name endings: &quot;.bmp or .tga&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: there is no car %2 (1 to %n are listed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : il n&apos;y a pas de voiture %2 (il y en a %n)</numerusform>
+            <numerusform>%1 : il n&apos;y a pas de voiture %2 (1 à %n sont listées)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: there is no vehicle %2 (1 to %n are listed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : il n&apos;y a pas de véhicule %2 (il y en a %n)</numerusform>
+            <numerusform>%1 : il n&apos;y a pas de véhicule %2 (1 à %n sont listés)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: there is no manufacturer %2 (1 to %n are listed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : il n&apos;y a pas de constructeur %2 (il y en a %n)</numerusform>
+            <numerusform>%1 : il n&apos;y a pas de constructeur %2 (1 à %n sont listés)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: no car is listed as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune voiture n&apos;est listée sous le nom &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: no vehicle is listed as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun véhicule n&apos;est listé sous le nom &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: no manufacturer is listed as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun constructeur n&apos;est listé sous le nom &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unterminated object</source>
-        <translation type="unfinished"></translation>
+        <translation>objet non terminé</translation>
     </message>
     <message>
         <source>missing name separator</source>
-        <translation type="unfinished"></translation>
+        <translation>deux-points manquant après un nom</translation>
     </message>
     <message>
         <source>unterminated array</source>
-        <translation type="unfinished"></translation>
+        <translation>tableau non terminé</translation>
     </message>
     <message>
         <source>missing value separator</source>
-        <translation type="unfinished"></translation>
+        <translation>virgule manquante entre deux valeurs</translation>
     </message>
     <message>
         <source>illegal value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur non valide</translation>
     </message>
     <message>
         <source>invalid termination by number</source>
-        <translation type="unfinished"></translation>
+        <translation>fin non valide après un nombre</translation>
     </message>
     <message>
         <source>illegal number</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre non valide</translation>
     </message>
     <message>
         <source>invalid escape sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>séquence d&apos;échappement non valide</translation>
     </message>
     <message>
         <source>invalid UTF8 string</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-8 non valide</translation>
     </message>
     <message>
         <source>unterminated string</source>
-        <translation type="unfinished"></translation>
+        <translation>texte non terminé</translation>
     </message>
     <message>
         <source>object is missing after a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>un objet manque après une virgule</translation>
     </message>
     <message>
         <source>too deeply nested document</source>
-        <translation type="unfinished"></translation>
+        <translation>document trop profondément imbriqué</translation>
     </message>
     <message>
         <source>too large document</source>
-        <translation type="unfinished"></translation>
+        <translation>document trop volumineux</translation>
     </message>
     <message>
         <source>garbage at the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>caractères en trop à la fin du document</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>the key %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 manque</translation>
     </message>
     <message>
         <source>%1 must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un texte</translation>
     </message>
     <message>
         <source>%1 names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne nomme aucun fichier</translation>
     </message>
     <message>
         <source>%1: the file %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le fichier %2 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1: the file %2 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le fichier %2 ne peut pas être lu</translation>
     </message>
     <message>
         <source>%1: the file %2 is not a %3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le fichier %2 n&apos;est pas un fichier %3</translation>
     </message>
     <message>
         <source>%1 must be a list of files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être une liste de fichiers</translation>
     </message>
     <message>
         <source>%1 must name at least one file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit nommer au moins un fichier</translation>
     </message>
     <message>
         <source>%1 must be a number or a listed name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un nombre ou un nom listé</translation>
     </message>
     <message>
         <source>%1 must be one of %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être l&apos;une des valeurs %2, pas &quot;%3&quot;</translation>
     </message>
     <message>
         <source>the package %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>the package %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>the package %1 is not valid JSON: %2 at line %3, column %4</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet %1 n&apos;est pas du JSON valide : %2 à la ligne %3, colonne %4</translation>
     </message>
     <message>
         <source>the package %1 must hold one JSON object { ... }</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet %1 doit contenir un objet JSON { ... }</translation>
     </message>
     <message>
         <source>the key %1 is unknown; the keys are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 est inconnue ; les clés sont %2</translation>
     </message>
     <message>
         <source>&quot;carData&quot; must be a list of at most 6 texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;carData&quot; doit être une liste d&apos;au plus 6 textes</translation>
     </message>
     <message>
         <source>&quot;convertible&quot; must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;convertible&quot; doit être true ou false</translation>
     </message>
     <message>
         <source>&quot;colours&quot; must be a list of 1 to 5 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;colours&quot; doit être une liste de 1 à 5 couleurs</translation>
     </message>
     <message>
         <source>%1 must be an object with &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un objet avec &quot;name&quot;, &quot;model&quot; et &quot;textures&quot;</translation>
     </message>
     <message>
         <source>the key %1 in %2 is unknown; a colour has &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 dans %2 est inconnue ; une couleur a &quot;name&quot;, &quot;model&quot; et &quot;textures&quot;</translation>
     </message>
     <message>
         <source>the key %1 is missing in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 manque dans %2</translation>
     </message>
     <message>
         <source>%1 must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne doit pas être vide</translation>
     </message>
     <message>
         <source>give exactly one of &quot;explosionModel&quot; (a .4ds file) and &quot;explosionModelOf&quot; (a car)</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez exactement l&apos;un de &quot;explosionModel&quot; (un fichier .4ds) et &quot;explosionModelOf&quot; (une voiture)</translation>
     </message>
     <message>
         <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez au plus l&apos;un de &quot;preview&quot; (un fichier .bmp) et &quot;previewOf&quot; (une voiture)</translation>
     </message>
 </context>
 <context>
@@ -208,126 +208,127 @@
     <message>
         <source>usage:</source>
         <extracomment>Begins the usage; the program&apos;s synopsis follows on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>utilisation :</translation>
     </message>
     <message>
         <source>commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>commandes :</translation>
     </message>
     <message>
         <source>which tables the game directory holds</source>
-        <translation type="unfinished"></translation>
+        <translation>les tables que contient le dossier de jeu</translation>
     </message>
     <message>
         <source>install the car a car package describes; with --replace it may
 replace files in models/ and maps/ that hold other content</source>
-        <translation type="unfinished"></translation>
+        <translation>installer la voiture que décrit un paquet de voiture ; avec --replace, il peut
+remplacer des fichiers de models/ et maps/ au contenu différent</translation>
     </message>
     <message>
         <source>remove a car, by its number or its exact name</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer une voiture, par son numéro ou son nom exact</translation>
     </message>
     <message>
         <source>add a manufacturer to the car-selection menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter un constructeur au menu de sélection des voitures</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no game directory given (--game DIR) and none found in the game&apos;s registry entry</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de jeu indiqué (--game DIR) et aucun trouvé dans l&apos;entrée de registre du jeu</translation>
     </message>
     <message>
         <source>--game needs a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>--game demande un dossier</translation>
     </message>
     <message>
         <source>%1 holds no tables/version.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas de tables/version.txt</translation>
     </message>
     <message>
         <source>%1 is missing in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manque dans %2</translation>
     </message>
     <message>
         <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas de tables/version.txt, les tables ne peuvent donc pas être chargées</translation>
     </message>
     <message>
         <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>list quoi ? cars, vehicles, manufacturers ou texts, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The safety copy %1 was kept: put it back over its table by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de sécurité %1 a été conservée : copiez-la à la main sur sa table.</translation>
     </message>
     <message>
         <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers existent déjà avec un autre contenu et seraient remplacés ; relancez la commande avec --replace pour les remplacer :</translation>
     </message>
     <message>
         <source>These files could not be copied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pu être copiés :</translation>
     </message>
     <message>
         <source>The preview picture could not be copied from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image d&apos;aperçu n&apos;a pas pu être copiée depuis %1.</translation>
     </message>
     <message>
         <source>the game holds only one car, and the last car cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu ne contient qu&apos;une voiture, et la dernière voiture ne peut pas être supprimée</translation>
     </message>
     <message numerus="yes">
         <source>there is no car number %1 (1 to %n are listed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il n&apos;y a pas de voiture numéro %1 (il y en a %n)</numerusform>
+            <numerusform>il n&apos;y a pas de voiture numéro %1 (1 à %n sont listées)</numerusform>
         </translation>
     </message>
     <message>
         <source>the car name</source>
         <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la voiture</translation>
     </message>
     <message>
         <source>no car is listed as &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune voiture n&apos;est listée sous le nom &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>%n cars are listed as &quot;%1&quot;; name the car by its number</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voiture est listée sous le nom &quot;%1&quot; ; désignez la voiture par son numéro</numerusform>
+            <numerusform>%n voitures sont listées sous le nom &quot;%1&quot; ; désignez la voiture par son numéro</numerusform>
         </translation>
     </message>
     <message>
         <source>These files could not be removed or renamed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pu être ni supprimés ni renommés :</translation>
     </message>
     <message>
         <source>the manufacturer name</source>
         <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le nom du constructeur</translation>
     </message>
     <message numerus="yes">
         <source>the manufacturer menu already holds %n manufacturers; it has room for 32</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le menu des constructeurs contient déjà %n constructeur ; il a de la place pour 32</numerusform>
+            <numerusform>le menu des constructeurs contient déjà %n constructeurs ; il a de la place pour 32</numerusform>
         </translation>
     </message>
 </context>
@@ -417,388 +418,388 @@ replace files in models/ and maps/ that hold other content</source>
     <name>Reasons</name>
     <message>
         <source>Run Velmaro as administrator, or keep the game in a folder you own (not below C:\Program Files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez Velmaro en tant qu&apos;administrateur, ou placez le jeu dans un dossier qui vous appartient (pas sous C:\Program Files)</translation>
     </message>
     <message>
         <source>Give yourself the right to write to the game&apos;s folder, or keep the game in a folder you own</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez-vous le droit d&apos;écrire dans le dossier du jeu, ou placez le jeu dans un dossier qui vous appartient</translation>
     </message>
     <message>
         <source>The file is in use by another program, most likely the game: close the game and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est utilisé par un autre programme, sans doute le jeu : fermez le jeu et réessayez</translation>
     </message>
     <message>
         <source>The file is read-only: clear its read-only attribute (in its properties) and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule : décochez l&apos;attribut « Lecture seule » (dans ses propriétés) et réessayez</translation>
     </message>
     <message>
         <source>Velmaro may not change files in this folder. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmaro n&apos;a pas le droit de modifier les fichiers de ce dossier. %1</translation>
     </message>
     <message>
         <source>the file was not found in the game directory</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est introuvable dans le dossier de jeu</translation>
     </message>
     <message>
         <source>cannot open %1 for reading and writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir %1 en lecture et en écriture : %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>it lists %1 cars but carcyclopedia.def lists %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elle compte %1 voitures, mais carcyclopedia.def en compte %2</translation>
     </message>
     <message>
         <source>its %1-byte records do not fit the %2-byte records of carcyclopedia.def</source>
-        <translation type="unfinished"></translation>
+        <translation>ses enregistrements de %1 octets ne correspondent pas aux enregistrements de %2 octets de carcyclopedia.def</translation>
     </message>
     <message>
         <source>the file holds no car record</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucun enregistrement de voiture</translation>
     </message>
     <message>
         <source>the manufacturer menu section is too short to hold its frame blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>la section du menu des constructeurs est trop courte pour contenir ses blocs de cadre</translation>
     </message>
     <message>
         <source>the record length %1 runs past the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>la longueur d&apos;enregistrement %1 dépasse la fin du fichier</translation>
     </message>
     <message>
         <source>the entry count is %1; a text database needs at least one entry</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d&apos;entrées est %1 ; une base de textes en demande au moins une</translation>
     </message>
     <message>
         <source>the file does not end with the NUL byte of its last text; it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne se termine pas par l&apos;octet NUL de son dernier texte ; il est tronqué</translation>
     </message>
     <message>
         <source>the text offsets %1 to %2 are out of order or beyond the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>les positions de texte %1 à %2 sont dans le désordre ou au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>%1, record %2, offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, enregistrement %2, position %3</translation>
     </message>
     <message>
         <source>%1, offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, position %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>cannot create the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le nouveau fichier</translation>
     </message>
     <message>
         <source>cannot give the new file the permissions of the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de donner au nouveau fichier les droits de l&apos;ancien</translation>
     </message>
     <message>
         <source>cannot write the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le nouveau fichier</translation>
     </message>
     <message>
         <source>cannot flush the new file to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le nouveau fichier sur le disque</translation>
     </message>
     <message>
         <source>cannot close the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de fermer le nouveau fichier</translation>
     </message>
     <message>
         <source>cannot put the new file in place</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de mettre le nouveau fichier en place</translation>
     </message>
     <message>
         <source>cannot rename the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de renommer le fichier</translation>
     </message>
     <message>
         <source>the journal names a path outside the game folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal indique un chemin hors du dossier de jeu : %1</translation>
     </message>
     <message>
         <source>another Velmaro is editing this game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre Velmaro modifie ce dossier de jeu</translation>
     </message>
     <message>
         <source>%1 is not a journal Velmaro can read; it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un journal que Velmaro sait lire ; il a été laissé tel quel</translation>
     </message>
     <message>
         <source>An edit of this game folder was cut off. These tables were put back as they were before it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une modification de ce dossier de jeu a été interrompue. Ces tables ont été remises dans leur état d&apos;avant :</translation>
     </message>
     <message>
         <source>An edit of this game folder was cut off before it changed any table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une modification de ce dossier de jeu a été interrompue avant d&apos;avoir changé une table.</translation>
     </message>
     <message>
         <source>These files it had left were removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers qu&apos;elle avait laissés ont été supprimés :</translation>
     </message>
     <message>
         <source>Not everything could be done; Velmaro tries again when the folder is opened next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout n&apos;a pas pu être fait ; Velmaro réessaiera à la prochaine ouverture du dossier :</translation>
     </message>
     <message>
         <source>the tables folder %1 cannot be written to (Velmaro could not create its lock file there); nothing was changed. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire dans le dossier des tables %1 (Velmaro n&apos;a pas pu y créer son fichier de verrou) ; rien n&apos;a été modifié. %2</translation>
     </message>
     <message>
         <source>another Velmaro (process %1) is editing the tables of this game folder; nothing was changed. Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre Velmaro (processus %1) modifie les tables de ce dossier de jeu ; rien n&apos;a été modifié. Réessayez quand il aura terminé.</translation>
     </message>
     <message>
         <source>an earlier edit of this game folder was cut off and could not be undone yet; open the folder again to finish undoing it</source>
-        <translation type="unfinished"></translation>
+        <translation>une modification antérieure de ce dossier de jeu a été interrompue et n&apos;a pas encore pu être annulée ; rouvrez le dossier pour terminer l&apos;annulation</translation>
     </message>
     <message>
         <source>%1 is already there, left by an earlier edit or another program. Put it back over %2 if that file is damaged, or move it away; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà, laissé par une modification antérieure ou un autre programme. Remettez-le à la place de %2 si ce fichier est endommagé, ou déplacez-le ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>the safety copy could not be made, so nothing was changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie de sécurité n&apos;a pas pu être faite, rien n&apos;a donc été modifié : %1</translation>
     </message>
     <message>
         <source>the backup could not be made, so nothing was changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la sauvegarde n&apos;a pas pu être faite, rien n&apos;a donc été modifié : %1</translation>
     </message>
     <message>
         <source>%1; putting the tables back did not finish (%2); Velmaro tries again when the folder is opened next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; la remise en état des tables n&apos;a pas abouti (%2) ; Velmaro réessaiera à la prochaine ouverture du dossier</translation>
     </message>
     <message>
         <source>no file was chosen for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier n&apos;a été choisi pour « %1 »</translation>
     </message>
     <message>
         <source>the file %1 (%2) does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 (%2) n&apos;existe pas</translation>
     </message>
     <message>
         <source>the file %1 (%2) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 (%2) ne peut pas être lu</translation>
     </message>
     <message>
         <source>there is no manufacturer at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de constructeur à la position %1</translation>
     </message>
     <message>
         <source>the game can tell only the first 32 manufacturers apart</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu ne sait distinguer que les 32 premiers constructeurs</translation>
     </message>
     <message>
         <source>there is no vehicle at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de véhicule à la position %1</translation>
     </message>
     <message>
         <source>there is no car at position %1 for the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de voiture à la position %1 pour « %2 »</translation>
     </message>
     <message>
         <source>explosion model</source>
-        <translation type="unfinished"></translation>
+        <translation>modèle d&apos;explosion</translation>
     </message>
     <message>
         <source>preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image d&apos;aperçu</translation>
     </message>
     <message>
         <source>shadow model</source>
-        <translation type="unfinished"></translation>
+        <translation>modèle d&apos;ombre</translation>
     </message>
     <message>
         <source>a car has 1 to 5 colours, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une voiture a de 1 à 5 couleurs, pas %1</translation>
     </message>
     <message>
         <source>the car data holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>les données de la voiture contiennent un caractère NUL</translation>
     </message>
     <message>
         <source>colour %1 needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>la couleur %1 doit avoir un nom</translation>
     </message>
     <message>
         <source>model of colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>modèle de la couleur %1</translation>
     </message>
     <message>
         <source>colour %1 needs at least one texture file</source>
-        <translation type="unfinished"></translation>
+        <translation>la couleur %1 doit avoir au moins un fichier de texture</translation>
     </message>
     <message>
         <source>texture of colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>texture de la couleur %1</translation>
     </message>
     <message>
         <source>common textures</source>
-        <translation type="unfinished"></translation>
+        <translation>textures communes</translation>
     </message>
     <message>
         <source>the car needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>la voiture doit avoir un nom</translation>
     </message>
     <message>
         <source>the car&apos;s name has %1 characters; the game keeps at most 32</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la voiture a %1 caractères ; le jeu en garde au plus 32</translation>
     </message>
     <message>
         <source>the car&apos;s name holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la voiture contient un caractère NUL</translation>
     </message>
     <message>
         <source>the car needs a model file name</source>
-        <translation type="unfinished"></translation>
+        <translation>la voiture doit avoir un nom de fichier modèle</translation>
     </message>
     <message>
         <source>the model file name has %1 characters; the game keeps at most 28</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du fichier modèle a %1 caractères ; le jeu en garde au plus 28</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; must be a plain file name, without \ / : * ? &quot; &lt; &gt; | or control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de fichier modèle « %1 » doit être un simple nom de fichier, sans \ / : * ? &quot; &lt; &gt; | ni caractères de contrôle</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; must not be . or .. or end in a dot or a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de fichier modèle « %1 » ne doit pas être . ou .. ni finir par un point ou un espace</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; is the name of a Windows device; Windows cannot create files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de fichier modèle « %1 » est le nom d&apos;un périphérique Windows ; Windows ne peut pas créer de fichiers de ce nom</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; is the one car %2 &quot;%3&quot; uses; its files would be replaced. Choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de fichier modèle « %1 » est celui de la voiture %2 « %3 » ; ses fichiers seraient remplacés. Choisissez un autre nom</translation>
     </message>
     <message>
         <source>the manufacturer needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>le constructeur doit avoir un nom</translation>
     </message>
     <message>
         <source>the manufacturer&apos;s name holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du constructeur contient un caractère NUL</translation>
     </message>
     <message>
         <source>the menu already holds the manufacturer &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le menu contient déjà le constructeur « %1 »</translation>
     </message>
     <message>
         <source>the car-selection menu holds no manufacturer for the new car</source>
-        <translation type="unfinished"></translation>
+        <translation>le menu de choix des voitures ne contient aucun constructeur pour la nouvelle voiture</translation>
     </message>
     <message>
         <source>vehicles.bin holds no vehicle whose driving properties the new car could take</source>
-        <translation type="unfinished"></translation>
+        <translation>vehicles.bin ne contient aucun véhicule dont la nouvelle voiture pourrait reprendre le comportement routier</translation>
     </message>
     <message>
         <source>these files exist already with other content, and the new car would replace them: %1; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ces fichiers existent déjà avec un autre contenu, et la nouvelle voiture les remplacerait : %1 ; rien n&apos;a été modifié</translation>
     </message>
     <message>
         <source>there is no car number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de voiture numéro %1</translation>
     </message>
     <message>
         <source>the last car of the game cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>la dernière voiture du jeu ne peut pas être supprimée</translation>
     </message>
     <message>
         <source>the manufacturer menu is full: it holds %1 manufacturers</source>
-        <translation type="unfinished"></translation>
+        <translation>le menu des constructeurs est plein : il contient %1 constructeurs</translation>
     </message>
     <message>
         <source>%1 has changed since the tables were loaded (its size was %2 bytes and is %3 now); load the tables again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé depuis le chargement des tables (sa taille était de %2 octets, elle est maintenant de %3) ; rechargez les tables</translation>
     </message>
     <message>
         <source>%1 has changed since the tables were loaded (another program or another Velmaro has edited it); load the tables again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé depuis le chargement des tables (un autre programme ou un autre Velmaro l&apos;a modifié) ; rechargez les tables</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de supprimer %1 : %2</translation>
     </message>
     <message>
         <source>cannot rename %1: %2 already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de renommer %1 : %2 existe déjà</translation>
     </message>
     <message>
         <source>cannot rename %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de renommer %1 en %2 : %3</translation>
     </message>
     <message>
         <source>cannot put %1 in place of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de mettre %1 à la place de %2 : %3</translation>
     </message>
     <message>
         <source>cannot clear the attributes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;effacer les attributs de %1</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
     <message numerus="yes">
         <source>its size of %n bytes is not a whole number of %1-byte records; the file is cut short or damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sa taille de %n octet n&apos;est pas un multiple des enregistrements de %1 octets ; le fichier est tronqué ou endommagé</numerusform>
+            <numerusform>sa taille de %n octets n&apos;est pas un multiple des enregistrements de %1 octets ; le fichier est tronqué ou endommagé</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the file ends after %n bytes, before the end of the value read here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le fichier se termine après %n octet, avant la fin de la valeur lue ici</numerusform>
+            <numerusform>le fichier se termine après %n octets, avant la fin de la valeur lue ici</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the file holds %n menu section markers; the manufacturer menu needs %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le fichier contient %n marqueur de section de menu ; le menu des constructeurs en demande %1</numerusform>
+            <numerusform>le fichier contient %n marqueurs de section de menu ; le menu des constructeurs en demande %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the manufacturer menu&apos;s block area of %n bytes is not a whole number of 36-byte blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la zone de blocs du menu des constructeurs de %n octet n&apos;est pas un multiple de blocs de 36 octets</numerusform>
+            <numerusform>la zone de blocs du menu des constructeurs de %n octets n&apos;est pas un multiple de blocs de 36 octets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the block count %1 does not match a file of %n bytes with at least one manufacturer item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le nombre de blocs %1 ne correspond pas à un fichier de %n octet avec au moins un constructeur</numerusform>
+            <numerusform>le nombre de blocs %1 ne correspond pas à un fichier de %n octets avec au moins un constructeur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the entry count %1 does not fit a file of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le nombre d&apos;entrées %1 ne tient pas dans un fichier de %n octet</numerusform>
+            <numerusform>le nombre d&apos;entrées %1 ne tient pas dans un fichier de %n octets</numerusform>
         </translation>
     </message>
 </context>

@@ -116,7 +116,7 @@ namespace {
 void RequireWholeRecords(std::size_t size, std::size_t recordSize)
 {
     if (size % recordSize != 0)
-        throw TableFileError(Reasons::tr("its size of %n byte(s) is not a whole number of %1-byte records; "
+        throw TableFileError(Reasons::tr("its size of %n bytes is not a whole number of %1-byte records; "
                                          "the file is cut short or damaged",
                                          nullptr, static_cast<int>(size))
                                  .arg(recordSize));

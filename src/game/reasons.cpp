@@ -14,19 +14,19 @@ QString FaultWords(const formats::FormatError& error)
     const auto count = [&](std::size_t index) { return static_cast<int>(error.number(index)); };
     switch (error.fault()) {
     case FormatFault::EndsEarly:
-        return Reasons::tr("the file ends after %n byte(s), before the end of the value read here", nullptr, count(0));
+        return Reasons::tr("the file ends after %n bytes, before the end of the value read here", nullptr, count(0));
     case FormatFault::NoCarRecord:
         return Reasons::tr("the file holds no car record");
     case FormatFault::TooFewMenuMarkers:
-        return Reasons::tr("the file holds %n menu section marker(s); the manufacturer menu needs %1", nullptr, count(0))
+        return Reasons::tr("the file holds %n menu section markers; the manufacturer menu needs %1", nullptr, count(0))
             .arg(number(1));
     case FormatFault::MenuSectionTooShort:
         return Reasons::tr("the manufacturer menu section is too short to hold its frame blocks");
     case FormatFault::MenuBlockArea:
-        return Reasons::tr("the manufacturer menu's block area of %n byte(s) is not a whole number of 36-byte blocks",
+        return Reasons::tr("the manufacturer menu's block area of %n bytes is not a whole number of 36-byte blocks",
                            nullptr, count(0));
     case FormatFault::MnuBlockCount:
-        return Reasons::tr("the block count %1 does not match a file of %n byte(s) with at least one manufacturer item",
+        return Reasons::tr("the block count %1 does not match a file of %n bytes with at least one manufacturer item",
                            nullptr, count(1))
             .arg(number(0));
     case FormatFault::RecordPastEnd:
@@ -34,7 +34,7 @@ QString FaultWords(const formats::FormatError& error)
     case FormatFault::NoTextEntry:
         return Reasons::tr("the entry count is %1; a text database needs at least one entry").arg(number(0));
     case FormatFault::TextEntriesPastEnd:
-        return Reasons::tr("the entry count %1 does not fit a file of %n byte(s)", nullptr, count(1)).arg(number(0));
+        return Reasons::tr("the entry count %1 does not fit a file of %n bytes", nullptr, count(1)).arg(number(0));
     case FormatFault::TextsCutShort:
         return Reasons::tr("the file does not end with the NUL byte of its last text; it is cut short");
     case FormatFault::TextOffsets:

@@ -23,12 +23,12 @@ bool UseLanguage(Language language)
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    if (language == Language::English)
-        return true;
     auto translator = std::make_unique<QTranslator>();
-    const QString name = language == Language::German ? QStringLiteral("velmaro_de") : QStringLiteral("velmaro_fr");
+    const QString name = language == Language::German ? QStringLiteral("velmaro_de")
+        : language == Language::French                 ? QStringLiteral("velmaro_fr")
+                                                       : QStringLiteral("velmaro_en");
     if (!translator->load(name, QStringLiteral(":/i18n")))
-        return false;
+        return language == Language::English; // English reads its texts from the sources too
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
     return true;

@@ -1,0 +1,1326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CarPackage</name>
+    <message>
+        <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
+        <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>File name endings: &quot;.bmp or .tga&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no car %2 (1 to %n are listed)</source>
+        <translation>
+            <numerusform>%1: there is no car %2 (only %n is listed)</numerusform>
+            <numerusform>%1: there is no car %2 (1 to %n are listed)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no vehicle %2 (1 to %n are listed)</source>
+        <translation>
+            <numerusform>%1: there is no vehicle %2 (only %n is listed)</numerusform>
+            <numerusform>%1: there is no vehicle %2 (1 to %n are listed)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: there is no manufacturer %2 (1 to %n are listed)</source>
+        <translation>
+            <numerusform>%1: there is no manufacturer %2 (only %n is listed)</numerusform>
+            <numerusform>%1: there is no manufacturer %2 (1 to %n are listed)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no car is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no vehicle is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no manufacturer is listed as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 is not a %3 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a list of files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must name at least one file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number or a listed name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 is not valid JSON: %2 at line %3, column %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package %1 must hold one JSON object { ... }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is unknown; the keys are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;carData&quot; must be a list of at most 6 texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;convertible&quot; must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;colours&quot; must be a list of 1 to 5 colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an object with &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 in %2 is unknown; a colour has &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key %1 is missing in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of &quot;explosionModel&quot; (a .4ds file) and &quot;explosionModelOf&quot; (a car)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>usage:</source>
+        <extracomment>Begins the usage; the program&apos;s synopsis follows on the same line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which tables the game directory holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>install the car a car package describes; with --replace it may
+replace files in models/ and maps/ that hold other content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove a car, by its number or its exact name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add a manufacturer to the car-selection menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no game directory given (--game DIR) and none found in the game&apos;s registry entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--game needs a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copy %1 was kept: put it back over its table by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview picture could not be copied from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game holds only one car, and the last car cannot be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no car number %1 (1 to %n are listed)</source>
+        <translation>
+            <numerusform>there is no car number %1 (only %n is listed)</numerusform>
+            <numerusform>there is no car number %1 (1 to %n are listed)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the car name</source>
+        <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no car is listed as &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cars are listed as &quot;%1&quot;; name the car by its number</source>
+        <translation>
+            <numerusform>%n car is listed as &quot;%1&quot;; name the car by its number</numerusform>
+            <numerusform>%n cars are listed as &quot;%1&quot;; name the car by its number</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files could not be removed or renamed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer name</source>
+        <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the manufacturer menu already holds %n manufacturers; it has room for 32</source>
+        <translation>
+            <numerusform>the manufacturer menu already holds %n manufacturer; it has room for 32</numerusform>
+            <numerusform>the manufacturer menu already holds %n manufacturers; it has room for 32</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditReport</name>
+    <message>
+        <source>Preview picture not copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car was added, but its preview picture could not be copied from this file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while loading the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car added successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; was added to the manufacturer &quot;%2&quot; successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car not added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; could not be added to the manufacturer &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car removed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; was removed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car not removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer added successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manufacturer &quot;%1&quot; was added successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer not added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manufacturer &quot;%1&quot; could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help file not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>Run Velmaro as administrator, or keep the game in a folder you own (not below C:\Program Files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give yourself the right to write to the game&apos;s folder, or keep the game in a folder you own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is in use by another program, most likely the game: close the game and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only: clear its read-only attribute (in its properties) and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmaro may not change files in this folder. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was not found in the game directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1 for reading and writing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists %1 cars but carcyclopedia.def lists %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1-byte records do not fit the %2-byte records of carcyclopedia.def</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no car record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer menu section is too short to hold its frame blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record length %1 runs past the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry count is %1; a text database needs at least one entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not end with the NUL byte of its last text; it is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text offsets %1 to %2 are out of order or beyond the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, record %2, offset %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot give the new file the permissions of the old one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush the new file to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot close the new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put the new file in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal names a path outside the game folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Velmaro is editing this game folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a journal Velmaro can read; it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of this game folder was cut off. These tables were put back as they were before it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of this game folder was cut off before it changed any table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files it had left were removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not everything could be done; Velmaro tries again when the folder is opened next:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tables folder %1 cannot be written to (Velmaro could not create its lock file there); nothing was changed. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Velmaro (process %1) is editing the tables of this game folder; nothing was changed. Try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an earlier edit of this game folder was cut off and could not be undone yet; open the folder again to finish undoing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already there, left by an earlier edit or another program. Put it back over %2 if that file is damaged, or move it away; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the safety copy could not be made, so nothing was changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup could not be made, so nothing was changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; putting the tables back did not finish (%2); Velmaro tries again when the folder is opened next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file was chosen for the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 (%2) does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 (%2) cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no manufacturer at position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game can tell only the first 32 manufacturers apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no vehicle at position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no car at position %1 for the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>explosion model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a car has 1 to 5 colours, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car data holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour %1 needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour %1 needs at least one texture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>texture of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s name has %1 characters; the game keeps at most 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s name holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car needs a model file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name has %1 characters; the game keeps at most 28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; must be a plain file name, without \ / : * ? &quot; &lt; &gt; | or control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; must not be . or .. or end in a dot or a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is the name of a Windows device; Windows cannot create files of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is the one car %2 &quot;%3&quot; uses; its files would be replaced. Choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer&apos;s name holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the menu already holds the manufacturer &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car-selection menu holds no manufacturer for the new car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vehicles.bin holds no vehicle whose driving properties the new car could take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the new car would replace them: %1; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no car number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last car of the game cannot be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer menu is full: it holds %1 manufacturers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed since the tables were loaded (its size was %2 bytes and is %3 now); load the tables again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed since the tables were loaded (another program or another Velmaro has edited it); load the tables again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename %1: %2 already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put %1 in place of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot clear the attributes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>its size of %n bytes is not a whole number of %1-byte records; the file is cut short or damaged</source>
+        <translation>
+            <numerusform>its size of %n byte is not a whole number of %1-byte records; the file is cut short or damaged</numerusform>
+            <numerusform>its size of %n bytes is not a whole number of %1-byte records; the file is cut short or damaged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n bytes, before the end of the value read here</source>
+        <translation>
+            <numerusform>the file ends after %n byte, before the end of the value read here</numerusform>
+            <numerusform>the file ends after %n bytes, before the end of the value read here</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n menu section markers; the manufacturer menu needs %1</source>
+        <translation>
+            <numerusform>the file holds %n menu section marker; the manufacturer menu needs %1</numerusform>
+            <numerusform>the file holds %n menu section markers; the manufacturer menu needs %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the manufacturer menu&apos;s block area of %n bytes is not a whole number of 36-byte blocks</source>
+        <translation>
+            <numerusform>the manufacturer menu&apos;s block area of %n byte is not a whole number of 36-byte blocks</numerusform>
+            <numerusform>the manufacturer menu&apos;s block area of %n bytes is not a whole number of 36-byte blocks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the block count %1 does not match a file of %n bytes with at least one manufacturer item</source>
+        <translation>
+            <numerusform>the block count %1 does not match a file of %n byte with at least one manufacturer item</numerusform>
+            <numerusform>the block count %1 does not match a file of %n bytes with at least one manufacturer item</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the entry count %1 does not fit a file of %n bytes</source>
+        <translation>
+            <numerusform>the entry count %1 does not fit a file of %n byte</numerusform>
+            <numerusform>the entry count %1 does not fit a file of %n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::about::TForm5</name>
+    <message>
+        <source>The program is still in beta status and has faults and no full performance range.&lt;br&gt;</source>
+        <comment>beta note</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode character set (e.g. Russian) is not supported!&lt;br&gt;</source>
+        <comment>character set note</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For damages of any type no liability is assumed!&lt;br&gt;&lt;br&gt;&lt;br&gt;</source>
+        <comment>liability note</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French translation: the Velmaro team</source>
+        <comment>credit for the French translation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© The authors of Velmaro. All rights reserved.</source>
+        <comment>rights notice</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <comment>link to the home page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail: %1</source>
+        <comment>mail link</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>caption of the About box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::AddCarPage</name>
+    <message>
+        <source>This car has no preview picture in the maps folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No car can be added: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This model file name cannot be used: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the car:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the model file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car data*:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use properties of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of colors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steering:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handbrake:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertible:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exhaust fumes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FWD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4WD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front wheels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rear wheels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front and rear wheels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common textures*:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explosion model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own explosion model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing explosion model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview picture*:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own preview picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing preview picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use shadow model of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* = optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add car</source>
+        <comment>button that installs the car</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mafia model files (*.4ds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mafia texture files (*.bmp; *.tga)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mafia preview picture (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the common textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::AddManufacturerPage</name>
+    <message>
+        <source>This name cannot be added: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New manufacturer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* = optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add manufacturer</source>
+        <comment>button that adds the typed manufacturer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::DeleteCarPage</name>
+    <message>
+        <source>No car has the number &quot;%1&quot; (the list goes from 1 to %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No car&apos;s name contains &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No further car above the selected one has &quot;%1&quot; in its name. Choose Down to search the other way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No further car below the selected one has &quot;%1&quot; in its name. Choose Up to search the other way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.||Car</source>
+        <comment>the car list&apos;s headings of number | id | name, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* = optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dele&amp;te car</source>
+        <comment>button that deletes the selected car</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelFileNameValidator</name>
+    <message>
+        <source>A control character was refused: a file name cannot hold it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::RefusingValidator</name>
+    <message>
+        <source>Refused: this name holds at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; refused: the game&apos;s texts hold only characters of code page 1252.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load required files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mafia directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the Mafia directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add ma&amp;nufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tables are missing, so the files cannot be loaded: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit in this game directory was cut off before it ended. Velmaro has put the tables back as they were before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the tables of %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding the car &quot;%1&quot; ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car was added to the tables, but these of its files could not be copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete car?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the car &quot;%1&quot; ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car was removed from the tables, but these of its files could not be removed or renamed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding the manufacturer &quot;%1&quot; ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program could be found. Write to this address yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could be found. Open this address yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmaro closes when the running edit has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Velmaro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables could not be loaded (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
