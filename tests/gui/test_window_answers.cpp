@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -502,9 +503,8 @@ private slots:
         }
     }
 
-    // Each kind of box, question and line this window adds, composed in German and in French:
-    // none of them keeps the English text. (Reasons that come from the edits below the window are
-    // not this window's texts.)
+    // Each kind of box, question and line this window adds, composed in German and in French, and
+    // the reason of a refused edit inside its box: none of them keeps the English text.
     void theNewBoxesAndLinesSpeakGermanAndFrench_data()
     {
         QTest::addColumn<Lang>("lang");
@@ -515,7 +515,8 @@ private slots:
     {
         QFETCH(Lang, lang);
         // The English texts, collected first in an English window doing the same.
-        const auto collect = [](Lang in) {
+        bool editorHeldTheLock = true;
+        const auto collect = [&editorHeldTheLock](Lang in) {
             QStringList texts;
             velmaro::test_support::FailingFileStore store;
             WindowStart start;
@@ -539,6 +540,14 @@ private slots:
             texts.append(StatusText(f));
             f.find<QLineEdit>("Edit16")->setText(QStringLiteral("Falcon"));
             f.window->close();
+            {
+                // A refused edit, whose reason comes from the edits below the window.
+                QLockFile editor(QString::fromStdString(f.folder.table(velmaro::operations::kLockName).string()));
+                editorHeldTheLock = editorHeldTheLock && editor.tryLock(0);
+                f.click("SpeedButton3");
+                f.find<QLineEdit>("Edit1")->setText(QStringLiteral("Quenby"));
+                f.click("Button1");
+            }
             f.click("SpeedButton2");
             f.find<QLineEdit>("Edit32")->setText(QStringLiteral("zzz"));
             f.click("Button28");
@@ -565,7 +574,7 @@ private slots:
             f.find<QLineEdit>("AdvDirectoryEdit1")->setText(f.gameDir());
             texts.append(f.find<QLabel>("DirectoryProblem")->text());
             for (const auto& box : f.dialogs.messages)
-                texts << box.caption << box.text;
+                texts << box.caption << box.text << box.detailedText;
             for (const auto& box : f.dialogs.questions)
                 texts << box.caption << box.text;
             // What stays the same in every language: names, paths, addresses.
@@ -576,6 +585,8 @@ private slots:
         };
         const QStringList english = collect(Lang::English);
         const QStringList translated = collect(lang);
+        QVERIFY(editorHeldTheLock);
+        QVERIFY(english.join(QLatin1Char(' ')).contains(QStringLiteral("is editing the tables of this game folder")));
         QCOMPARE(translated.size(), english.size());
         QStringList untranslated;
         for (int i = 0; i < english.size(); ++i) {
