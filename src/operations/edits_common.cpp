@@ -4,6 +4,7 @@
 #include "game/game_directory.h"
 #include "game/reasons.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -33,6 +34,11 @@ formats::Bytes ReadLoadedTable(FileStore& store, const game::GameTables& tables,
 QString GameFolder(const QString& gameDir, const QString& name)
 {
     return game::ResolvePathIgnoringCase(gameDir, {name});
+}
+
+QString Join(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(name);
 }
 
 QString FromCp1252(const std::string& text)

@@ -34,4 +34,7 @@ QString GameFolder(const QString& gameDir, const QString& name);
 
 QString FromCp1252(const std::string& text);
 
+// `name` in `folder`.
+QString Join(const QString& folder, const QString& name);
+
 } // namespace velmaro::operations::detail

@@ -1,0 +1,69 @@
+// Adding a manufacturer to the car-selection menu: its name in the text database, an entry in
+// menu.def and, where the game has it, an item in the manufacturer menu.
+
+#include "edits.h"
+
+#include "edit_runner.h"
+#include "edits_common.h"
+#include "formats/menu.h"
+#include "formats/textdb.h"
+#include "game/reasons.h"
+
+namespace velmaro::operations {
+
+using namespace velmaro::formats;
+using detail::FromCp1252;
+using detail::GameFolder;
+using detail::Join;
+using detail::ReadLoadedTable;
+using detail::Refusal;
+using game::Reasons;
+using detail::EditPlan;
+using detail::RunEdit;
+
+bool CanAddManufacturer(const game::GameTables& tables)
+{
+    return tables.manufacturerList.size() < static_cast<std::size_t>(menu::kMaxManufacturers);
+}
+
+EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturerRequest& request, FileStore& store)
+{
+    EditResult result;
+    result.manufacturerName = request.name;
+    if (const auto problem = ManufacturerNameProblem(tables, request.name)) {
+        result.reason = *problem;
+        return result;
+    }
+    if (!CanAddManufacturer(tables)) {
+        result.reason = Reasons::tr("the manufacturer menu is full: it holds %1 manufacturers")
+                            .arg(tables.manufacturerList.size());
+        return result;
+    }
+
+    QStringList files = {tables.paths.textDb, tables.paths.menuDef};
+    if (tables.manufacturerMenuPresent)
+        files.append(tables.paths.manufacturerMenu);
+
+    const auto plan = [&](EditResult&) {
+        EditPlan edit;
+        std::map<QString, Bytes>& read = edit.originals;
+        read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
+        const Bytes& menuDef = read[tables.paths.menuDef] =
+            ReadLoadedTable(store, tables, tables.paths.menuDef, tables.menuDefSize);
+        TextTable texts = tables.texts;
+        const std::int32_t textId = AppendTextEntry(texts, request.name);
+        edit.writes = {
+            {tables.paths.textDb, WriteTextDb(texts)},
+            {tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId)},
+        };
+        if (tables.manufacturerMenuPresent) {
+            const Bytes& mnu = read[tables.paths.manufacturerMenu] =
+                ReadLoadedTable(store, tables, tables.paths.manufacturerMenu, tables.manufacturerMenuSize);
+            edit.writes.emplace_back(tables.paths.manufacturerMenu, InsertMnuItem(mnu, textId));
+        }
+        return edit;
+    };
+    return RunEdit(store, tables, files, request.createBackups, std::move(result), plan);
+}
+
+} // namespace velmaro::operations

@@ -1,0 +1,212 @@
+// Deleting a car: its records leave the car tables, its files leave models/ and maps/, and the
+// pictures of the cars after it move down one number.
+
+#include "edits.h"
+
+#include "edit_runner.h"
+#include "edits_common.h"
+#include "formats/carcyclopedia.h"
+#include "formats/carindex.h"
+#include "formats/vehicles.h"
+#include "game/game_directory.h"
+#include "game/reasons.h"
+
+#include <map>
+
+namespace velmaro::operations {
+
+using namespace velmaro::formats;
+using detail::FromCp1252;
+using detail::GameFolder;
+using detail::Join;
+using detail::ReadLoadedTable;
+using detail::Refusal;
+using game::Reasons;
+using detail::CarTables;
+using detail::EditPlan;
+using detail::RunEdit;
+
+namespace {
+
+// The car number a file in the maps folder belongs to: "car" + digits, alone or followed by a
+// character that is not a digit, letter case ignored. car03.bmp and car03b.tga belong to car 3,
+// car030.bmp to car 30 (not to car 3); 0 for other files.
+std::size_t CarNumberOf(const QString& name)
+{
+    if (!name.startsWith(QLatin1String("car"), Qt::CaseInsensitive))
+        return 0;
+    qsizetype end = 3;
+    while (end < name.size() && name.at(end).isDigit() && name.at(end).unicode() < 128)
+        ++end;
+    if (end == 3)
+        return 0;
+    bool ok = false;
+    const std::size_t number = name.mid(3, end - 3).toULongLong(&ok);
+    return ok ? number : 0;
+}
+
+QString Number(std::size_t number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// Removes the car's model files, unless another car still uses them.
+void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan index, std::size_t deleted,
+                      const Bytes& newIndex, QStringList& problems)
+{
+    const std::size_t r = tables.carIndexRecordSize;
+    const std::size_t cars = tables.cars.size();
+    const std::string modelField = ToString(index.subspan(deleted * r + carindex::kModelNameOffset, carindex::kNameFieldSize));
+    const std::string explosionField =
+        ToString(index.subspan(deleted * r + carindex::kExplosionModelNameOffset, carindex::kNameFieldSize));
+    const std::string base = StripTrailingNuls(modelField);
+    if (base.empty())
+        return;
+
+    bool explosionShared = false;
+    bool modelShared = false;
+    // The remaining cars and the closing record after them.
+    for (std::size_t b = 1; b <= cars && (b + 1) * r <= newIndex.size(); ++b) {
+        const std::string explosion = ToString(ByteSpan(newIndex).subspan(b * r + carindex::kExplosionModelNameOffset,
+                                                                          carindex::kNameFieldSize));
+        explosionShared = explosionShared || AsciiLower(explosion) == AsciiLower(explosionField);
+        if (b < cars) {
+            const std::string model = StripTrailingNuls(
+                ToString(ByteSpan(newIndex).subspan(b * r + carindex::kModelNameOffset, carindex::kNameFieldSize)));
+            modelShared = modelShared || EqualsIgnoringAsciiCase(model, base);
+        }
+    }
+    if (modelShared)
+        return;
+
+    const QString models = GameFolder(tables.paths.gameDir, QStringLiteral("models"));
+    QStringList names;
+    if (!explosionShared)
+        names.append(FromCp1252(base) + QStringLiteral(".4ds"));
+    for (const char* set : {"0", "1"}) {
+        for (int colour = 0; colour < 5; ++colour)
+            names.append(FromCp1252(base) + QLatin1String(set) + QString::number(colour) + QStringLiteral(".4ds"));
+    }
+    for (const QString& name : names) {
+        const QString path = game::ResolvePathIgnoringCase(models, {name});
+        if (!store.fileExists(path))
+            continue;
+        try {
+            store.removeFile(path);
+        } catch (const FileStoreError&) {
+            problems.append(path);
+        }
+    }
+}
+
+// What deleting a car does in the maps folder: the deleted car's files go, and the pictures of the
+// later cars move down one number (their other files go). Done inside the edit, so that a picture
+// that cannot be moved undoes the edit rather than leave every later car with the picture of
+// the car before it.
+struct PictureChanges {
+    QStringList removed;
+    std::vector<std::pair<QString, QString>> renames; // in the order they must be done
+    bool listed = true; // false: the maps folder could not be read
+};
+
+PictureChanges PlanPictureChanges(const game::GameTables& tables, FileStore& store, std::size_t deleted)
+{
+    PictureChanges changes;
+    const QString maps = GameFolder(tables.paths.gameDir, QStringLiteral("maps"));
+    if (!store.folderExists(maps))
+        return changes;
+    QStringList files;
+    try {
+        files = store.listFiles(maps);
+    } catch (const FileStoreError&) {
+        changes.listed = false;
+        return changes;
+    }
+    // The folder is read once; the files of each car are found by their number.
+    std::map<std::size_t, QStringList> filesOfCar;
+    for (const QString& name : files) {
+        const std::size_t number = CarNumberOf(name);
+        if (number >= deleted && number <= tables.cars.size() && Number(number) == name.mid(3, Number(number).size()))
+            filesOfCar[number].append(name);
+    }
+    for (const QString& name : filesOfCar[deleted])
+        changes.removed.append(Join(maps, name));
+    for (std::size_t m = deleted + 1; m <= tables.cars.size(); ++m) {
+        const QString picture = QStringLiteral("car") + Number(m) + QStringLiteral(".bmp");
+        for (const QString& name : filesOfCar[m]) {
+            if (name.compare(picture, Qt::CaseInsensitive) != 0) {
+                changes.removed.append(Join(maps, name)); // only the picture moves down
+                continue;
+            }
+            // Keep the spelling of the rest of the name: CAR05.BMP becomes CAR04.BMP.
+            const QString target = name.left(3) + Number(m - 1) + name.mid(3 + Number(m).size());
+            changes.renames.emplace_back(Join(maps, name), Join(maps, target));
+        }
+    }
+    return changes;
+}
+
+} // namespace
+
+bool CanDeleteCar(const game::GameTables& tables)
+{
+    return tables.cars.size() >= 2;
+}
+
+EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& request, FileStore& store)
+{
+    EditResult result;
+    const std::size_t number = request.carNumber;
+    if (number < 1 || number > tables.cars.size()) {
+        result.reason = Reasons::tr("there is no car number %1").arg(number);
+        return result;
+    }
+    result.carName = tables.cars[number - 1];
+    if (!CanDeleteCar(tables)) {
+        result.reason = Reasons::tr("the last car of the game cannot be deleted");
+        return result;
+    }
+
+    const auto plan = [&](EditResult&) {
+        EditPlan edit;
+        std::map<QString, Bytes>& read = edit.originals;
+        const Bytes& cyclopedia = read[tables.paths.carCyclopedia] =
+            ReadLoadedTable(store, tables, tables.paths.carCyclopedia, tables.carCyclopediaSize);
+        const Bytes& index = read[tables.paths.carIndex] =
+            ReadLoadedTable(store, tables, tables.paths.carIndex, tables.carIndexSize);
+        // Not changed, but protected like the others: read once for its safety copy and backup.
+        read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
+        const Bytes& vehicles = read[tables.paths.vehicles] =
+            ReadLoadedTable(store, tables, tables.paths.vehicles, tables.vehiclesSize);
+        const std::string model = StripTrailingNuls(ToString(ByteSpan(index).subspan(
+            number * tables.carIndexRecordSize + carindex::kModelNameOffset, carindex::kNameFieldSize)));
+        Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
+        edit.writes = {
+            {tables.paths.carCyclopedia, RemoveCarRecord(cyclopedia, tables.carCyclopediaRecordSize, number)},
+            {tables.paths.carIndex, newIndex},
+        };
+        // A car without a vehicle record of its name leaves the vehicle table as it is.
+        if (std::optional<Bytes> newVehicles = RemoveVehicleRecord(vehicles, model))
+            edit.writes.emplace_back(tables.paths.vehicles, std::move(*newVehicles));
+
+        PictureChanges pictures = PlanPictureChanges(tables, store, number);
+        edit.carFiles.removed = pictures.removed;
+        edit.carFiles.renames = pictures.renames;
+        edit.carFileWork = [pictures](EditTransaction& transaction, EditResult&) {
+            for (const QString& file : pictures.removed)
+                transaction.moveAside(file);
+            for (const auto& [from, to] : pictures.renames)
+                transaction.rename(from, to);
+        };
+        edit.afterwards = [&tables, &store, number, index, newIndex = std::move(newIndex),
+                           listed = pictures.listed](EditResult& done) {
+            RemoveModelFiles(tables, store, index, number, newIndex, done.filesNotDone);
+            if (!listed)
+                done.filesNotDone.append(GameFolder(tables.paths.gameDir, QStringLiteral("maps")));
+        };
+        return edit;
+    };
+    return RunEdit(store, tables, CarTables(tables), request.createBackups, std::move(result), plan);
+}
+
+} // namespace velmaro::operations

@@ -1,0 +1,72 @@
+#include "edit_runner.h"
+
+#include "edits_common.h"
+#include "game/reasons.h"
+
+namespace velmaro::operations::detail {
+
+using game::Reasons;
+
+namespace {
+
+QString Describe(const std::exception& error)
+{
+    if (const auto* refusal = dynamic_cast<const Refusal*>(&error))
+        return refusal->reason();
+    if (const auto* fileError = dynamic_cast<const FileStoreError*>(&error))
+        return fileError->reason();
+    if (const auto* formatError = dynamic_cast<const formats::FormatError*>(&error))
+        return game::Words(*formatError);
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStringList& tablePaths, bool backups,
+                   EditResult result, const std::function<EditPlan(EditResult&)>& plan)
+{
+    EditTransaction transaction(store, tables.paths.gameDir, tablePaths);
+    EditPlan steps;
+    try {
+        transaction.lock();
+        steps = plan(result);
+        transaction.begin(backups, steps.originals, steps.carFiles);
+    } catch (const std::exception& error) {
+        result.reason = Describe(error);
+        return result;
+    }
+    RecoveryReport cleanUp;
+    try {
+        for (const auto& [path, content] : steps.writes)
+            transaction.write(path, content);
+        if (steps.carFileWork)
+            steps.carFileWork(transaction, result);
+        cleanUp = transaction.commit();
+    } catch (const std::exception& error) {
+        result.reason = Describe(error);
+        const RecoveryReport report = transaction.rollBack();
+        result.filesNotDone.clear();
+        result.pictureNotCopiedFrom.clear();
+        if (!report.completed) {
+            result.keptSafetyCopies = transaction.safetyCopiesLeft();
+            result.reason = Reasons::tr("%1; putting the tables back did not finish (%2); Velmaro tries again when "
+                                        "the folder is opened next")
+                                .arg(result.reason, report.problems.join(QStringLiteral("; ")));
+        }
+        return result;
+    }
+    result.succeeded = true;
+    if (!cleanUp.completed)
+        result.keptSafetyCopies = transaction.safetyCopiesLeft();
+    if (steps.afterwards)
+        steps.afterwards(result);
+    return result;
+}
+
+// The tables in the order every car edit copies, writes and restores them.
+QStringList CarTables(const game::GameTables& tables)
+{
+    return {tables.paths.carCyclopedia, tables.paths.carIndex, tables.paths.textDb, tables.paths.vehicles};
+}
+
+} // namespace velmaro::operations::detail

@@ -1,0 +1,113 @@
+// What a name may hold: a car's, its model files', a manufacturer's.
+
+#include "edits.h"
+
+#include "edits_common.h"
+#include "formats/carindex.h"
+#include "game/reasons.h"
+
+namespace velmaro::operations {
+
+using namespace velmaro::formats;
+using detail::FromCp1252;
+using detail::GameFolder;
+using detail::Join;
+using detail::ReadLoadedTable;
+using detail::Refusal;
+using game::Reasons;
+
+namespace {
+
+constexpr std::size_t kMaxCarNameLength = carindex::kNameFieldSize;
+// The explosion model's name is the model name plus ".i3d" in a 32-byte field.
+constexpr std::size_t kMaxModelNameLength = carindex::kNameFieldSize - 4;
+
+// CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, in any letter case, alone or before an extension:
+// Windows opens the device for every such name, whatever follows the dot.
+bool IsWindowsDeviceName(std::string_view name)
+{
+    const std::string stem = AsciiLower(name.substr(0, name.find('.')));
+    // Windows ignores blanks at the end of the stem too ("nul .4ds").
+    const std::string trimmed = stem.substr(0, stem.find_last_not_of(' ') + 1);
+    if (trimmed == "con" || trimmed == "prn" || trimmed == "aux" || trimmed == "nul")
+        return true;
+    return trimmed.size() == 4 && (trimmed.starts_with("com") || trimmed.starts_with("lpt")) && trimmed[3] >= '1'
+        && trimmed[3] <= '9';
+}
+
+} // namespace
+
+std::optional<QString> CarNameProblem(const std::string& name)
+{
+    if (name.empty())
+        return Reasons::tr("the car needs a name");
+    if (name.size() > kMaxCarNameLength)
+        return Reasons::tr("the car's name has %1 characters; the game keeps at most 32").arg(name.size());
+    if (name.find('\0') != std::string::npos)
+        return Reasons::tr("the car's name holds a NUL character");
+    return std::nullopt;
+}
+
+std::optional<QString> ModelNameProblem(const std::string& name)
+{
+    if (name.empty())
+        return Reasons::tr("the car needs a model file name");
+    if (name.size() > kMaxModelNameLength)
+        return Reasons::tr("the model file name has %1 characters; the game keeps at most 28").arg(name.size());
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            return Reasons::tr("the model file name \"%1\" must be a plain file name, without \\ / : * ? \" < > | "
+                               "or control characters")
+                .arg(FromCp1252(name));
+    }
+    if (name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
+        return Reasons::tr("the model file name \"%1\" must not be . or .. or end in a dot or a blank")
+            .arg(FromCp1252(name));
+    if (IsWindowsDeviceName(name))
+        return Reasons::tr("the model file name \"%1\" is the name of a Windows device; Windows cannot create "
+                           "files of that name")
+            .arg(FromCp1252(name));
+    return std::nullopt;
+}
+
+std::optional<QString> ModelNameProblem(const game::GameTables& tables, const std::string& name)
+{
+    if (auto problem = ModelNameProblem(name))
+        return problem;
+    const std::size_t r = tables.carIndexRecordSize;
+    for (std::size_t car = 1; car <= tables.cars.size() && (car + 1) * r <= tables.carIndexBytes.size(); ++car) {
+        const std::string model = StripTrailingNuls(
+            ToString(ByteSpan(tables.carIndexBytes).subspan(car * r + carindex::kModelNameOffset, carindex::kNameFieldSize)));
+        if (EqualsIgnoringAsciiCase(model, name))
+            return Reasons::tr("the model file name \"%1\" is the one car %2 \"%3\" uses; its files would be "
+                               "replaced. Choose another name")
+                .arg(FromCp1252(name))
+                .arg(car)
+                .arg(FromCp1252(tables.cars[car - 1]));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ManufacturerNameProblem(const std::string& name)
+{
+    if (name.empty())
+        return Reasons::tr("the manufacturer needs a name");
+    if (name.find('\0') != std::string::npos)
+        return Reasons::tr("the manufacturer's name holds a NUL character");
+    return std::nullopt;
+}
+
+std::optional<QString> ManufacturerNameProblem(const game::GameTables& tables, const std::string& name)
+{
+    if (auto problem = ManufacturerNameProblem(name))
+        return problem;
+    const QString wanted = FromCp1252(name);
+    for (const std::string& listed : tables.manufacturerList) {
+        if (FromCp1252(listed).compare(wanted, Qt::CaseInsensitive) == 0)
+            return Reasons::tr("the menu already holds the manufacturer \"%1\"").arg(FromCp1252(listed));
+    }
+    return std::nullopt;
+}
+
+} // namespace velmaro::operations
