@@ -1,6 +1,7 @@
 #include "carcyclopedia.h"
 
-#include <stdexcept>
+#include "records.h"
+
 
 namespace velmaro::formats {
 
@@ -15,8 +16,8 @@ CarTable ReadCarCyclopedia(ByteSpan data, const std::string& fileName)
     if (count < 1)
         reader.fail(-1, 0, FormatFault::NoCarRecord);
     for (std::int64_t k = 1; k <= count; ++k) {
-        const auto offset = static_cast<std::size_t>(k) * table.recordSize + carindex::kDisplayNameOffset;
-        table.displayNames.push_back(StripTrailingNuls(reader.text(offset, carindex::kNameFieldSize, k)));
+        const ByteSpan record = reader.span(static_cast<std::size_t>(k) * table.recordSize, table.recordSize, k);
+        table.displayNames.push_back(ReadRecord<CarRecord>(record).displayName.text());
     }
     return table;
 }
@@ -27,25 +28,13 @@ std::size_t FindCyclopediaRecordByName(ByteSpan data, std::size_t recordSize, st
     const std::string wanted = AsciiLower(name);
     std::size_t result = 0;
     for (std::size_t a = 1; a <= carCount; ++a) {
-        const std::size_t field = a * recordSize + carindex::kDisplayNameOffset;
-        if (field + carindex::kNameFieldSize > data.size())
+        if (a * recordSize + carindex::kNamedFieldsSize > data.size())
             break;
-        if (AsciiLower(StripTrailingNuls(ToString(data.subspan(field, carindex::kNameFieldSize)))) == wanted)
+        const CarRecord car = ReadRecord<CarRecord>(data.subspan(a * recordSize, carindex::kNamedFieldsSize));
+        if (AsciiLower(car.displayName.text()) == wanted)
             result = a * recordSize;
     }
     return result == 0 ? recordSize : result;
-}
-
-void PutCyclopediaExtension(Bytes& record, std::size_t carIndexRecordSize, const CyclopediaExtension& extension)
-{
-    if (record.size() < carIndexRecordSize + kExtensionSize)
-        throw std::length_error("a car encyclopedia record of " + std::to_string(record.size())
-                                + " bytes has no room for its colour fields after a "
-                                + std::to_string(carIndexRecordSize) + "-byte car index record");
-    record[carIndexRecordSize + kColourCountPlusOneOffset] = static_cast<std::uint8_t>(extension.colourCount + 1);
-    for (std::size_t i = 0; i < kMaxColours; ++i)
-        PutU32(record, carIndexRecordSize + kColourNameTextIdsOffset + 4 * i, extension.colourNameTextIds[i]);
-    PutU32(record, carIndexRecordSize + kCarDataTextIdOffset, extension.carDataTextId);
 }
 
 } // namespace velmaro::formats

@@ -1,5 +1,7 @@
 #include "carindex.h"
 
+#include "records.h"
+
 #include <stdexcept>
 #include <unordered_map>
 
@@ -32,8 +34,8 @@ CarTable ReadCarIndex(ByteSpan data, const std::string& fileName)
     if (count < 1)
         reader.fail(-1, 0, FormatFault::NoCarRecord);
     for (std::int64_t k = 1; k <= count; ++k) {
-        const auto offset = static_cast<std::size_t>(k) * table.recordSize + kDisplayNameOffset;
-        table.displayNames.push_back(StripTrailingNuls(reader.text(offset, kNameFieldSize, k)));
+        const ByteSpan record = reader.span(static_cast<std::size_t>(k) * table.recordSize, table.recordSize, k);
+        table.displayNames.push_back(ReadRecord<CarRecord>(record).displayName.text());
     }
     return table;
 }
@@ -45,11 +47,11 @@ std::string VehicleDisplayName(ByteSpan carIndex, std::size_t recordSize, std::s
     std::string result = vehicleName;
     for (std::size_t p = 1; p <= rowCount; ++p) {
         const std::size_t start = p * recordSize;
-        if (start + kDisplayNameOffset + kNameFieldSize > carIndex.size())
+        if (start + kNamedFieldsSize > carIndex.size())
             break;
-        const auto model = StripTrailingNuls(ToString(carIndex.subspan(start + kModelNameOffset, kNameFieldSize)));
-        if (AsciiLower(model) == wanted)
-            result = CutAtFirstNul(ToString(carIndex.subspan(start + kDisplayNameOffset, kNameFieldSize)));
+        const CarRecord car = ReadRecord<CarRecord>(carIndex.subspan(start, kNamedFieldsSize));
+        if (AsciiLower(car.modelName.text()) == wanted)
+            result = car.displayName.shown();
     }
     return result;
 }
@@ -61,10 +63,10 @@ std::vector<std::string> VehicleDisplayNames(ByteSpan carIndex, std::size_t reco
     std::unordered_map<std::string, std::string> displayNameOf;
     for (std::size_t p = 1; p <= rowCount; ++p) {
         const std::size_t start = p * recordSize;
-        if (start + kDisplayNameOffset + kNameFieldSize > carIndex.size())
+        if (start + kNamedFieldsSize > carIndex.size())
             break;
-        const auto model = StripTrailingNuls(ToString(carIndex.subspan(start + kModelNameOffset, kNameFieldSize)));
-        displayNameOf[AsciiLower(model)] = CutAtFirstNul(ToString(carIndex.subspan(start + kDisplayNameOffset, kNameFieldSize)));
+        const CarRecord car = ReadRecord<CarRecord>(carIndex.subspan(start, kNamedFieldsSize));
+        displayNameOf[AsciiLower(car.modelName.text())] = car.displayName.shown();
     }
     std::vector<std::string> result;
     result.reserve(vehicleNames.size());

@@ -5,13 +5,8 @@
 //   records 1..N    one car each; record k is car number k
 //   record N + 1    closing record (written as zero bytes when a car is appended)
 //
-// Record layout (the same as the first part of a car encyclopedia record):
-//   0    32  ModelName           base name of the car's model files and of its vehicle record
-//   32   32  ExplosionModelName
-//   64   32  ShadowModelName
-//   96   32  DisplayName
-//   128   4  ManufacturerMask    bit i: the manufacturer at list position i (0-based)
-//   132  R-132 car properties, never interpreted
+// A record's fields (the same as the first part of a car encyclopedia record) are CarRecord's, in
+// records.h.
 
 #include "bytes.h"
 
@@ -28,12 +23,8 @@ inline constexpr std::size_t kLongRecordSize = 168;
 inline constexpr std::size_t kRecordSizeProbeOffset = 164;
 
 inline constexpr std::size_t kNameFieldSize = 32;
-inline constexpr std::size_t kModelNameOffset = 0;
-inline constexpr std::size_t kExplosionModelNameOffset = 32;
-inline constexpr std::size_t kShadowModelNameOffset = 64;
-inline constexpr std::size_t kDisplayNameOffset = 96;
-inline constexpr std::size_t kManufacturerMaskOffset = 128;
-inline constexpr std::size_t kPropertiesOffset = 132;
+// The bytes CarRecord names; the car's properties follow, never interpreted.
+inline constexpr std::size_t kNamedFieldsSize = 132;
 } // namespace carindex
 
 // The cars of a fixed-record car table (car index or car encyclopedia).

@@ -1,6 +1,10 @@
 #include "menu.h"
 
+#include "records.h"
+
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -46,7 +50,7 @@ ManufacturerMenu ReadManufacturerMenu(ByteSpan menuDef, const TextTable& texts, 
     std::vector<std::int32_t> textIds;
     for (std::int64_t r = 1; r <= menu.section.entryCount; ++r) {
         const std::size_t entry = firstEntry + static_cast<std::size_t>(r - 1) * kMenuBlockSize;
-        textIds.push_back(reader.i32(entry + kTextIdField, r));
+        textIds.push_back(ReadRecord<MenuBlock>(reader.span(entry, kMenuBlockSize, r)).textId);
     }
     // Every text carrying one of the entries' ids, in the database's order; one pass over it.
     std::unordered_map<std::int32_t, std::vector<const std::pmr::string*>> textsOf;
@@ -68,6 +72,38 @@ ManufacturerMenu ReadManufacturerMenu(ByteSpan menuDef, const TextTable& texts, 
     }
     return menu;
 }
+
+namespace {
+
+// Writes the new item's block (number, place, text id) and gives the two lead and the two
+// trailing blocks the frame values of the grown menu.
+void PlaceNewItem(Bytes& data, std::size_t blockSize, std::array<std::size_t, 2> lead, std::size_t item,
+                  std::array<std::size_t, 2> trailing, const MenuSlot& slot, std::uint32_t itemNumber,
+                  std::int32_t textId)
+{
+    const auto block = [&](std::size_t at) {
+        if (at > data.size() || blockSize > data.size() - at)
+            throw std::out_of_range("a menu block at offset " + std::to_string(at) + " lies beyond the file");
+        return std::span(data).subspan(at, blockSize);
+    };
+    const auto setFrame = [&](std::size_t at, float frame) {
+        MenuBlock fields = ReadRecord<MenuBlock>(block(at));
+        fields.frame = frame;
+        WriteRecord(block(at), fields);
+    };
+    setFrame(lead[0], slot.frameA);
+    setFrame(lead[1], slot.frameA);
+    MenuBlock entry = ReadRecord<MenuBlock>(block(item));
+    entry.itemNumber = itemNumber;
+    entry.x = slot.x;
+    entry.y = slot.y;
+    entry.textId = textId;
+    WriteRecord(block(item), entry);
+    setFrame(trailing[0], slot.frameB);
+    setFrame(trailing[1], slot.frameA);
+}
+
+} // namespace
 
 MenuSlot MenuSlotLayout(int position)
 {
@@ -97,15 +133,10 @@ Bytes InsertMenuDefEntry(ByteSpan menuDef, std::int32_t textId)
     const MenuSlot slot = MenuSlotLayout(static_cast<int>(n) + 1);
     // Item numbers are counted in 32-bit unsigned arithmetic, so a hostile item number wraps
     // around instead of overflowing.
-    PutU32(result, newEntry + kItemNumberField,
-           static_cast<std::uint32_t>(LoadLe32(menuDef.data() + lastEntry + kItemNumberField)) + 1U);
-    PutF32(result, s + kFrameField, slot.frameA);
-    PutF32(result, s + kMenuBlockSize + kFrameField, slot.frameA);
-    PutF32(result, newEntry + kXField, slot.x);
-    PutF32(result, newEntry + kYField, slot.y);
-    PutI32(result, newEntry + kTextIdField, textId);
-    PutF32(result, e - kMenuBlockSize + kFrameField, slot.frameB);
-    PutF32(result, e + kFrameField, slot.frameA);
+    const std::uint32_t itemNumber = ReadRecord<MenuBlock>(menuDef.subspan(lastEntry, kMenuBlockSize)).itemNumber + 1U;
+    // After the insertion the trailing blocks start at e and e + 36.
+    PlaceNewItem(result, kMenuBlockSize, {s, s + kMenuBlockSize}, newEntry, {e - kMenuBlockSize, e}, slot,
+                 itemNumber, textId);
     return result;
 }
 
@@ -137,17 +168,11 @@ Bytes InsertMnuItem(ByteSpan mnu, std::int32_t textId, const std::string& fileNa
     const auto blocks = static_cast<std::int32_t>(items + 4);
     PutI32(result, kMnuBlockCountOffset, blocks + 1);
     const std::size_t firstItem = kMnuHeaderSize + kLeadBlocks * kMnuBlockSize;
-    PutU32(result, newItem + kItemNumberField,
-           static_cast<std::uint32_t>(LoadLe32(mnu.data() + firstItem + kItemNumberField))
-               + static_cast<std::uint32_t>(items));
+    const std::uint32_t itemNumber =
+        ReadRecord<MenuBlock>(mnu.subspan(firstItem, kMnuBlockSize)).itemNumber + static_cast<std::uint32_t>(items);
     const MenuSlot slot = MenuSlotLayout(static_cast<int>(items) + 1);
-    PutF32(result, kMnuHeaderSize + kFrameField, slot.frameA);
-    PutF32(result, kMnuHeaderSize + kMnuBlockSize + kFrameField, slot.frameA);
-    PutF32(result, newItem + kXField, slot.x);
-    PutF32(result, newItem + kYField, slot.y);
-    PutI32(result, newItem + kTextIdField, textId);
-    PutF32(result, z - kMnuBlockSize + kFrameField, slot.frameB);
-    PutF32(result, z + kFrameField, slot.frameA);
+    PlaceNewItem(result, kMnuBlockSize, {kMnuHeaderSize, kMnuHeaderSize + kMnuBlockSize}, newItem,
+                 {z - kMnuBlockSize, z}, slot, itemNumber, textId);
     return result;
 }
 

@@ -16,8 +16,8 @@
 //   12  4  never interpreted
 //   16     f blocks of 32 bytes: lead blocks 0 and 1, f - 4 items, trailing blocks f - 2, f - 1
 //
-// Field positions, the same in a 36-byte menu.def block and a 32-byte .mnu block:
-//   0 item number, 8 X (float), 12 Y (float), 16 frame value (float), 24 text id.
+// A block's fields, the same in a 36-byte menu.def block and a 32-byte .mnu block, are MenuBlock's
+// (records.h): item number, X, Y, frame value, text id.
 
 #include "bytes.h"
 
@@ -39,12 +39,6 @@ inline constexpr std::size_t kMenuBlockSize = 36;
 inline constexpr std::size_t kMnuBlockSize = 32;
 inline constexpr std::size_t kLeadBlocks = 2;
 inline constexpr std::size_t kTrailingBlocks = 2;
-
-inline constexpr std::size_t kItemNumberField = 0;
-inline constexpr std::size_t kXField = 8;
-inline constexpr std::size_t kYField = 12;
-inline constexpr std::size_t kFrameField = 16;
-inline constexpr std::size_t kTextIdField = 24;
 
 inline constexpr std::size_t kMnuBlockCountOffset = 8;
 inline constexpr std::size_t kMnuHeaderSize = 16;

@@ -1,5 +1,7 @@
 #include "vehicles.h"
 
+#include "records.h"
+
 #include <stdexcept>
 
 namespace velmaro::formats {
@@ -8,12 +10,9 @@ using namespace vehicles;
 
 namespace {
 
-struct PropertyBytes {
-    std::uint8_t first;
-    std::uint8_t second;
-};
+// Each property is stored as a pair of bytes, the first of each pair at 428.., the second at 547..
 
-PropertyBytes DriveBytes(Drive drive)
+std::array<std::uint8_t, 2> DriveBytes(Drive drive)
 {
     switch (drive) {
     case Drive::Fwd: return {0x01, 0x00};
@@ -23,7 +22,7 @@ PropertyBytes DriveBytes(Drive drive)
     throw std::invalid_argument("unknown drive");
 }
 
-PropertyBytes SteeringBytes(Steering steering)
+std::array<std::uint8_t, 2> SteeringBytes(Steering steering)
 {
     switch (steering) {
     case Steering::Front: return {0x01, 0x00};
@@ -34,7 +33,7 @@ PropertyBytes SteeringBytes(Steering steering)
 }
 
 // Front-wheel handbrake writes the same bytes as none: the game has no front-only handbrake.
-PropertyBytes HandbrakeBytes(Handbrake handbrake)
+std::array<std::uint8_t, 2> HandbrakeBytes(Handbrake handbrake)
 {
     switch (handbrake) {
     case Handbrake::Front: return {0x00, 0x00};
@@ -54,12 +53,6 @@ std::uint8_t ExhaustByte(Exhaust exhaust)
     case Exhaust::None: return 0x00;
     }
     throw std::invalid_argument("unknown exhaust");
-}
-
-void PutPair(Bytes& data, std::size_t base, const std::size_t (&offsets)[2], PropertyBytes bytes)
-{
-    data[base + offsets[0]] = bytes.first;
-    data[base + offsets[1]] = bytes.second;
 }
 
 } // namespace
@@ -107,12 +100,15 @@ Bytes AppendVehicleRecord(ByteSpan data, std::size_t templateIndex, const std::s
     result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>(source.offset),
                   data.begin() + static_cast<std::ptrdiff_t>(source.offset + source.size));
     PutU32(result, kCountOffset, static_cast<std::uint32_t>(table.records.size()) + 1);
-    PutNameField(result, base + kNameOffset, name, kNameFieldSize);
-    PutPair(result, base, kDriveOffsets, DriveBytes(properties.drive));
-    PutPair(result, base, kSteeringOffsets, SteeringBytes(properties.steering));
-    PutPair(result, base, kHandbrakeOffsets, HandbrakeBytes(properties.handbrake));
-    result[base + kConvertibleOffset] = properties.convertible ? 0x00 : 0x01;
-    result[base + kExhaustOffset] = ExhaustByte(properties.exhaust);
+    const std::span<std::uint8_t> record = std::span(result).subspan(base);
+    VehicleFields fields = ReadRecord<VehicleFields>(record);
+    fields.name = NameField::Of(name);
+    fields.drive = DriveBytes(properties.drive);
+    fields.steering = SteeringBytes(properties.steering);
+    fields.handbrake = HandbrakeBytes(properties.handbrake);
+    fields.convertible = properties.convertible ? 0x00 : 0x01;
+    fields.exhaust = ExhaustByte(properties.exhaust);
+    WriteRecord(record, fields);
     return result;
 }
 
@@ -121,8 +117,8 @@ std::optional<Bytes> RemoveVehicleRecord(ByteSpan data, const std::string& model
     const VehicleTable table = ReadVehicleNames(data);
     const std::string wanted = AsciiLower(modelName);
     for (const VehicleRecordInfo& info : table.records) {
-        const auto field = StripTrailingNuls(ToString(data.subspan(info.offset + kNameOffset, kNameFieldSize)));
-        if (AsciiLower(field) != wanted)
+        const NameField field = ReadRecord<VehicleFields>(data.subspan(info.offset, kNameOffset + kNameFieldSize)).name;
+        if (AsciiLower(field.text()) != wanted)
             continue;
         Bytes result(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(info.offset));
         result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>(info.offset + info.size), data.end());

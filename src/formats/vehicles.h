@@ -5,13 +5,8 @@
 //   4   4  VehicleCount
 //   8   ...VehicleCount records back to back, up to the end of the file
 //
-// A record is a 4-byte body length L followed by L body bytes. Offsets from the record start:
-//   4     32  vehicle name (the ModelName of the car that uses it)
-//   428/547   drive, first/second byte
-//   429/548   steering, first/second byte
-//   430/549   handbrake, first/second byte
-//   1570       convertible
-//   1571       exhaust fumes
+// A record is a 4-byte body length L followed by L body bytes; the fields Velmaro reads and writes
+// are VehicleFields' (records.h): the name, the drive, steering and handbrake, the exhaust.
 
 #include "bytes.h"
 
@@ -28,11 +23,6 @@ inline constexpr std::size_t kFirstRecordOffset = 8;
 inline constexpr std::size_t kLengthFieldSize = 4;
 inline constexpr std::size_t kNameOffset = 4;
 inline constexpr std::size_t kNameFieldSize = 32;
-inline constexpr std::size_t kDriveOffsets[2] = {428, 547};
-inline constexpr std::size_t kSteeringOffsets[2] = {429, 548};
-inline constexpr std::size_t kHandbrakeOffsets[2] = {430, 549};
-inline constexpr std::size_t kConvertibleOffset = 1570;
-inline constexpr std::size_t kExhaustOffset = 1571;
 // A record must reach the exhaust byte for a new car's properties to be written into it.
 inline constexpr std::size_t kMinimumTemplateRecordSize = 1572;
 } // namespace vehicles

@@ -6,6 +6,7 @@
 #include "edits_common.h"
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
+#include "formats/records.h"
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
 #include "game/game_directory.h"
@@ -109,27 +110,25 @@ Bytes NewCyclopediaRecord(const game::GameTables& tables, const AddCarRequest& r
         return cyclopedia.subspan(FindCyclopediaRecordByName(cyclopedia, rc, cars, name), rc);
     };
 
+    // A copy of the record of the car whose driving properties the new car takes, with its own names.
     const ByteSpan model = recordOf(tables.vehicles[request.propertiesOf].displayName);
     Bytes record(model.begin(), model.end());
-    PutNameField(record, carindex::kModelNameOffset, request.modelName);
-    if (request.ownExplosionModel) {
-        PutNameField(record, carindex::kExplosionModelNameOffset, request.modelName + ".i3d");
-    } else {
-        const ByteSpan source = recordOf(tables.cars[request.explosionModelOf]);
-        std::copy_n(source.begin() + carindex::kExplosionModelNameOffset, carindex::kNameFieldSize,
-                    record.begin() + carindex::kExplosionModelNameOffset);
-    }
-    const ByteSpan shadow = recordOf(tables.cars[request.shadowModelOf]);
-    std::copy_n(shadow.begin() + carindex::kShadowModelNameOffset, carindex::kNameFieldSize,
-                record.begin() + carindex::kShadowModelNameOffset);
-    PutNameField(record, carindex::kDisplayNameOffset, request.carName);
-    PutU32(record, carindex::kManufacturerMaskOffset, std::uint32_t{1} << request.manufacturer);
+    CarRecord car = ReadRecord<CarRecord>(record);
+    car.modelName = NameField::Of(request.modelName);
+    car.explosionModelName = request.ownExplosionModel
+        ? NameField::Of(request.modelName + ".i3d")
+        : ReadRecord<CarRecord>(recordOf(tables.cars[request.explosionModelOf])).explosionModelName;
+    car.shadowModelName = ReadRecord<CarRecord>(recordOf(tables.cars[request.shadowModelOf])).shadowModelName;
+    car.displayName = NameField::Of(request.carName);
+    car.manufacturerMask = std::uint32_t{1} << request.manufacturer;
+    WriteRecord(record, car);
 
-    CyclopediaExtension extension;
-    extension.colourCount = static_cast<std::uint8_t>(colourIds.size());
-    std::copy(colourIds.begin(), colourIds.end(), extension.colourNameTextIds.begin());
-    extension.carDataTextId = carDataId;
-    PutCyclopediaExtension(record, ri, extension);
+    CyclopediaFields colours = ReadRecord<CyclopediaFields>(record, ri);
+    colours.colourCount = static_cast<std::uint8_t>(colourIds.size());
+    colours.colourNameTextIds = {};
+    std::copy(colourIds.begin(), colourIds.end(), colours.colourNameTextIds.begin());
+    colours.carDataTextId = carDataId;
+    WriteRecord(record, colours, ri);
     return record;
 }
 

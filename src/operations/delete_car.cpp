@@ -7,6 +7,7 @@
 #include "edits_common.h"
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
+#include "formats/records.h"
 #include "formats/vehicles.h"
 #include "game/game_directory.h"
 #include "game/reasons.h"
@@ -56,10 +57,10 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
 {
     const std::size_t r = tables.carIndexRecordSize;
     const std::size_t cars = tables.cars.size();
-    const std::string modelField = ToString(index.subspan(deleted * r + carindex::kModelNameOffset, carindex::kNameFieldSize));
-    const std::string explosionField =
-        ToString(index.subspan(deleted * r + carindex::kExplosionModelNameOffset, carindex::kNameFieldSize));
-    const std::string base = StripTrailingNuls(modelField);
+    const auto carAt = [r](ByteSpan table, std::size_t number) { return ReadRecord<CarRecord>(table.subspan(number * r, r)); };
+    const CarRecord gone = carAt(index, deleted);
+    const std::string explosionField = AsciiLower(gone.explosionModelName.raw());
+    const std::string base = gone.modelName.text();
     if (base.empty())
         return;
 
@@ -67,14 +68,10 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
     bool modelShared = false;
     // The remaining cars and the closing record after them.
     for (std::size_t b = 1; b <= cars && (b + 1) * r <= newIndex.size(); ++b) {
-        const std::string explosion = ToString(ByteSpan(newIndex).subspan(b * r + carindex::kExplosionModelNameOffset,
-                                                                          carindex::kNameFieldSize));
-        explosionShared = explosionShared || AsciiLower(explosion) == AsciiLower(explosionField);
-        if (b < cars) {
-            const std::string model = StripTrailingNuls(
-                ToString(ByteSpan(newIndex).subspan(b * r + carindex::kModelNameOffset, carindex::kNameFieldSize)));
-            modelShared = modelShared || EqualsIgnoringAsciiCase(model, base);
-        }
+        const CarRecord other = carAt(newIndex, b);
+        explosionShared = explosionShared || AsciiLower(other.explosionModelName.raw()) == explosionField;
+        if (b < cars)
+            modelShared = modelShared || EqualsIgnoringAsciiCase(other.modelName.text(), base);
     }
     if (modelShared)
         return;
@@ -178,8 +175,9 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
         read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
         const Bytes& vehicles = read[tables.paths.vehicles] =
             ReadLoadedTable(store, tables, tables.paths.vehicles, tables.vehiclesSize);
-        const std::string model = StripTrailingNuls(ToString(ByteSpan(index).subspan(
-            number * tables.carIndexRecordSize + carindex::kModelNameOffset, carindex::kNameFieldSize)));
+        const std::string model =
+            ReadRecord<CarRecord>(ByteSpan(index).subspan(number * tables.carIndexRecordSize, tables.carIndexRecordSize))
+                .modelName.text();
         Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
         edit.writes = {
             {tables.paths.carCyclopedia, RemoveCarRecord(cyclopedia, tables.carCyclopediaRecordSize, number)},

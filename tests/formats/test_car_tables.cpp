@@ -1,5 +1,6 @@
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
+#include "formats/records.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@ Bytes CarTableBytes(std::size_t recordSize, std::size_t cars, std::vector<std::s
     Bytes data((cars + 2) * recordSize, 0);
     for (std::size_t k = 1; k <= cars; ++k) {
         const std::string name = k <= names.size() ? names[k - 1] : "Car " + std::to_string(k);
-        PutNameField(data, k * recordSize + carindex::kModelNameOffset, "m" + std::to_string(k));
-        PutNameField(data, k * recordSize + carindex::kDisplayNameOffset, name);
+        CarRecord car;
+        car.modelName = NameField::Of("m" + std::to_string(k));
+        car.displayName = NameField::Of(name);
+        WriteRecord(std::span(data).subspan(k * recordSize, recordSize), car);
         data[k * recordSize + recordSize - 1] = static_cast<std::uint8_t>(k);
     }
     return data;
@@ -89,7 +92,9 @@ TEST_P(CarTables, AppendingACarReplacesTheClosingRecordAndAddsAZeroOne)
     Bytes data = CarTableBytes(recordSize, 2);
     data[3 * recordSize + 5] = 0x77; // the old closing record is written over
     Bytes record(recordSize, 0x42);
-    PutNameField(record, carindex::kDisplayNameOffset, "New");
+    CarRecord car = ReadRecord<CarRecord>(record);
+    car.displayName = NameField::Of("New");
+    WriteRecord(record, car);
     const Bytes appended = AppendCarRecord(data, record);
     ASSERT_EQ(appended.size(), data.size() + recordSize);
     EXPECT_TRUE(std::equal(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(3 * recordSize), appended.begin()));
@@ -149,11 +154,12 @@ TEST(CarCyclopedia, ExtensionFieldsFollowTheCarIndexRecordSize)
     };
     for (const Case& c : {Case{164, 200, 164, 176, 196}, Case{168, 204, 168, 180, 200}}) {
         Bytes record(c.cyclopediaRecordSize, 0xEE);
-        CyclopediaExtension extension;
-        extension.colourCount = 2;
-        extension.colourNameTextIds = {11, 12, 0, 0, 0};
-        extension.carDataTextId = 300;
-        PutCyclopediaExtension(record, c.indexRecordSize, extension);
+        CyclopediaFields colours;
+        colours.colourCount = 2;
+        colours.colourNameTextIds = {11, 12, 0, 0, 0};
+        colours.carDataTextId = 300;
+        WriteRecord(record, colours, c.indexRecordSize);
+        EXPECT_EQ(ReadRecord<CyclopediaFields>(record, c.indexRecordSize).colourNameTextIds, colours.colourNameTextIds);
         EXPECT_EQ(record[c.colourCountAt], 3);
         EXPECT_EQ(record[c.colourCountAt + 1], 0xEE); // the 11 bytes in between are kept
         EXPECT_EQ(LoadLe32(&record[c.firstColourIdAt]), 11);
@@ -162,7 +168,7 @@ TEST(CarCyclopedia, ExtensionFieldsFollowTheCarIndexRecordSize)
         EXPECT_EQ(LoadLe32(&record[c.carDataIdAt]), 300);
     }
     Bytes tooShort(200, 0);
-    EXPECT_THROW(PutCyclopediaExtension(tooShort, 168, {}), std::length_error);
+    EXPECT_THROW(WriteRecord(tooShort, CyclopediaFields{}, 168), std::out_of_range);
 }
 
 TEST(CarCyclopedia, FindRecordByNameTakesTheLastMatchAndFallsBackToTheFirstCar)

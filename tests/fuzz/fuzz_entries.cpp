@@ -4,6 +4,7 @@
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/menu.h"
+#include "formats/records.h"
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
 #include "game/game_tables.h"
@@ -54,8 +55,7 @@ void FuzzCarTable(Input input, Reader read, Extend extend)
     const std::size_t r = table.recordSize;
     const std::size_t count = table.displayNames.size();
     Require(count >= 1, "a car table that reads lists at least one car");
-    Require(input.size() >= count * r + carindex::kDisplayNameOffset + carindex::kNameFieldSize,
-            "every listed car's display name lies inside the file");
+    Require(input.size() >= (count + 1) * r, "every listed car lies inside the file");
     // The rounding of the record count lets a car table end inside its closing record; only
     // files of whole records promise the exact shape after an edit.
     const bool wholeRecords = input.size() % r == 0;
@@ -94,15 +94,14 @@ void FuzzCarTable(Input input, Reader read, Extend extend)
                 "an appended car is listed after the others");
         Require(std::equal(table.displayNames.begin(), table.displayNames.end(), longer.displayNames.begin()),
                 "appending a car keeps the others");
-        Require(longer.displayNames.back() == StripTrailingNuls(ToString(ByteSpan(record).subspan(
-                                                  carindex::kDisplayNameOffset, carindex::kNameFieldSize))),
+        Require(longer.displayNames.back() == ReadRecord<CarRecord>(record).displayName.text(),
                 "the appended car is listed under its own display name");
     }
 }
 
-std::string NameField(Input input, std::size_t offset)
+CarRecord CarAt(Input input, std::size_t offset)
 {
-    return StripTrailingNuls(ToString(input.subspan(offset, carindex::kNameFieldSize)));
+    return ReadRecord<CarRecord>(input.subspan(offset, carindex::kNamedFieldsSize));
 }
 
 } // namespace
@@ -146,14 +145,13 @@ void FuzzCarIndex(Input input)
     }
     const std::size_t r = table.recordSize;
     const std::size_t count = table.displayNames.size();
-    const std::string model = NameField(input, count * r + carindex::kModelNameOffset);
-    const std::string shown = VehicleDisplayName(input, r, count, model);
-    Require(shown == CutAtFirstNul(ToString(input.subspan(count * r + carindex::kDisplayNameOffset,
-                                                          carindex::kNameFieldSize))),
+    const CarRecord last = CarAt(input, count * r);
+    const std::string shown = VehicleDisplayName(input, r, count, last.modelName.text());
+    Require(shown == last.displayName.shown(),
             "a vehicle of the last car is shown under that car's display name");
     Require(VehicleDisplayName(input, r, count + 1, kNameOfNoRecord) == kNameOfNoRecord,
             "a vehicle of no car is shown under its own name");
-    (void)VehicleDisplayName(input, r, count + 1000, model);
+    (void)VehicleDisplayName(input, r, count + 1000, last.modelName.text());
 }
 
 void FuzzCarCyclopedia(Input input)
@@ -161,11 +159,11 @@ void FuzzCarCyclopedia(Input input)
     FuzzCarTable(
         input, [](ByteSpan data) { return ReadCarCyclopedia(data); },
         [](Bytes& record, std::size_t r) {
-            CyclopediaExtension extension;
-            extension.colourCount = 5;
-            extension.colourNameTextIds = {1, 2, 3, 4, 5};
-            extension.carDataTextId = 6;
-            PutCyclopediaExtension(record, r - carcyclopedia::kExtensionSize, extension);
+            CyclopediaFields colours;
+            colours.colourCount = 5;
+            colours.colourNameTextIds = {1, 2, 3, 4, 5};
+            colours.carDataTextId = 6;
+            WriteRecord(record, colours, r - carcyclopedia::kExtensionSize);
         });
 
     CarTable table;
@@ -280,7 +278,8 @@ void FuzzMenuDef(Input input)
     Require(Equal(ByteSpan(grown).subspan(s.blockEnd + menu::kMenuBlockSize), input.subspan(s.blockEnd)),
             "everything after the manufacturer menu stays, one block further on");
     const std::size_t newEntry = s.blockEnd - 2 * menu::kMenuBlockSize;
-    Require(LoadLe32(grown.data() + newEntry + menu::kTextIdField) == kNewTextId, "the new entry carries its text id");
+    Require(ReadRecord<MenuBlock>(ByteSpan(grown).subspan(newEntry, menu::kMenuBlockSize)).textId == kNewTextId,
+            "the new entry carries its text id");
 }
 
 void FuzzMnu(Input input)
@@ -304,7 +303,9 @@ void FuzzMnu(Input input)
     Require(items < menu::kMaxManufacturers, "a full menu file refuses a new item");
     Require(grown.size() == input.size() + menu::kMnuBlockSize, "a new item adds one block");
     Require(MnuItemCount(grown) == items + 1, "a new item raises the count by one");
-    Require(LoadLe32(grown.data() + grown.size() - 3 * menu::kMnuBlockSize + menu::kTextIdField) == kNewTextId,
+    Require(ReadRecord<MenuBlock>(ByteSpan(grown).subspan(grown.size() - 3 * menu::kMnuBlockSize, menu::kMnuBlockSize))
+                    .textId
+                == kNewTextId,
             "the new item carries its text id");
     Require(Equal(ByteSpan(grown).first(menu::kMnuBlockCountOffset), input.first(menu::kMnuBlockCountOffset)),
             "the header before the block count stays");

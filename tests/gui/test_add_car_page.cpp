@@ -8,6 +8,7 @@
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/textdb.h"
+#include "formats/records.h"
 #include "formats/vehicles.h"
 
 #include <QCheckBox>
@@ -99,17 +100,6 @@ std::string Field(const formats::Bytes& data, std::size_t offset, std::size_t si
 {
     return std::string(data.begin() + static_cast<std::ptrdiff_t>(offset),
                        data.begin() + static_cast<std::ptrdiff_t>(offset + size));
-}
-
-std::string NameField(const std::string& name)
-{
-    return name + std::string(32 - name.size(), '\0');
-}
-
-std::uint32_t U32At(const formats::Bytes& data, std::size_t offset)
-{
-    return static_cast<std::uint32_t>(data[offset]) | static_cast<std::uint32_t>(data[offset + 1]) << 8
-           | static_cast<std::uint32_t>(data[offset + 2]) << 16 | static_cast<std::uint32_t>(data[offset + 3]) << 24;
 }
 
 std::string TextWithId(const formats::TextTable& texts, std::uint32_t id)
@@ -582,23 +572,32 @@ private slots:
         const formats::Bytes record(cyclopedia.begin() + static_cast<std::ptrdiff_t>(p),
                                     cyclopedia.begin() + static_cast<std::ptrdiff_t>(p + rc));
         QVERIFY(Field(index, (cars + 1) * ri, ri) == Field(record, 0, ri));
-        QVERIFY(Field(record, 0, 32) == NameField("FX"));
-        const auto carField = [&](std::size_t car, std::size_t offset) {
-            return Field(cyclopediaBefore, car * rc + offset, 32);
+        using formats::CarRecord;
+        using formats::NameField;
+        using formats::ReadRecord;
+        const auto carBefore = [&](std::size_t car) {
+            return ReadRecord<CarRecord>(formats::ByteSpan(cyclopediaBefore).subspan(car * rc, rc));
         };
-        QVERIFY(Field(record, 32, 32) == (ownFiles ? NameField("FX.i3d") : carField(3, 32)));
-        QVERIFY(Field(record, 64, 32) == carField(5, 64));
-        QVERIFY(Field(record, 96, 32) == NameField(carName));
-        QCOMPARE(U32At(record, 128), 1U << manufacturer);
+        const CarRecord added = ReadRecord<CarRecord>(record);
+        // A copy of the record of the car the chosen vehicle belongs to; a vehicle of no car (the
+        // sample's service trucks) takes car 1's.
+        CarRecord expectedCar = carBefore(static_cast<std::size_t>(vehicle) < cars ? static_cast<std::size_t>(vehicle) + 1 : 1);
+        expectedCar.modelName = NameField::Of("FX");
+        expectedCar.explosionModelName = ownFiles ? NameField::Of("FX.i3d") : carBefore(3).explosionModelName;
+        expectedCar.shadowModelName = carBefore(5).shadowModelName;
+        expectedCar.displayName = NameField::Of(carName);
+        expectedCar.manufacturerMask = 1U << manufacturer;
+        QVERIFY(added == expectedCar);
 
         // The texts: car data, then the two colour names, in the text database.
         const auto texts = formats::ReadTextDb(ReadBytes(f.folder.table(f.folder.textDbName())));
-        QCOMPARE(record[ri], std::uint8_t{3});
-        QCOMPARE(TextWithId(texts, U32At(record, ri + 32)), std::string("1934~~120 km/h~~~"));
-        QCOMPARE(TextWithId(texts, U32At(record, ri + 12)), std::string("Rouge \xE9" "carlate"));
-        QCOMPARE(TextWithId(texts, U32At(record, ri + 16)), std::string("Night blue"));
+        const auto colours = ReadRecord<formats::CyclopediaFields>(record, ri);
+        QCOMPARE(colours.colourCount, std::uint8_t{2});
+        QCOMPARE(TextWithId(texts, colours.carDataTextId), std::string("1934~~120 km/h~~~"));
+        QCOMPARE(TextWithId(texts, colours.colourNameTextIds[0]), std::string("Rouge \xE9" "carlate"));
+        QCOMPARE(TextWithId(texts, colours.colourNameTextIds[1]), std::string("Night blue"));
         for (std::size_t c = 2; c < 5; ++c)
-            QCOMPARE(U32At(record, ri + 12 + 4 * c), 0U);
+            QCOMPARE(colours.colourNameTextIds[c], 0U);
 
         // The vehicle: a copy of the chosen one under the model name, with the chosen properties.
         const formats::Bytes vehicles = ReadBytes(f.folder.table("vehicles.bin"));
@@ -608,23 +607,19 @@ private slots:
         QCOMPARE(records.size(), before.vehicles.size() + 1);
         QCOMPARE(records.back().name, std::string("FX"));
         QCOMPARE(records.back().size, templateRecord.size);
-        const std::size_t v = records.back().offset;
-        namespace fields = formats::vehicles;
-        const std::map<std::size_t, std::uint8_t> properties = {
-            {fields::kDriveOffsets[0], 1},     {fields::kDriveOffsets[1], 1},     // 4WD
-            {fields::kSteeringOffsets[0], 1},  {fields::kSteeringOffsets[1], 1},  // both axles steer
-            {fields::kHandbrakeOffsets[0], 0}, {fields::kHandbrakeOffsets[1], 0}, // front wheels
-            {fields::kConvertibleOffset, 0},   // a convertible
-            {fields::kExhaustOffset, 0x15},    // flames
-        };
-        for (std::size_t i = 0; i < templateRecord.size; ++i) {
-            if (i >= fields::kNameOffset && i < fields::kNameOffset + fields::kNameFieldSize)
-                continue; // the name
-            const auto property = properties.find(i);
-            const std::uint8_t expected =
-                property != properties.end() ? property->second : vehiclesBefore[templateRecord.offset + i];
-            QVERIFY2(vehicles[v + i] == expected, qPrintable(QStringLiteral("vehicle byte %1").arg(i)));
-        }
+        // The whole record: the template's bytes with the new name and the chosen properties.
+        formats::Bytes expectedVehicle(vehiclesBefore.begin() + static_cast<std::ptrdiff_t>(templateRecord.offset),
+                                vehiclesBefore.begin() + static_cast<std::ptrdiff_t>(templateRecord.offset + templateRecord.size));
+        formats::VehicleFields chosen = formats::ReadRecord<formats::VehicleFields>(expectedVehicle);
+        chosen.name = formats::NameField::Of("FX");
+        chosen.drive = {1, 1};     // 4WD
+        chosen.steering = {1, 1};  // both axles steer
+        chosen.handbrake = {0, 0}; // front wheels
+        chosen.convertible = 0;    // a convertible
+        chosen.exhaust = 0x15;     // flames
+        formats::WriteRecord(expectedVehicle, chosen);
+        QVERIFY(std::equal(expectedVehicle.begin(), expectedVehicle.end(),
+                           vehicles.begin() + static_cast<std::ptrdiff_t>(records.back().offset)));
 
         // The files, under the model's name and their own names.
         const fs::path game = f.folder.root();

@@ -4,6 +4,7 @@
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/menu.h"
+#include "formats/records.h"
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
 
@@ -109,23 +110,24 @@ std::pair<Bytes, Bytes> SampleCarTables(const SampleGameOptions& options)
     for (std::size_t car = 1; car <= options.cars; ++car) {
         Bytes record(rc, 0);
         const std::string model = SampleModelName(car);
-        PutNameField(record, carindex::kModelNameOffset, model);
+        CarRecord fields;
+        fields.modelName = NameField::Of(model);
         // Every third car brings its own explosion model; the others borrow car 1's.
-        PutNameField(record, carindex::kExplosionModelNameOffset,
-                     car % 3 == 0 ? model + ".i3d" : SampleModelName(1) + ".i3d");
-        PutNameField(record, carindex::kShadowModelNameOffset, "shadow_" + std::to_string(1 + car % 2));
-        PutNameField(record, carindex::kDisplayNameOffset, SampleDisplayName(car));
+        fields.explosionModelName = NameField::Of(car % 3 == 0 ? model + ".i3d" : SampleModelName(1) + ".i3d");
+        fields.shadowModelName = NameField::Of("shadow_" + std::to_string(1 + car % 2));
+        fields.displayName = NameField::Of(SampleDisplayName(car));
         if (options.manufacturers > 0)
-            PutU32(record, carindex::kManufacturerMaskOffset, 1U << ManufacturerOf(car, options.manufacturers));
-        FillPattern(record, carindex::kPropertiesOffset, ri, car * 101);
+            fields.manufacturerMask = 1U << ManufacturerOf(car, options.manufacturers);
+        WriteRecord(record, fields);
+        FillPattern(record, carindex::kNamedFieldsSize, ri, car * 101);
 
-        CyclopediaExtension extension;
-        extension.colourCount = static_cast<std::uint8_t>(ColourCount(car));
+        CyclopediaFields colours;
+        colours.colourCount = static_cast<std::uint8_t>(ColourCount(car));
         for (std::size_t c = 1; c <= ColourCount(car); ++c)
-            extension.colourNameTextIds[c - 1] = static_cast<std::uint32_t>(kColourTextIds + 10 * car + c);
-        extension.carDataTextId = static_cast<std::uint32_t>(kCarDataTextIds + car);
+            colours.colourNameTextIds[c - 1] = static_cast<std::uint32_t>(kColourTextIds + 10 * car + c);
+        colours.carDataTextId = static_cast<std::uint32_t>(kCarDataTextIds + car);
         FillPattern(record, ri + 1, ri + 12, car * 7);
-        PutCyclopediaExtension(record, ri, extension);
+        WriteRecord(record, colours, ri);
 
         std::copy(record.begin(), record.end(), cyclopedia.begin() + static_cast<std::ptrdiff_t>(car * rc));
         std::copy(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(ri),
@@ -166,10 +168,21 @@ Slot SlotOf(std::size_t position)
 
 void PutMenuBlock(Bytes& data, std::size_t at, std::int32_t item, Slot slot, std::int32_t textId)
 {
-    PutI32(data, at + menu::kItemNumberField, item);
-    PutF32(data, at + menu::kXField, slot.x);
-    PutF32(data, at + menu::kYField, slot.y);
-    PutI32(data, at + menu::kTextIdField, textId);
+    const std::span<std::uint8_t> block = std::span(data).subspan(at, 28);
+    MenuBlock fields = ReadRecord<MenuBlock>(block);
+    fields.itemNumber = static_cast<std::uint32_t>(item);
+    fields.x = slot.x;
+    fields.y = slot.y;
+    fields.textId = textId;
+    WriteRecord(block, fields);
+}
+
+void PutFrame(Bytes& data, std::size_t at, float frame)
+{
+    const std::span<std::uint8_t> block = std::span(data).subspan(at, 28);
+    MenuBlock fields = ReadRecord<MenuBlock>(block);
+    fields.frame = frame;
+    WriteRecord(block, fields);
 }
 
 void PutFrames(Bytes& data, std::size_t lead, std::size_t blockSize, std::size_t trail, std::size_t n)
@@ -177,10 +190,10 @@ void PutFrames(Bytes& data, std::size_t lead, std::size_t blockSize, std::size_t
     const bool secondColumn = n > static_cast<std::size_t>(menu::kFirstColumnRows);
     const float a = secondColumn ? 420.0F : 210.0F;
     const float b = secondColumn ? 400.0F : 190.0F;
-    PutF32(data, lead + menu::kFrameField, a);
-    PutF32(data, lead + blockSize + menu::kFrameField, a);
-    PutF32(data, trail + menu::kFrameField, b);
-    PutF32(data, trail + blockSize + menu::kFrameField, a);
+    PutFrame(data, lead, a);
+    PutFrame(data, lead + blockSize, a);
+    PutFrame(data, trail, b);
+    PutFrame(data, trail + blockSize, a);
 }
 
 Bytes SampleMenuDef(const SampleGameOptions& options)
