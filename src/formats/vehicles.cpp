@@ -117,7 +117,9 @@ std::optional<Bytes> RemoveVehicleRecord(ByteSpan data, const std::string& model
     const VehicleTable table = ReadVehicleNames(data);
     const std::string wanted = AsciiLower(modelName);
     for (const VehicleRecordInfo& info : table.records) {
-        const NameField field = ReadRecord<VehicleFields>(data.subspan(info.offset, kNameOffset + kNameFieldSize)).name;
+        // Only the name: a record the game keeps need not reach the property bytes.
+        NameField field;
+        FieldReader(data.subspan(info.offset, kNameOffset + kNameFieldSize)).name(kNameOffset, field);
         if (AsciiLower(field.text()) != wanted)
             continue;
         Bytes result(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(info.offset));
