@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "file_box.h"
 #include "text_validators.h"
+#include "widget_helpers.h"
 #include "widget_names.h"
 
 #include "formats/bytes.h"

@@ -1,6 +1,7 @@
 #include "add_manufacturer_page.h"
 
 #include "text_validators.h"
+#include "widget_helpers.h"
 #include "widget_names.h"
 
 #include "formats/menu.h"

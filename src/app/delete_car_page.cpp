@@ -1,6 +1,7 @@
 #include "delete_car_page.h"
 
 #include "text_validators.h"
+#include "widget_helpers.h"
 #include "widget_names.h"
 
 #include "formats/cp1252.h"

@@ -6,6 +6,7 @@
 #include "edit_report.h"
 #include "status_clock.h"
 #include "text_validators.h"
+#include "widget_helpers.h"
 #include "widget_names.h"
 
 #include "about/about_box.h"

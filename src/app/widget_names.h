@@ -2,12 +2,8 @@
 // Every widget carries its fixed control name (Button26, ComboBox3, ...) as its objectName, which
 // is how tests find it.
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QString>
 #include <QWidget>
-
-#include <initializer_list>
 
 namespace velmaro::app {
 
@@ -17,23 +13,6 @@ Widget* Named(const char* name, QWidget* parent = nullptr)
     auto* widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-inline void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
-{
-    for (QWidget* widget : widgets)
-        widget->setEnabled(enabled);
-}
-
-// Radio buttons of one exclusive group can only be unchecked all together with the group's
-// exclusivity lifted for a moment.
-inline void UncheckAll(QButtonGroup& group)
-{
-    const bool exclusive = group.exclusive();
-    group.setExclusive(false);
-    for (QAbstractButton* button : group.buttons())
-        button->setChecked(false);
-    group.setExclusive(exclusive);
 }
 
 } // namespace velmaro::app
