@@ -49,6 +49,14 @@ std::optional<std::size_t> FindListed(const std::vector<std::string>& names, con
     return static_cast<std::size_t>(found - names.begin());
 }
 
+std::vector<std::string> VehicleNames(const game::GameTables& tables)
+{
+    std::vector<std::string> names;
+    for (const game::VehicleEntry& vehicle : tables.vehicles)
+        names.push_back(vehicle.displayName);
+    return names;
+}
+
 namespace {
 
 const QStringList kKeys = {
@@ -294,10 +302,7 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
         throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
 
     request.manufacturer = package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, Listed::Manufacturer);
-    std::vector<std::string> vehicleNames;
-    for (const game::VehicleEntry& vehicle : tables.vehicles)
-        vehicleNames.push_back(vehicle.displayName);
-    request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), vehicleNames, Listed::Vehicle);
+    request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), VehicleNames(tables), Listed::Vehicle);
 
     if (json.contains(QStringLiteral("carData"))) {
         const QJsonValue value = json.value(QStringLiteral("carData"));

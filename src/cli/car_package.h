@@ -7,27 +7,26 @@
 // File paths are relative to the package's folder. Cars, vehicles and manufacturers are named by
 // their number or position (an integer) or by their exact listed name (a string).
 
+#include "usage_error.h"
+
 #include "game/game_tables.h"
 #include "operations/requests.h"
 
 #include <QString>
 
-#include <stdexcept>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace velmaro::cli {
 
 // A package that cannot be used; the message names the key or the file at fault.
-class PackageError : public std::runtime_error {
+class PackageError : public UsageError {
 public:
     explicit PackageError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
+        : UsageError(message)
     {
     }
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
 };
 
 // Reads the package at `path` and turns it into the request for the loaded `tables`. Throws
@@ -41,5 +40,8 @@ std::string ToCp1252(const QString& text, const QString& what);
 // The position (0-based) of the car `reference` names: its number as listed, or the first car
 // whose display name is exactly `reference`. Nothing when there is none.
 std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference);
+
+// The display names of the "Use properties of:" list, in order.
+std::vector<std::string> VehicleNames(const game::GameTables& tables);
 
 } // namespace velmaro::cli

@@ -1,0 +1,57 @@
+#pragma once
+// A command of velmaro-cli: its name and arguments as the usage writes them, its help, and what
+// it runs. Each command lives in a file of its own; Commands() lists them in the usage's order.
+
+#include "output.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace velmaro::cli {
+
+// What the options of a command line ask for, wherever on the line they stand.
+struct Settings {
+    QString gameDir;
+    bool gameGiven = false;
+    bool backups = true;  // without --no-backup
+    bool replace = false; // --replace
+};
+
+// One run of a command: its own arguments (after its name, as many as it takes) and the options.
+struct Invocation {
+    QStringList arguments;
+    Settings settings;
+    const Output& output;
+};
+
+// The options a command's help shows beside --game and --lang (every command accepts all).
+enum class EditOptions { None, Backup, BackupAndReplace };
+
+struct Command {
+    const char* name;      // "add-car"
+    const char* arguments; // "PACKAGE.json", as the usage writes them; nullptr for none
+    int argumentCount;
+    EditOptions editOptions;
+    QString (*summary)(); // the usage's line beside the command; empty for none
+    QString (*details)(); // what `COMMAND --help` says after the summary
+    int (*run)(const Invocation& invocation);
+};
+
+extern const Command kCheckCommand;
+extern const Command kListCommand;
+extern const Command kAddCarCommand;
+extern const Command kDeleteCarCommand;
+extern const Command kAddManufacturerCommand;
+
+// Every command, in the order the usage lists them.
+std::span<const Command* const> Commands();
+
+// The command called `name`; nullptr when there is none.
+const Command* FindCommand(const QString& name);
+
+// "add-car PACKAGE.json"
+QString Form(const Command& command);
+
+} // namespace velmaro::cli

@@ -1,0 +1,73 @@
+// add-car: installs the car a car package describes.
+
+#include "car_package.h"
+#include "cli.h"
+#include "game_session.h"
+#include "texts.h"
+
+#include "operations/edits.h"
+#include "operations/file_store.h"
+
+#include <QDir>
+
+namespace velmaro::cli {
+
+namespace {
+
+// Files of other content the package would replace without --replace: refused before anything
+// changed, as a bad package is.
+int RefuseReplacements(const Output& output, const operations::EditResult& result, const QString& car,
+                       const QString& maker)
+{
+    output.error(operations::CarNotAddedMessage(car, maker).text);
+    output.error(Cli::tr("These files exist with other content and would be replaced; run again with "
+                         "--replace to replace them:"));
+    for (const QString& file : result.unapprovedReplacements)
+        output.error(QStringLiteral("  ") + QDir::toNativeSeparators(file));
+    return kBadUsage;
+}
+
+int RunAddCar(const Invocation& invocation)
+{
+    GameSession session(invocation);
+    const auto tables = session.load();
+    if (!tables)
+        return kFailed;
+    operations::AddCarRequest request = ReadCarPackage(invocation.arguments.front(), *tables);
+    request.createBackups = invocation.settings.backups;
+    request.replaceAll = invocation.settings.replace;
+    operations::DiskFileStore store;
+    const operations::EditResult result = operations::AddCar(*tables, request, store);
+    const QString car = GameSession::text(result.carName);
+    const QString maker = GameSession::text(result.manufacturerName);
+    if (!result.unapprovedReplacements.isEmpty())
+        return RefuseReplacements(invocation.output, result, car, maker);
+    const int status = session.report(result, operations::CarAddedMessage(car, maker),
+                                      operations::CarNotAddedMessage(car, maker),
+                                      Cli::tr("These files could not be copied:"));
+    if (!result.pictureNotCopiedFrom.isEmpty())
+        invocation.output.error(Cli::tr("The preview picture could not be copied from %1.")
+                                    .arg(QDir::toNativeSeparators(result.pictureNotCopiedFrom)));
+    return status;
+}
+
+} // namespace
+
+extern const Command kAddCarCommand{
+    .name = "add-car",
+    .arguments = "PACKAGE.json",
+    .argumentCount = 1,
+    .editOptions = EditOptions::BackupAndReplace,
+    .summary = [] {
+        return Cli::tr("install the car a car package describes; with --replace it may\n"
+                       "replace files in models/ and maps/ that hold other content");
+    },
+    .details = [] {
+        return Cli::tr("PACKAGE.json describes the car: its names, its colours and its files, whose paths\n"
+                       "are relative to the package's folder. A package that cannot be used is refused\n"
+                       "with exit code 2 and changes nothing.");
+    },
+    .run = RunAddCar,
+};
+
+} // namespace velmaro::cli

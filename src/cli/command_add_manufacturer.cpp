@@ -1,0 +1,53 @@
+// add-manufacturer: adds a manufacturer to the car-selection menu.
+
+#include "car_package.h"
+#include "cli.h"
+#include "game_session.h"
+#include "texts.h"
+#include "usage_error.h"
+
+#include "operations/edits.h"
+#include "operations/file_store.h"
+
+namespace velmaro::cli {
+
+namespace {
+
+int RunAddManufacturer(const Invocation& invocation)
+{
+    const QString& nameArgument = invocation.arguments.front();
+    //: The start of "%1 \"%2\" holds a character the game cannot store (...)" (CarPackage).
+    const std::string name = ToCp1252(nameArgument, Cli::tr("the manufacturer name"));
+    if (const auto problem = operations::ManufacturerNameProblem(name))
+        throw UsageError(*problem);
+    GameSession session(invocation);
+    const auto tables = session.load();
+    if (!tables)
+        return kFailed;
+    if (!operations::CanAddManufacturer(*tables))
+        throw UsageError(Cli::tr("the manufacturer menu already holds %n manufacturers; it has room for 32", nullptr,
+                                 static_cast<int>(tables->manufacturerList.size())));
+    if (const auto problem = operations::ManufacturerNameProblem(*tables, name))
+        throw UsageError(*problem);
+    operations::DiskFileStore store;
+    const operations::EditResult result =
+        operations::AddManufacturer(*tables, {name, invocation.settings.backups}, store);
+    return session.report(result, operations::ManufacturerAddedMessage(nameArgument),
+                          operations::ManufacturerNotAddedMessage(nameArgument), QString());
+}
+
+} // namespace
+
+extern const Command kAddManufacturerCommand{
+    .name = "add-manufacturer",
+    .arguments = "NAME",
+    .argumentCount = 1,
+    .editOptions = EditOptions::Backup,
+    .summary = [] { return Cli::tr("add a manufacturer to the car-selection menu"); },
+    .details = [] {
+        return Cli::tr("The menu has room for 32 manufacturers; a name it already holds is refused.");
+    },
+    .run = RunAddManufacturer,
+};
+
+} // namespace velmaro::cli

@@ -1,0 +1,45 @@
+// check: which tables the game directory holds, and whether the window would load them.
+
+#include "cli.h"
+#include "game_session.h"
+#include "texts.h"
+
+#include <QFileInfo>
+
+namespace velmaro::cli {
+
+namespace {
+
+int RunCheck(const Invocation& invocation)
+{
+    GameSession session(invocation);
+    const game::GameDirectory& directory = session.checkDirectory();
+    const Output& output = invocation.output;
+    output.line("language\t" + Output::table(directory.languageCode()));
+    // The folder as found: --game made absolute, or the registry's.
+    output.line(QStringLiteral("directory\t") + directory.gameDir());
+    for (const game::TableCheck& table : directory.tableChecks())
+        output.line(table.relativePath + QLatin1Char('\t')
+                    + (table.present ? QStringLiteral("present") : QStringLiteral("missing")));
+    if (!directory.loadEnabled() && !QFileInfo(directory.versionPath()).isFile())
+        output.error(Cli::tr("%1 holds no tables/version.txt").arg(directory.gameDir()));
+    return directory.loadEnabled() ? kSuccess : kNotLoadable;
+}
+
+} // namespace
+
+extern const Command kCheckCommand{
+    .name = "check",
+    .arguments = nullptr,
+    .argumentCount = 0,
+    .editOptions = EditOptions::None,
+    .summary = [] { return Cli::tr("which tables the game directory holds"); },
+    .details = [] {
+        return Cli::tr("Prints the language code of tables/version.txt, the game directory and each table\n"
+                       "as present or missing, one a line, with a TAB between the fields. Ends with exit\n"
+                       "code 0 when the tables can be loaded, 3 when they cannot.");
+    },
+    .run = RunCheck,
+};
+
+} // namespace velmaro::cli

@@ -1,0 +1,96 @@
+#include "game_session.h"
+
+#include "cli.h"
+#include "texts.h"
+#include "usage_error.h"
+
+#include "game/platform.h"
+#include "operations/edit_journal.h"
+#include "operations/file_store.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace velmaro::cli {
+
+const game::GameDirectory& GameSession::checkDirectory()
+{
+    QString dir = m_settings.gameDir;
+    if (!m_settings.gameGiven) {
+        dir = QString::fromStdString(platform::ReadRegistryGameDir());
+        if (dir.isEmpty() || !game::GameDirectory::HasTablesFolder(dir))
+            throw UsageError(
+                Cli::tr("no game directory given (--game DIR) and none found in the game's registry entry"));
+    }
+    if (dir.isEmpty())
+        throw UsageError(Cli::tr("--game needs a directory"));
+    m_directory.check(QDir::toNativeSeparators(QDir(dir).absolutePath()));
+    // An edit that was cut off is undone before anything else looks at the tables.
+    if (!m_directory.gameDir().isEmpty()) {
+        operations::DiskFileStore store;
+        const operations::RecoveryReport report = operations::RecoverInterruptedEdit(store, m_directory.gameDir());
+        if (report.found)
+            m_output.error(operations::DescribeRecovery(report));
+    }
+    return m_directory;
+}
+
+std::optional<game::GameTables> GameSession::load()
+{
+    checkDirectory();
+    if (!m_directory.loadEnabled()) {
+        reportNotLoadable();
+        return std::nullopt;
+    }
+    game::LoadResult result = game::LoadGameTables(m_directory.paths(), m_directory.languageCode(),
+                                                   m_directory.presence().manufacturerMenu);
+    if (result.error) {
+        const operations::Message message = operations::LoadErrorMessage(text(result.error->fileName));
+        m_output.error(message.text);
+        m_output.error(result.error->reason);
+        return std::nullopt;
+    }
+    return std::move(result.tables);
+}
+
+// Why the directory check did not enable the load: the first table missing, or no version.txt.
+void GameSession::reportNotLoadable() const
+{
+    for (const game::TableCheck& table : m_directory.tableChecks()) {
+        if (table.required && !table.present) {
+            const QString fileName = table.relativePath.section(QLatin1Char('/'), -1);
+            m_output.error(operations::LoadErrorMessage(fileName).text);
+            m_output.error(Cli::tr("%1 is missing in %2").arg(table.relativePath, m_directory.gameDir()));
+            return;
+        }
+    }
+    m_output.error(
+        Cli::tr("%1 holds no tables/version.txt, so the tables cannot be loaded").arg(m_directory.gameDir()));
+}
+
+int GameSession::report(const operations::EditResult& result, const operations::Message& success,
+                        const operations::Message& failure, const QString& notDoneIntro) const
+{
+    if (result.succeeded) {
+        m_output.line(success.text);
+        if (!result.filesNotDone.isEmpty()) {
+            m_output.error(notDoneIntro);
+            for (const QString& file : result.filesNotDone)
+                m_output.error(QStringLiteral("  ") + file);
+        }
+        return kSuccess;
+    }
+    m_output.error(failure.text);
+    m_output.error(result.reason);
+    for (const QString& copy : result.keptSafetyCopies)
+        m_output.error(Cli::tr("The safety copy %1 was kept: put it back over its table by hand.").arg(copy));
+    return kFailed;
+}
+
+QString GameSession::text(const std::string& tableText)
+{
+    return QString::fromStdString(Output::table(tableText));
+}
+
+} // namespace velmaro::cli

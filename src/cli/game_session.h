@@ -1,0 +1,49 @@
+#pragma once
+// The game directory a command works on: found and checked, its tables loaded as the window's
+// load does, an edit's outcome printed as the window's message boxes show it.
+
+#include "command.h"
+
+#include "game/game_directory.h"
+#include "game/game_tables.h"
+#include "operations/messages.h"
+#include "operations/requests.h"
+
+#include <optional>
+
+namespace velmaro::cli {
+
+class GameSession {
+public:
+    explicit GameSession(const Invocation& invocation)
+        : m_settings(invocation.settings)
+        , m_output(invocation.output)
+    {
+    }
+
+    // Runs the directory check on --game or the game's registry entry, and undoes an edit that
+    // was cut off there. Throws UsageError when there is no directory to check.
+    const game::GameDirectory& checkDirectory();
+
+    // The tables, loaded as the window's load does; nothing (the reason printed) when they do not load.
+    std::optional<game::GameTables> load();
+
+    // Prints the outcome of an edit; returns the exit code.
+    int report(const operations::EditResult& result, const operations::Message& success,
+               const operations::Message& failure, const QString& notDoneIntro) const;
+
+    const Settings& settings() const { return m_settings; }
+    const Output& output() const { return m_output; }
+
+    // A table text (code page 1252) as a QString.
+    static QString text(const std::string& tableText);
+
+private:
+    void reportNotLoadable() const;
+
+    const Settings& m_settings;
+    const Output& m_output;
+    game::GameDirectory m_directory;
+};
+
+} // namespace velmaro::cli
