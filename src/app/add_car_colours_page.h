@@ -1,0 +1,79 @@
+#pragma once
+// Page 2 of the add-car wizard (Panel2): a row for each colour, with its name, its model file and
+// its texture files, and the common textures below them. The number of colours chosen on page 1
+// says which rows are the car's.
+
+#include "operations/requests.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace velmaro::app {
+
+class AddCarFileDialogs;
+class FileBox;
+
+class AddCarColoursPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr std::size_t kRows = 5;
+
+    struct Inputs {
+        std::array<QString, kRows> names;
+        std::array<QStringList, kRows> models;
+        std::array<QStringList, kRows> textures;
+        std::array<bool, kRows> rowsInUse{};
+        QStringList commonTextures;
+    };
+
+    AddCarColoursPage(const AddCarFileDialogs& fileDialogs, QWidget* parent);
+
+    // Empties every row and the common textures.
+    void resetInputs();
+    // Opens the first `colours` rows; the others are emptied and greyed.
+    void useColours(int colours);
+    // Whether the first `colours` rows are each filled: Next waits for them.
+    bool ready(int colours) const;
+    // This page's share of the request: the first `colours` rows and the common textures.
+    void fillRequest(operations::AddCarRequest& request, int colours) const;
+
+    Inputs inputs() const;
+    bool hasEntries() const;
+    void restoreInputs(const Inputs& inputs);
+
+    void retranslateUi();
+
+signals:
+    // A row's name or files changed.
+    void entriesChanged();
+
+private:
+    // One colour's row (the common textures' row has only its texture box).
+    struct ColourRow {
+        QLabel* label = nullptr;      // Label17 ... Label21
+        QLineEdit* name = nullptr;    // Edit20 ... Edit24
+        FileBox* model = nullptr;     // Edit4 ... Edit8, one .4ds file
+        FileBox* textures = nullptr;  // Edit9 ... Edit13, several .bmp or .tga files
+    };
+
+    void buildRows();
+    void buildCommonTextures();
+    static void clear(const ColourRow& row);
+    static void setInUse(const ColourRow& row, bool inUse);
+
+    const AddCarFileDialogs& m_fileDialogs;
+    QLabel* m_label16 = nullptr;
+    QLabel* m_label27 = nullptr;
+    QLabel* m_label15 = nullptr;
+    std::array<ColourRow, kRows> m_rows{};
+    QLabel* m_label6 = nullptr;
+    FileBox* m_edit15 = nullptr;
+    QLabel* m_label30 = nullptr;
+};
+
+} // namespace velmaro::app

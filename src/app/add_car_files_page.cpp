@@ -1,0 +1,288 @@
+#include "add_car_files_page.h"
+
+#include "add_car_page.h"
+#include "add_car_widgets.h"
+#include "file_box.h"
+#include "widget_names.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStandardItemModel>
+
+// The texts keep the context of the wizard (AddCarPage), where the translations have them.
+
+namespace velmaro::app {
+
+namespace {
+
+void FillWithCars(QComboBox* list, const std::vector<std::string>& cars)
+{
+    list->clear();
+    for (const std::string& car : cars)
+        list->addItem(ChoiceText(car));
+}
+
+} // namespace
+
+AddCarFilesPage::AddCarFilesPage(const AddCarFileDialogs& fileDialogs, QWidget* parent)
+    : QWidget(parent)
+    , m_fileDialogs(fileDialogs)
+{
+    setObjectName(QStringLiteral("Panel3"));
+    buildWidgets();
+    layOut();
+
+    // Checking a choice, by a click or by the window's reset, runs its handler.
+    connect(m_radioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1Click(); });
+    connect(m_radioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
+    connect(m_radioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3Click(); });
+    connect(m_radioButton4, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton4Click(); });
+    connect(m_edit14, &QLineEdit::textChanged, this, &AddCarFilesPage::readinessChanged);
+    connect(m_edit14, &FileBox::browseRequested, this, [this] { m_fileDialogs.chooseModel(*m_edit14); });
+    connect(m_edit19, &FileBox::browseRequested, this, [this] { m_fileDialogs.choosePreview(*m_edit19); });
+}
+
+void AddCarFilesPage::buildWidgets()
+{
+    m_label5 = Named<QLabel>("Label5", this);
+    m_radioButton1 = Named<QRadioButton>("RadioButton1", this);
+    m_edit14 = Named<FileBox>("Edit14", this);
+    m_radioButton2 = Named<QRadioButton>("RadioButton2", this);
+    m_comboBox4 = ChoiceList("ComboBox4", this);
+    m_label14 = Named<QLabel>("Label14", this);
+    m_radioButton3 = Named<QRadioButton>("RadioButton3", this);
+    m_edit19 = Named<FileBox>("Edit19", this);
+    m_radioButton4 = Named<QRadioButton>("RadioButton4", this);
+    m_comboBox5 = ChoiceList("ComboBox5", this);
+    m_label31 = Named<QLabel>("Label31", this);
+    m_comboBox8 = ChoiceList("ComboBox8", this);
+    m_label31->setBuddy(m_comboBox8);
+    m_checkBox1 = Named<QCheckBox>("CheckBox1", this);
+    // Backups are wanted until the user says otherwise; loads leave the choice alone.
+    m_checkBox1->setChecked(true);
+    m_label34 = Named<QLabel>("Label34", this);
+
+    // Two independent choices: the explosion model, and the preview picture.
+    m_explosionChoice = new QButtonGroup(this);
+    m_explosionChoice->addButton(m_radioButton1);
+    m_explosionChoice->addButton(m_radioButton2);
+    m_previewChoice = new QButtonGroup(this);
+    m_previewChoice->addButton(m_radioButton3);
+    m_previewChoice->addButton(m_radioButton4);
+}
+
+void AddCarFilesPage::layOut()
+{
+    // Headings over their choices, which stand indented below them.
+    QGridLayout* grid = PageGrid(this);
+    grid->setColumnMinimumWidth(0, 10);
+    grid->addWidget(m_label5, 0, 0, 1, 2);
+    grid->addWidget(m_radioButton1, 1, 1);
+    grid->addWidget(m_edit14, 1, 2);
+    grid->addWidget(m_radioButton2, 2, 1);
+    grid->addWidget(m_comboBox4, 2, 2);
+    grid->addWidget(m_label14, 3, 0, 1, 2);
+    grid->addWidget(m_radioButton3, 4, 1);
+    grid->addWidget(m_edit19, 4, 2);
+    grid->addWidget(m_radioButton4, 5, 1);
+    grid->addWidget(m_comboBox5, 5, 2);
+    grid->addWidget(m_label31, 6, 0, 1, 2);
+    grid->addWidget(m_comboBox8, 6, 2);
+    grid->addWidget(m_checkBox1, 7, 0, 1, 3);
+    grid->setRowStretch(8, 1);
+    grid->addWidget(m_label34, 9, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->setColumnStretch(2, 1);
+    grid->setVerticalSpacing(4);
+}
+
+std::array<QComboBox*, 3> AddCarFilesPage::lists() const
+{
+    return {m_comboBox4, m_comboBox5, m_comboBox8};
+}
+
+void AddCarFilesPage::fillLists(const game::GameTables& tables, const std::vector<bool>& carsWithPicture)
+{
+    for (QComboBox* list : lists())
+        FillWithCars(list, tables.cars);
+
+    // A car without a picture in maps/ has none to give (its picture may live in the game's
+    // archives, where Velmaro cannot copy it from): it is listed, greyed.
+    auto* pictures = qobject_cast<QStandardItemModel*>(m_comboBox5->model());
+    for (int row = 0; row < m_comboBox5->count(); ++row) {
+        const auto car = static_cast<std::size_t>(row);
+        if (car >= carsWithPicture.size() || !carsWithPicture[car])
+            pictures->item(row)->setEnabled(false);
+    }
+    explainCarsWithoutPicture();
+    m_radioButton4->setEnabled(firstCarWithPicture() >= 0);
+}
+
+void AddCarFilesPage::explainCarsWithoutPicture()
+{
+    const auto* pictures = qobject_cast<const QStandardItemModel*>(m_comboBox5->model());
+    for (int row = 0; row < m_comboBox5->count(); ++row) {
+        QStandardItem* item = pictures->item(row);
+        if (!item->isEnabled())
+            item->setToolTip(AddCarPage::tr("This car has no preview picture in the maps folder."));
+    }
+}
+
+bool AddCarFilesPage::pictureChoosable(int row) const
+{
+    const auto* pictures = qobject_cast<const QStandardItemModel*>(m_comboBox5->model());
+    const QStandardItem* item = row >= 0 ? pictures->item(row) : nullptr;
+    return item && item->isEnabled();
+}
+
+int AddCarFilesPage::firstCarWithPicture() const
+{
+    for (int row = 0; row < m_comboBox5->count(); ++row) {
+        if (pictureChoosable(row))
+            return row;
+    }
+    return -1;
+}
+
+void AddCarFilesPage::resetInputs()
+{
+    for (QComboBox* list : lists())
+        list->setCurrentIndex(-1);
+    m_edit14->clearPaths();
+    m_edit19->clearPaths();
+    m_radioButton1->setChecked(true);
+    RadioButton1Click();
+    m_radioButton3->setChecked(true);
+    RadioButton3Click();
+}
+
+void AddCarFilesPage::enableInputs()
+{
+    m_comboBox4->setCurrentIndex(0);
+    m_comboBox5->setCurrentIndex(firstCarWithPicture());
+    m_comboBox8->setCurrentIndex(0);
+}
+
+bool AddCarFilesPage::ready() const
+{
+    // With an installed car's explosion model chosen, the empty box says nothing.
+    return !m_radioButton1->isChecked() || !m_edit14->text().isEmpty();
+}
+
+bool AddCarFilesPage::fillRequest(operations::AddCarRequest& request) const
+{
+    // The picture's list counts only when it is chosen: without a car that has a picture it
+    // has no selection.
+    if (!AllChosen({m_comboBox4, m_comboBox8}))
+        return false;
+    request.ownExplosionModel = m_radioButton1->isChecked();
+    if (request.ownExplosionModel)
+        request.explosionModelFile = m_edit14->path();
+    else
+        request.explosionModelOf = PositionOf(m_comboBox4);
+    if (m_radioButton4->isChecked()) {
+        if (!pictureChoosable(m_comboBox5->currentIndex()))
+            return false;
+        request.preview = operations::PreviewSource::ExistingCar;
+        request.previewOf = PositionOf(m_comboBox5);
+    } else if (!m_edit19->path().isEmpty()) {
+        request.preview = operations::PreviewSource::OwnFile;
+        request.previewFile = m_edit19->path();
+    }
+    request.shadowModelOf = PositionOf(m_comboBox8);
+    request.createBackups = m_checkBox1->isChecked();
+    return true;
+}
+
+AddCarFilesPage::Inputs AddCarFilesPage::inputs() const
+{
+    Inputs inputs;
+    const auto chosen = lists();
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        inputs.choices[i] = chosen[i]->currentIndex();
+    inputs.ownExplosionModel = m_radioButton1->isChecked();
+    inputs.explosionModel = m_edit14->paths();
+    inputs.ownPreview = m_radioButton3->isChecked();
+    inputs.preview = m_edit19->paths();
+    return inputs;
+}
+
+bool AddCarFilesPage::hasEntries() const
+{
+    return !m_edit14->paths().isEmpty() || !m_edit19->paths().isEmpty();
+}
+
+void AddCarFilesPage::restoreInputs(const Inputs& inputs)
+{
+    const auto chosen = lists();
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (inputs.choices[i] >= 0 && inputs.choices[i] < chosen[i]->count())
+            chosen[i]->setCurrentIndex(inputs.choices[i]);
+    }
+    // A car whose picture went since cannot give it any more.
+    if (!pictureChoosable(m_comboBox5->currentIndex()))
+        m_comboBox5->setCurrentIndex(firstCarWithPicture());
+
+    // The choice first: choosing an installed car's model or picture empties the file box.
+    if (inputs.ownExplosionModel) {
+        m_radioButton1->setChecked(true);
+        m_edit14->setPaths(inputs.explosionModel);
+    } else {
+        m_radioButton2->setChecked(true);
+    }
+    if (inputs.ownPreview || !m_radioButton4->isEnabledTo(this)) {
+        m_radioButton3->setChecked(true);
+        m_edit19->setPaths(inputs.preview);
+    } else {
+        m_radioButton4->setChecked(true);
+    }
+}
+
+void AddCarFilesPage::RadioButton1Click()
+{
+    m_comboBox4->setEnabled(false);
+    m_edit14->setEnabled(true);
+    emit readinessChanged();
+}
+
+void AddCarFilesPage::RadioButton2Click()
+{
+    m_edit14->clearPaths();
+    m_edit14->setEnabled(false);
+    m_comboBox4->setEnabled(true);
+    emit readinessChanged();
+}
+
+void AddCarFilesPage::RadioButton3Click()
+{
+    m_comboBox5->setEnabled(false);
+    m_edit19->setEnabled(true);
+}
+
+void AddCarFilesPage::RadioButton4Click()
+{
+    m_edit19->clearPaths();
+    m_edit19->setEnabled(false);
+    m_comboBox5->setEnabled(true);
+}
+
+void AddCarFilesPage::retranslateUi()
+{
+    m_label5->setText(AddCarPage::tr("Explosion model:"));
+    m_radioButton1->setText(AddCarPage::tr("Own explosion model:"));
+    m_radioButton2->setText(AddCarPage::tr("Existing explosion model:"));
+    m_label14->setText(AddCarPage::tr("Preview picture*:"));
+    m_radioButton3->setText(AddCarPage::tr("Own preview picture:"));
+    m_radioButton4->setText(AddCarPage::tr("Existing preview picture:"));
+    m_label31->setText(AddCarPage::tr("Use shadow model of:"));
+    m_checkBox1->setText(AddCarPage::tr("Create bac&kups"));
+    m_label34->setText(AddCarPage::tr("* = optional"));
+    for (FileBox* box : {m_edit14, m_edit19})
+        box->setBrowseToolTip(AddCarFileDialogs::title());
+    explainCarsWithoutPicture();
+}
+
+} // namespace velmaro::app

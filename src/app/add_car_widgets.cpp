@@ -1,0 +1,112 @@
+#include "add_car_widgets.h"
+
+#include "add_car_page.h"
+#include "dialogs.h"
+#include "file_box.h"
+#include "text_validators.h"
+#include "widget_names.h"
+
+#include "formats/bytes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+namespace velmaro::app {
+
+namespace {
+
+// A file dialog's filter: the description the user reads, which names its patterns in its own
+// words ("(*.bmp; *.tga)"), followed by the patterns the dialog matches, which it does not show.
+QString DialogFilter(const QString& description, const char* patterns)
+{
+    return QStringLiteral("%1 (%2)").arg(description, QLatin1String(patterns));
+}
+
+} // namespace
+
+QComboBox* ChoiceList(const char* name, QWidget* parent)
+{
+    auto* list = Named<QComboBox>(name, parent);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(8);
+    return list;
+}
+
+QString ChoiceText(const std::string& text)
+{
+    return FromCp1252(formats::CutAtFirstNul(text));
+}
+
+void SetItems(QComboBox* list, const QStringList& texts)
+{
+    if (list->count() != texts.size()) {
+        const int current = list->currentIndex();
+        list->clear();
+        list->addItems(texts);
+        list->setCurrentIndex(current < texts.size() ? current : -1);
+        return;
+    }
+    for (int i = 0; i < texts.size(); ++i)
+        list->setItemText(i, texts[i]);
+}
+
+QGridLayout* PageGrid(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(3);
+    grid->setHorizontalSpacing(6);
+    return grid;
+}
+
+bool AllChosen(std::initializer_list<const QComboBox*> lists)
+{
+    for (const QComboBox* list : lists) {
+        if (list->currentIndex() < 0)
+            return false;
+    }
+    return true;
+}
+
+std::size_t PositionOf(const QComboBox* list)
+{
+    return static_cast<std::size_t>(list->currentIndex());
+}
+
+AddCarFileDialogs::AddCarFileDialogs(Dialogs& dialogs, QWidget* parent)
+    : m_dialogs(dialogs)
+    , m_parent(parent)
+{
+}
+
+QString AddCarFileDialogs::title()
+{
+    return AddCarPage::tr("Open");
+}
+
+void AddCarFileDialogs::chooseModel(FileBox& box) const
+{
+    chooseOne(box, DialogFilter(AddCarPage::tr("Mafia model files (*.4ds)"), "*.4ds"));
+}
+
+void AddCarFileDialogs::chooseTextures(FileBox& box) const
+{
+    const QStringList files = m_dialogs.chooseFiles(
+        m_parent, title(), DialogFilter(AddCarPage::tr("Mafia texture files (*.bmp; *.tga)"), "*.bmp *.tga"));
+    if (!files.isEmpty())
+        box.setPaths(files);
+}
+
+void AddCarFileDialogs::choosePreview(FileBox& box) const
+{
+    chooseOne(box, DialogFilter(AddCarPage::tr("Mafia preview picture (*.bmp)"), "*.bmp"));
+}
+
+void AddCarFileDialogs::chooseOne(FileBox& box, const QString& filter) const
+{
+    const QString file = m_dialogs.chooseFile(m_parent, title(), filter);
+    if (!file.isEmpty())
+        box.setPaths({file});
+}
+
+} // namespace velmaro::app

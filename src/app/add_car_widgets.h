@@ -1,0 +1,66 @@
+#pragma once
+// What the three pages of the add-car wizard share: their choice lists, their grids, the way a
+// list's choice goes into the request, and the file dialogs their file boxes open.
+
+#include <QComboBox>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+class QGridLayout;
+class QWidget;
+
+namespace velmaro::app {
+
+class Dialogs;
+class FileBox;
+
+// Drop-down lists that take no typing and do not grow with long vehicle names.
+QComboBox* ChoiceList(const char* name, QWidget* parent);
+
+// A choice list's entry: a game text ends at its first NUL byte, whatever follows it.
+QString ChoiceText(const std::string& text);
+
+// Puts `texts` into `list`; replaced in place, so that a language change keeps the position
+// chosen.
+void SetItems(QComboBox* list, const QStringList& texts);
+
+// The grid of one wizard page.
+QGridLayout* PageGrid(QWidget* panel);
+
+// Whether each of `lists` has a choice.
+bool AllChosen(std::initializer_list<const QComboBox*> lists);
+
+// A list's choice as the request takes it: its position, or the enumeration that follows the
+// order of the list.
+std::size_t PositionOf(const QComboBox* list);
+template <typename Choice>
+Choice ChoiceOf(const QComboBox* list)
+{
+    return static_cast<Choice>(list->currentIndex());
+}
+
+// The file dialogs of the wizard's file boxes: shown over the wizard, titled and filtered in the
+// language shown. A cancelled dialog leaves the box as it was.
+class AddCarFileDialogs {
+public:
+    AddCarFileDialogs(Dialogs& dialogs, QWidget* parent);
+
+    // The dialogs' title, also the tip of the boxes' buttons.
+    static QString title();
+
+    void chooseModel(FileBox& box) const;
+    void chooseTextures(FileBox& box) const;
+    void choosePreview(FileBox& box) const;
+
+private:
+    void chooseOne(FileBox& box, const QString& filter) const;
+
+    Dialogs& m_dialogs;
+    QWidget* m_parent;
+};
+
+} // namespace velmaro::app
