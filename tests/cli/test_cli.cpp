@@ -1,23 +1,20 @@
+#include "cli_run.h"
+
 #include "formats/bytes.h"
 #include "operations/edit_journal.h"
 #include "support/sample_folder.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cctype>
-#include <functional>
 #include <memory>
-#include <set>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 using namespace velmaro;
+using namespace cli_test;
 using test_support::DifferingFiles;
 using test_support::ReadBytes;
 using test_support::SampleFolder;
@@ -26,90 +23,6 @@ using test_support::WriteBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Where velmaro-cli runs: by default in the test's folder, with no Wine registry to be found.
-struct CliPlace {
-    fs::path winePrefix;       // the prefix whose registry names the game; none when empty
-    fs::path workingDirectory; // the test's when empty
-};
-
-// Runs velmaro-cli on the sample folder (unless the arguments give their own --game).
-CliRun Cli(const SampleFolder& folder, QStringList arguments, bool withGame = true, const CliPlace& place = {})
-{
-    if (withGame)
-        arguments = QStringList{QStringLiteral("--game"), QString::fromStdString(folder.root().string())} + arguments;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), QString::fromStdString((folder.root() / "no-home").string()));
-    const fs::path prefix = place.winePrefix.empty() ? folder.root() / "no-prefix" : place.winePrefix;
-    environment.insert(QStringLiteral("WINEPREFIX"), QString::fromStdString(prefix.string()));
-    process.setProcessEnvironment(environment);
-    if (!place.workingDirectory.empty())
-        process.setWorkingDirectory(QString::fromStdString(place.workingDirectory.string()));
-    process.start(QStringLiteral(VELMARO_CLI), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    WriteBytes(path, formats::ToBytes(text));
-}
-
-// A car package with five colours, texture names shared between colours, its own explosion
-// model and preview picture, in a folder of its own.
-fs::path FiveColourPackage(const fs::path& dir, QJsonObject changes = {})
-{
-    fs::create_directories(dir / "textures");
-    QJsonArray colours;
-    const char* names[] = {"Black", "Red", "Green", "Cream", "Blue"};
-    for (int c = 0; c < 5; ++c) {
-        const std::string model = "harrow2_" + std::to_string(c) + ".4ds";
-        WriteText(dir / model, "model of colour " + std::to_string(c + 1));
-        WriteText(dir / "textures" / ("body" + std::to_string(c) + ".bmp"), "body " + std::to_string(c + 1));
-        WriteText(dir / "textures" / ("c" + std::to_string(c)) / "shared.tga", "shared of colour " + std::to_string(c + 1));
-        colours.append(QJsonObject{
-            {QStringLiteral("name"), QLatin1String(names[c])},
-            {QStringLiteral("model"), QString::fromStdString(model)},
-            {QStringLiteral("textures"),
-             QJsonArray{QString::fromStdString("textures/body" + std::to_string(c) + ".bmp"),
-                        QString::fromStdString("textures/c" + std::to_string(c) + "/shared.tga")}},
-        });
-    }
-    WriteText(dir / "glass.tga", "glass");
-    WriteText(dir / "harrow2_x.4ds", "explosion");
-    WriteText(dir / "harrow2.bmp", "preview");
-    QJsonObject package{
-        {QStringLiteral("name"), QStringLiteral("Harrow Spécial")},
-        {QStringLiteral("model"), QStringLiteral("harrow2")},
-        {QStringLiteral("manufacturer"), QStringLiteral("Bellmont")},
-        {QStringLiteral("propertiesOf"), 3},
-        {QStringLiteral("carData"), QJsonArray{QStringLiteral("120 km/h"), QStringLiteral("4 cylinders")}},
-        {QStringLiteral("drive"), QStringLiteral("4wd")},
-        {QStringLiteral("exhaust"), QStringLiteral("flames")},
-        {QStringLiteral("colours"), colours},
-        {QStringLiteral("commonTextures"), QJsonArray{QStringLiteral("glass.tga")}},
-        {QStringLiteral("explosionModel"), QStringLiteral("harrow2_x.4ds")},
-        {QStringLiteral("preview"), QStringLiteral("harrow2.bmp")},
-        {QStringLiteral("shadowModelOf"), 2},
-    };
-    for (auto it = changes.begin(); it != changes.end(); ++it) {
-        if (it.value().isNull())
-            package.remove(it.key());
-        else
-            package.insert(it.key(), it.value());
-    }
-    const fs::path path = dir / "harrow2.json";
-    WriteBytes(path, formats::ToBytes(QJsonDocument(package).toJson().toStdString()));
-    return path;
-}
 
 std::map<std::string, formats::Bytes> TablesOf(const SampleFolder& folder)
 {
@@ -497,144 +410,5 @@ TEST(CliProtection, EditorsStartedTogetherNeverLoseAnEditTheyReported)
             }
         }
         EXPECT_GT(added, 0);
-    }
-}
-
-namespace {
-
-// Whether a line holds a word that only English uses. Quoted names, paths and option names read
-// the same in every language and are left out; none of the words is German or French.
-bool HoldsEnglish(const std::string& line)
-{
-    static const std::set<std::string> kEnglish = {
-        "the",   "is",     "are",   "be",     "been",    "not",     "no",      "cannot", "could",  "would",
-        "does",  "with",   "which", "has",    "have",    "of",      "to",      "by",     "its",    "it",
-        "this",  "these",  "there", "that",   "and",     "must",    "can",     "after",  "before", "while",
-        "than",  "only",   "what",  "here",   "another", "already", "again",   "missing", "unknown", "given",
-        "found", "listed", "needs", "holds",  "editing", "loading", "error",   "file",   "files",  "picture",
-    };
-    std::string unquoted;
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (!quoted)
-            unquoted += c;
-    }
-    std::istringstream tokens(unquoted);
-    for (std::string token; tokens >> token;) {
-        if (token.find_first_of("/\\") != std::string::npos || token.find("--") != std::string::npos)
-            continue;
-        std::string word;
-        for (const char c : token + ' ') {
-            const auto byte = static_cast<unsigned char>(c);
-            if (std::isalpha(byte) || byte >= 0x80) {
-                word += static_cast<char>(std::tolower(byte));
-            } else {
-                if (kEnglish.count(word) != 0)
-                    return true;
-                word.clear();
-            }
-        }
-    }
-    return false;
-}
-
-// The lines of a run's output (both streams) that hold English words.
-std::string EnglishLines(const CliRun& run)
-{
-    std::string lines;
-    std::istringstream text(run.out + run.err);
-    for (std::string line; std::getline(text, line);) {
-        if (HoldsEnglish(line))
-            lines += "  " + line + '\n';
-    }
-    return lines;
-}
-
-} // namespace
-
-// Refusals, failures and the report of a cut-off edit speak the language asked for, whole: the
-// front end's own lines, the window's message texts and the reasons from below. Each case runs in
-// English too, to see that it is the one meant and that its English lines are recognised.
-TEST(CliLanguages, RefusalsAndFailuresHoldNoEnglishLine)
-{
-    const struct {
-        const char* what;
-        std::size_t manufacturers; // entries of the sample game's menu
-        std::function<QStringList(const SampleFolder&)> prepare; // the arguments; makes the fixture
-        const char* englishSays;
-    } cases[] = {
-        {"unknown car", 12, [](const SampleFolder&) { return QStringList{QStringLiteral("delete-car"), QStringLiteral("No Such Car")}; },
-         "no car is listed"},
-        {"unknown car number", 12, [](const SampleFolder&) { return QStringList{QStringLiteral("delete-car"), QStringLiteral("99")}; },
-         "no car number 99"},
-        {"unknown command", 12, [](const SampleFolder&) { return QStringList{QStringLiteral("frobnicate")}; }, "unknown command"},
-        {"missing package file", 12,
-         [](const SampleFolder& folder) {
-             return QStringList{QStringLiteral("add-car"), QString::fromStdString((folder.root() / "nowhere.json").string())};
-         },
-         "does not exist"},
-        {"car name the game cannot store", 12,
-         [](const SampleFolder& folder) {
-             const fs::path package = FiveColourPackage(folder.root() / "package", {{QStringLiteral("name"), QStringLiteral("Łada")}});
-             return QStringList{QStringLiteral("add-car"), QString::fromStdString(package.string())};
-         },
-         "cannot store"},
-        {"manufacturer name the game cannot store", 12,
-         [](const SampleFolder&) { return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("日本")}; },
-         "cannot store"},
-        {"menu full", 32, [](const SampleFolder&) { return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")}; },
-         "already holds 32"},
-        {"another editor at work", 12,
-         [](const SampleFolder&) { return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")}; },
-         "another Velmaro"},
-        {"table cut short to 1 byte", 12,
-         [](const SampleFolder& folder) {
-             WriteText(folder.table("carindex.def"), "\x01");
-             return QStringList{QStringLiteral("list"), QStringLiteral("cars")};
-         },
-         "Error while loading the carindex.def."},
-        {"an edit that was cut off", 12,
-         [](const SampleFolder& folder) {
-             fs::copy_file(folder.table("menu.def"), folder.table("menu.vlx"));
-             WriteText(folder.table("menu.def"), "half an edit");
-             WriteText(folder.table("velmaro-edit.journal"),
-                       R"({"format": "velmaro edit journal 1", "phase": "writing", "tables": ["tables/menu.def"],
-                           "safetyCopies": ["tables/menu.vlx"], "backups": [], "carFiles": [], "newFiles": []})");
-             return QStringList{QStringLiteral("check")};
-         },
-         "cut off"},
-        {"files it would replace", 12,
-         [](const SampleFolder& folder) {
-             WriteText(folder.root() / "maps" / "shared.tga", "a texture of an installed car");
-             const fs::path package = FiveColourPackage(folder.root() / "package");
-             return QStringList{QStringLiteral("add-car"), QString::fromStdString(package.string())};
-         },
-         "--replace"},
-    };
-    for (const auto& c : cases) {
-        CliRun english;
-        for (const char* language : {"en", "de", "fr"}) {
-            sample::SampleGameOptions options;
-            options.manufacturers = c.manufacturers;
-            const SampleFolder folder(options);
-            const QStringList arguments = c.prepare(folder);
-            std::unique_ptr<QLockFile> otherEditor;
-            if (std::string_view(c.what) == "another editor at work") {
-                otherEditor = std::make_unique<QLockFile>(QString::fromStdString(folder.table(operations::kLockName).string()));
-                ASSERT_TRUE(otherEditor->tryLock(0));
-            }
-            const CliRun run = Cli(folder, QStringList{QStringLiteral("--lang"), QLatin1String(language)} + arguments);
-            if (std::string_view(language) == "en") {
-                english = run;
-                EXPECT_NE((run.out + run.err).find(c.englishSays), std::string::npos) << c.what << ":\n" << run.err;
-                EXPECT_NE(EnglishLines(run), "") << c.what;
-                continue;
-            }
-            EXPECT_EQ(run.exitCode, english.exitCode) << c.what << " (" << language << ")";
-            const std::string left = EnglishLines(run);
-            EXPECT_TRUE(left.empty()) << c.what << " (" << language << ") still says in English:\n" << left;
-        }
     }
 }
