@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -40,8 +39,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace velmaro::app {
 
 namespace {
@@ -58,11 +55,6 @@ constexpr int kEnglishItem = 1;
 constexpr int kFrenchItem = 2;
 constexpr int kGermanGermanyId = 1031;
 constexpr int kFrenchFranceId = 1036;
-
-// The add-car page's lists whose items are texts of the language; the position chosen in each
-// outlives a change of language.
-constexpr std::array<const char*, 5> kTranslatedChoiceLists = {"ComboBox6", "ComboBox7", "ComboBox9", "ComboBox10",
-                                                               "ComboBox11"};
 
 // Velmaro's icon, compiled into the program (resources/icons).
 constexpr char kWindowIcon[] = ":/icons/velmaro.png";
@@ -447,9 +439,8 @@ void TForm1::FormShow()
 
 void TForm1::RadioGroup1Click()
 {
-    std::array<int, kTranslatedChoiceLists.size()> chosen{};
-    for (std::size_t i = 0; i < chosen.size(); ++i)
-        chosen[i] = findChild<QComboBox*>(QLatin1String(kTranslatedChoiceLists[i]))->currentIndex();
+    // The positions chosen in the add-car page's lists of texts outlive a change of language.
+    const AddCarPage::LanguageChoices chosen = m_groupBox1->languageChoices();
 
     const operations::Language language = LanguageForItem(m_languageItems->checkedId());
     // One catalogue for the window and the messages: a box composed after this speaks the new
@@ -459,12 +450,7 @@ void TForm1::RadioGroup1Click()
     m_helpFile = i18n::HelpFileName(language);
     retranslateUi();
     m_form5->retranslateUi();
-
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        auto* list = findChild<QComboBox*>(QLatin1String(kTranslatedChoiceLists[i]));
-        if (list->currentIndex() != chosen[i])
-            list->setCurrentIndex(chosen[i]);
-    }
+    m_groupBox1->restoreLanguageChoices(chosen);
 }
 
 void TForm1::SpeedButton1Click()
