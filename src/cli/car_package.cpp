@@ -1,5 +1,8 @@
 #include "car_package.h"
 
+#include "package_json.h"
+#include "texts.h"
+
 #include "formats/cp1252.h"
 #include "operations/edits.h"
 
@@ -17,15 +20,6 @@
 namespace velmaro::cli {
 
 using operations::AddCarRequest;
-
-namespace {
-
-// The texts' context for the translators (lupdate reads `CarPackage::tr`).
-class CarPackage {
-    Q_DECLARE_TR_FUNCTIONS(CarPackage)
-};
-
-} // namespace
 
 std::string ToCp1252(const QString& text, const QString& what)
 {
@@ -112,44 +106,6 @@ QString NotListed(Listed listed, const QString& key, const QString& name)
         break;
     }
     return CarPackage::tr("%1: no manufacturer is listed as \"%2\"").arg(key, name);
-}
-
-// Qt's JSON parser's complaint, in the language chosen (Qt's own words are English only).
-QString JsonProblem(QJsonParseError::ParseError error)
-{
-    switch (error) {
-    case QJsonParseError::NoError:
-        break;
-    case QJsonParseError::UnterminatedObject:
-        return CarPackage::tr("unterminated object");
-    case QJsonParseError::MissingNameSeparator:
-        return CarPackage::tr("missing name separator");
-    case QJsonParseError::UnterminatedArray:
-        return CarPackage::tr("unterminated array");
-    case QJsonParseError::MissingValueSeparator:
-        return CarPackage::tr("missing value separator");
-    case QJsonParseError::IllegalValue:
-        return CarPackage::tr("illegal value");
-    case QJsonParseError::TerminationByNumber:
-        return CarPackage::tr("invalid termination by number");
-    case QJsonParseError::IllegalNumber:
-        return CarPackage::tr("illegal number");
-    case QJsonParseError::IllegalEscapeSequence:
-        return CarPackage::tr("invalid escape sequence");
-    case QJsonParseError::IllegalUTF8String:
-        return CarPackage::tr("invalid UTF8 string");
-    case QJsonParseError::UnterminatedString:
-        return CarPackage::tr("unterminated string");
-    case QJsonParseError::MissingObject:
-        return CarPackage::tr("object is missing after a comma");
-    case QJsonParseError::DeepNesting:
-        return CarPackage::tr("too deeply nested document");
-    case QJsonParseError::DocumentTooLarge:
-        return CarPackage::tr("too large document");
-    case QJsonParseError::GarbageAtEnd:
-        return CarPackage::tr("garbage at the end of the document");
-    }
-    return CarPackage::tr("unknown error");
 }
 
 class Package {
@@ -254,46 +210,23 @@ private:
     const game::GameTables& m_tables;
 };
 
-QJsonObject ParseJson(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        throw PackageError(CarPackage::tr("the package %1 does not exist").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) // the system's words follow
-        throw PackageError(CarPackage::tr("the package %1 cannot be read: %2").arg(path, file.errorString()));
-    const QByteArray content = file.readAll();
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError) {
-        const QByteArray before = content.left(error.offset);
-        const auto line = before.count('\n') + 1;
-        const auto column = error.offset - (before.lastIndexOf('\n') + 1) + 1;
-        throw PackageError(CarPackage::tr("the package %1 is not valid JSON: %2 at line %3, column %4")
-                               .arg(path, JsonProblem(error.error))
-                               .arg(line)
-                               .arg(column));
-    }
-    if (!document.isObject())
-        throw PackageError(CarPackage::tr("the package %1 must hold one JSON object { ... }").arg(path));
-    return document.object();
-}
+const QStringList kModelSuffixes = {QStringLiteral(".4ds")};
+const QStringList kTextureSuffixes = {QStringLiteral(".bmp"), QStringLiteral(".tga")};
+const QStringList kPictureSuffixes = {QStringLiteral(".bmp")};
 
-} // namespace
-
-AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables)
+void RefuseUnknownKeys(const QJsonObject& json)
 {
-    const QJsonObject json = ParseJson(path);
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (!kKeys.contains(it.key()))
             throw PackageError(CarPackage::tr("the key %1 is unknown; the keys are %2")
                                    .arg(Quoted(it.key()), kKeys.join(QStringLiteral(", "))));
     }
-    const Package package(json, QFileInfo(path).absolutePath(), tables);
-    const QStringList model = {QStringLiteral(".4ds")};
-    const QStringList texture = {QStringLiteral(".bmp"), QStringLiteral(".tga")};
-    const QStringList picture = {QStringLiteral(".bmp")};
+}
 
-    AddCarRequest request;
+// The car's name and model file name, the manufacturer, the vehicle and the six lines of car data.
+void ReadNames(const Package& package, AddCarRequest& request)
+{
+    const game::GameTables& tables = package.tables();
     request.carName = ToCp1252(package.requiredString(QStringLiteral("name")), QStringLiteral("\"name\""));
     if (const auto problem = operations::CarNameProblem(request.carName))
         throw PackageError(QStringLiteral("\"name\": %1").arg(*problem));
@@ -304,6 +237,7 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
     request.manufacturer = package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, Listed::Manufacturer);
     request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), VehicleNames(tables), Listed::Vehicle);
 
+    const QJsonObject& json = package.json();
     if (json.contains(QStringLiteral("carData"))) {
         const QJsonValue value = json.value(QStringLiteral("carData"));
         if (!value.isArray() || value.toArray().size() > 6)
@@ -314,7 +248,11 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
             request.carData[static_cast<std::size_t>(i)] = ToCp1252(Package::string(key, lines.at(i)), Quoted(key));
         }
     }
+}
 
+// Drive, steering, handbrake, exhaust and convertible.
+void ReadProperties(const Package& package, AddCarRequest& request)
+{
     using namespace formats;
     request.properties.drive = package.choice<Drive>(QStringLiteral("drive"),
         {{"fwd", Drive::Fwd}, {"rwd", Drive::Rwd}, {"4wd", Drive::FourWheel}}, Drive::Rwd);
@@ -326,63 +264,95 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
     request.properties.exhaust = package.choice<Exhaust>(QStringLiteral("exhaust"),
         {{"white", Exhaust::White}, {"black", Exhaust::Black}, {"flames", Exhaust::Flames}, {"none", Exhaust::None}},
         Exhaust::White);
+    const QJsonObject& json = package.json();
     if (json.contains(QStringLiteral("convertible"))) {
         if (!json.value(QStringLiteral("convertible")).isBool())
             throw PackageError(CarPackage::tr("\"convertible\" must be true or false"));
         request.properties.convertible = json.value(QStringLiteral("convertible")).toBool();
     }
+}
 
+// The colour `key` ("colours[2]"): an object of exactly "name", "model" and "textures".
+operations::Colour ReadColour(const Package& package, const QString& key, const QJsonValue& entry)
+{
+    if (!entry.isObject())
+        throw PackageError(CarPackage::tr("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
+    const QJsonObject object = entry.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() != QLatin1String("name") && it.key() != QLatin1String("model") && it.key() != QLatin1String("textures"))
+            throw PackageError(CarPackage::tr("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
+                                   .arg(Quoted(it.key()), Quoted(key)));
+    }
+    for (const char* needed : {"name", "model", "textures"}) {
+        if (!object.contains(QLatin1String(needed)))
+            throw PackageError(CarPackage::tr("the key %1 is missing in %2").arg(Quoted(QLatin1String(needed)), Quoted(key)));
+    }
+    operations::Colour colour;
+    const QString nameKey = key + QStringLiteral(".name");
+    colour.name = ToCp1252(Package::string(nameKey, object.value(QStringLiteral("name"))), Quoted(nameKey));
+    if (colour.name.empty())
+        throw PackageError(CarPackage::tr("%1 must not be empty").arg(Quoted(nameKey)));
+    colour.modelFile = package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), kModelSuffixes);
+    colour.textureFiles =
+        package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")), kTextureSuffixes, true);
+    return colour;
+}
+
+// The colours and the textures they share.
+void ReadColours(const Package& package, AddCarRequest& request)
+{
+    const QJsonObject& json = package.json();
     if (!json.contains(QStringLiteral("colours")))
         throw PackageError(CarPackage::tr("the key %1 is missing").arg(Quoted(QStringLiteral("colours"))));
     const QJsonValue colours = json.value(QStringLiteral("colours"));
     if (!colours.isArray() || colours.toArray().isEmpty() || colours.toArray().size() > 5)
         throw PackageError(CarPackage::tr("\"colours\" must be a list of 1 to 5 colours"));
-    for (qsizetype i = 0; i < colours.toArray().size(); ++i) {
-        const QString key = QStringLiteral("colours[%1]").arg(i);
-        const QJsonValue entry = colours.toArray().at(i);
-        if (!entry.isObject())
-            throw PackageError(CarPackage::tr("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
-        const QJsonObject object = entry.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (it.key() != QLatin1String("name") && it.key() != QLatin1String("model") && it.key() != QLatin1String("textures"))
-                throw PackageError(CarPackage::tr("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
-                                       .arg(Quoted(it.key()), Quoted(key)));
-        }
-        for (const char* needed : {"name", "model", "textures"}) {
-            if (!object.contains(QLatin1String(needed)))
-                throw PackageError(CarPackage::tr("the key %1 is missing in %2").arg(Quoted(QLatin1String(needed)), Quoted(key)));
-        }
-        operations::Colour colour;
-        const QString nameKey = key + QStringLiteral(".name");
-        colour.name = ToCp1252(Package::string(nameKey, object.value(QStringLiteral("name"))), Quoted(nameKey));
-        if (colour.name.empty())
-            throw PackageError(CarPackage::tr("%1 must not be empty").arg(Quoted(nameKey)));
-        colour.modelFile = package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), model);
-        colour.textureFiles = package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")), texture, true);
-        request.colours.push_back(std::move(colour));
-    }
+    for (qsizetype i = 0; i < colours.toArray().size(); ++i)
+        request.colours.push_back(ReadColour(package, QStringLiteral("colours[%1]").arg(i), colours.toArray().at(i)));
     if (json.contains(QStringLiteral("commonTextures")))
-        request.commonTextures = package.files(QStringLiteral("commonTextures"), json.value(QStringLiteral("commonTextures")), texture, false);
+        request.commonTextures = package.files(QStringLiteral("commonTextures"), json.value(QStringLiteral("commonTextures")),
+                                               kTextureSuffixes, false);
+}
 
+// The explosion model, the preview picture and the shadow: the car's own files or another car's.
+void ReadBorrowedParts(const Package& package, AddCarRequest& request)
+{
+    const QJsonObject& json = package.json();
+    const std::vector<std::string>& cars = package.tables().cars;
     const bool ownExplosion = json.contains(QStringLiteral("explosionModel"));
     if (ownExplosion == json.contains(QStringLiteral("explosionModelOf")))
         throw PackageError(CarPackage::tr("give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
     request.ownExplosionModel = ownExplosion;
     if (ownExplosion)
-        request.explosionModelFile = package.file(QStringLiteral("explosionModel"), json.value(QStringLiteral("explosionModel")), model);
+        request.explosionModelFile =
+            package.file(QStringLiteral("explosionModel"), json.value(QStringLiteral("explosionModel")), kModelSuffixes);
     else
-        request.explosionModelOf = package.reference(QStringLiteral("explosionModelOf"), tables.cars, Listed::Car);
+        request.explosionModelOf = package.reference(QStringLiteral("explosionModelOf"), cars, Listed::Car);
 
     if (json.contains(QStringLiteral("preview")) && json.contains(QStringLiteral("previewOf")))
         throw PackageError(CarPackage::tr("give at most one of \"preview\" (a .bmp file) and \"previewOf\" (a car)"));
     if (json.contains(QStringLiteral("preview"))) {
         request.preview = operations::PreviewSource::OwnFile;
-        request.previewFile = package.file(QStringLiteral("preview"), json.value(QStringLiteral("preview")), picture);
+        request.previewFile = package.file(QStringLiteral("preview"), json.value(QStringLiteral("preview")), kPictureSuffixes);
     } else if (json.contains(QStringLiteral("previewOf"))) {
         request.preview = operations::PreviewSource::ExistingCar;
-        request.previewOf = package.reference(QStringLiteral("previewOf"), tables.cars, Listed::Car);
+        request.previewOf = package.reference(QStringLiteral("previewOf"), cars, Listed::Car);
     }
-    request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), tables.cars, Listed::Car);
+    request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), cars, Listed::Car);
+}
+
+} // namespace
+
+AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables)
+{
+    const QJsonObject json = ParsePackageJson(path);
+    RefuseUnknownKeys(json);
+    const Package package(json, QFileInfo(path).absolutePath(), tables);
+    AddCarRequest request;
+    ReadNames(package, request);
+    ReadProperties(package, request);
+    ReadColours(package, request);
+    ReadBorrowedParts(package, request);
     return request;
 }
 

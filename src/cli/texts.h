@@ -1,5 +1,6 @@
 #pragma once
-// The translators' context of velmaro-cli's own texts (lupdate reads `Cli::tr`).
+// The translators' contexts of velmaro-cli's own texts (lupdate reads `Cli::tr` and
+// `CarPackage::tr`).
 
 #include <QCoreApplication>
 
@@ -7,6 +8,11 @@ namespace velmaro::cli {
 
 class Cli {
     Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
+// The refusals of a car package.
+class CarPackage {
+    Q_DECLARE_TR_FUNCTIONS(CarPackage)
 };
 
 } // namespace velmaro::cli
