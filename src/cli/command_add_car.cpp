@@ -53,7 +53,7 @@ int RunAddCar(const Invocation& invocation)
 
 } // namespace
 
-extern const Command kAddCarCommand{
+const Command kAddCarCommand{
     .name = "add-car",
     .arguments = "PACKAGE.json",
     .argumentCount = 1,

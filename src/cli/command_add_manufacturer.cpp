@@ -38,7 +38,7 @@ int RunAddManufacturer(const Invocation& invocation)
 
 } // namespace
 
-extern const Command kAddManufacturerCommand{
+const Command kAddManufacturerCommand{
     .name = "add-manufacturer",
     .arguments = "NAME",
     .argumentCount = 1,

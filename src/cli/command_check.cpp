@@ -28,7 +28,7 @@ int RunCheck(const Invocation& invocation)
 
 } // namespace
 
-extern const Command kCheckCommand{
+const Command kCheckCommand{
     .name = "check",
     .arguments = nullptr,
     .argumentCount = 0,

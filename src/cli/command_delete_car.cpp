@@ -56,7 +56,7 @@ int RunDeleteCar(const Invocation& invocation)
 
 } // namespace
 
-extern const Command kDeleteCarCommand{
+const Command kDeleteCarCommand{
     .name = "delete-car",
     .arguments = "CAR",
     .argumentCount = 1,

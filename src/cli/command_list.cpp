@@ -59,7 +59,7 @@ int RunList(const Invocation& invocation)
 
 } // namespace
 
-extern const Command kListCommand{
+const Command kListCommand{
     .name = "list",
     .arguments = "cars|vehicles|manufacturers|texts",
     .argumentCount = 1,

@@ -5,9 +5,14 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace velmaro::cli {
 
 namespace {
+
+// The options every command takes, as the synopses write them before the command.
+const char* const kProgramOptions = "[--game DIR] [--lang de|en|fr]";
 
 QString UsageWord()
 {
@@ -29,37 +34,44 @@ QString Entry(const QString& form, const QString& description)
     return line;
 }
 
-// The options a command's help describes, with the synopsis' part they take after the command.
-QStringList OptionEntries(const Command& command, QString& trailing)
+// "usage: velmaro-cli " and the rest of a synopsis.
+QString Synopsis(const QString& rest)
 {
-    QStringList entries = {
-        Entry(QStringLiteral("--game DIR"), Cli::tr("the game directory; without it, the registry's")),
-        Entry(QStringLiteral("--lang de|en|fr"), Cli::tr("the language of the messages (en when not given)")),
+    return UsageWord() + QStringLiteral(" velmaro-cli ") + rest;
+}
+
+struct OptionHelp {
+    const char* form;      // as the synopsis and the option's entry write it
+    bool afterCommand;     // written after the command in the synopsis (the edits' options)
+    QString (*description)();
+};
+
+// The options a command's help describes: --game and --lang, and the edits' options it uses.
+std::vector<OptionHelp> HelpedOptions(const Command& command)
+{
+    std::vector<OptionHelp> options = {
+        {"--game DIR", false, [] { return Cli::tr("the game directory; without it, the registry's"); }},
+        {"--lang de|en|fr", false, [] { return Cli::tr("the language of the messages (en when not given)"); }},
     };
-    if (command.editOptions != EditOptions::None) {
-        trailing += QStringLiteral(" [--no-backup]");
-        entries.append(Entry(QStringLiteral("--no-backup"), Cli::tr("write no .bak backups of the tables changed")));
-    }
-    if (command.editOptions == EditOptions::BackupAndReplace) {
-        trailing += QStringLiteral(" [--replace]");
-        entries.append(Entry(QStringLiteral("--replace"), Cli::tr("let the install replace files of other content")));
-    }
-    return entries;
+    if (command.editOptions != EditOptions::None)
+        options.push_back({"--no-backup", true, [] { return Cli::tr("write no .bak backups of the tables changed"); }});
+    if (command.editOptions == EditOptions::BackupAndReplace)
+        options.push_back({"--replace", true, [] { return Cli::tr("let the install replace files of other content"); }});
+    return options;
 }
 
 } // namespace
 
 QString ShortUsage(const Command& command)
 {
-    return UsageWord() + QStringLiteral(" velmaro-cli ") + Form(command);
+    return Synopsis(Form(command));
 }
 
 QString Usage()
 {
-    const QString usage = UsageWord();
-    const QString indent(usage.size(), QLatin1Char(' '));
+    const QString indent(UsageWord().size(), QLatin1Char(' '));
     QStringList lines = {
-        usage + QStringLiteral(" velmaro-cli [--game DIR] [--lang de|en|fr] COMMAND [ARGS] [--no-backup] [--replace]"),
+        Synopsis(QLatin1String(kProgramOptions) + QStringLiteral(" COMMAND [ARGS] [--no-backup] [--replace]")),
         indent + QStringLiteral(" velmaro-cli --version | --help"),
         Cli::tr("commands:"),
     };
@@ -70,16 +82,20 @@ QString Usage()
 
 QString CommandHelp(const Command& command)
 {
-    QString trailing;
-    const QStringList options = OptionEntries(command, trailing);
-    QStringList lines = {UsageWord() + QStringLiteral(" velmaro-cli [--game DIR] [--lang de|en|fr] ") + Form(command)
-                         + trailing};
+    const std::vector<OptionHelp> options = HelpedOptions(command);
+    QString synopsis = QLatin1String(kProgramOptions) + QLatin1Char(' ') + Form(command);
+    for (const OptionHelp& option : options) {
+        if (option.afterCommand)
+            synopsis += QStringLiteral(" [%1]").arg(QLatin1String(option.form));
+    }
+    QStringList lines = {Synopsis(synopsis)};
     if (const QString summary = command.summary(); !summary.isEmpty())
         lines.append(summary);
     lines.append(command.details());
     //: Heads the options of a command's help; the options follow, one a line.
     lines.append(Cli::tr("options:"));
-    lines.append(options);
+    for (const OptionHelp& option : options)
+        lines.append(Entry(QLatin1String(option.form), option.description()));
     return lines.join(QLatin1Char('\n'));
 }
 
