@@ -25,6 +25,7 @@ class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -41,6 +42,7 @@ class AddCarPage;
 class AddManufacturerPage;
 class DeleteCarPage;
 class StatusClock;
+class StatusLine;
 
 // What the window asks of the world outside it. Tests put in their own.
 struct WindowServices {
@@ -91,6 +93,10 @@ private:
     class WaitCursor;
 
     void buildMenu();
+    // The three pages on top of each other, the page buttons show one.
+    QLayout* buildPages(QWidget* central);
+    void buildStatusBar();
+    void buildAboutBox();
     QWidget* buildLanguageGroup();
     QWidget* buildLoadBox();
     QWidget* buildPageButtons();
@@ -178,7 +184,7 @@ private:
     AddCarPage* m_groupBox1 = nullptr;
     DeleteCarPage* m_groupBox5 = nullptr;
     AddManufacturerPage* m_groupBox2 = nullptr;
-    QLabel* m_statusMessage = nullptr;
+    StatusLine* m_statusMessage = nullptr;
     QLabel* m_clockText = nullptr;
     StatusClock* m_clock = nullptr;
     // The About box: a window of its own, made with this one and gone with it.

@@ -1,0 +1,254 @@
+// The window's loads and edits: the tables loaded, the pages' reset and enabling around a load,
+// and each edit from the page's request to its report and the reload after it.
+
+#include "main_window.h"
+
+#include "add_car_page.h"
+#include "add_manufacturer_page.h"
+#include "delete_car_page.h"
+#include "edit_report.h"
+#include "text_validators.h"
+#include "widget_helpers.h"
+
+#include "operations/edits.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace velmaro::app {
+
+// Keeps the window's inputs and menu disabled while a load or an edit runs, so that nothing can
+// start another one from inside it (a message box shown meanwhile still handles events).
+// Nested guards restore what the outer one found.
+class TForm1::BusyGuard {
+public:
+    explicit BusyGuard(TForm1& window)
+        : m_window(window)
+        , m_centralWasEnabled(window.centralWidget()->isEnabled())
+        , m_menuWasEnabled(window.menuBar()->isEnabled())
+    {
+        ++m_window.m_busy;
+        m_window.centralWidget()->setEnabled(false);
+        m_window.menuBar()->setEnabled(false);
+    }
+    ~BusyGuard()
+    {
+        m_window.centralWidget()->setEnabled(m_centralWasEnabled);
+        m_window.menuBar()->setEnabled(m_menuWasEnabled);
+        // A close asked for during the edit comes now that it has ended.
+        if (--m_window.m_busy == 0 && m_window.m_closeWhenIdle) {
+            m_window.m_closeWhenIdle = false;
+            QTimer::singleShot(0, &m_window, &QWidget::close);
+        }
+    }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    TForm1& m_window;
+    bool m_centralWasEnabled;
+    bool m_menuWasEnabled;
+};
+
+// While the tables are read or written: the wait cursor, and the status bar says what runs. Not
+// held while a box waits for the player, whose cursor stays the arrow.
+class TForm1::WaitCursor {
+public:
+    WaitCursor(TForm1& window, const QString& doing)
+        : m_window(window)
+    {
+        ++m_window.m_busy;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_window.showStatus(doing);
+        // The work runs before the event loop comes round again: the line is painted now.
+        m_window.statusBar()->repaint();
+    }
+    ~WaitCursor()
+    {
+        QApplication::restoreOverrideCursor();
+        --m_window.m_busy;
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    TForm1& m_window;
+};
+
+void TForm1::Button26Click()
+{
+    loadTables(m_directory.paths(), m_directory.languageCode(), m_directory.presence().manufacturerMenu);
+}
+
+void TForm1::loadTables(const game::TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent)
+{
+    const BusyGuard busy(*this);
+    ClearTables();
+    std::optional<game::LoadError> failed;
+    {
+        const WaitCursor working(*this,
+                                 tr("Loading the tables of %1 ...").arg(QDir::toNativeSeparators(paths.gameDir)));
+        game::LoadResult result = game::LoadGameTables(paths, languageCode, manufacturerMenuPresent);
+        if (result.tables) {
+            m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
+            m_groupBox5->showCars(m_tables->cars);
+            m_groupBox1->fillLists(*m_tables, operations::CarsWithPicture(*m_tables, store()));
+            m_groupBox2->setManufacturerCount(m_tables->manufacturerList.size());
+            EnableInputs();
+            m_speedButton1->setToolTip(m_groupBox1->unavailableText());
+        } else {
+            failed = *result.error;
+        }
+    }
+    if (failed) {
+        const QString file = FromCp1252(failed->fileName);
+        m_status = [file] { return tr("The tables could not be loaded (%1).").arg(file); };
+        showStatus(m_status());
+        // The reason is part of the box's text, not hidden behind its details.
+        const operations::Message message = operations::LoadErrorMessage(file);
+        dialogs().showMessage(this, {QMessageBox::Critical, message.caption, message.text, failed->reason, {}});
+        return;
+    }
+    const qsizetype cars = static_cast<qsizetype>(m_tables->cars.size());
+    const qsizetype vehicles = static_cast<qsizetype>(m_tables->vehicles.size());
+    const qsizetype manufacturers = static_cast<qsizetype>(m_tables->manufacturerItems.size());
+    const QString dir = QDir::toNativeSeparators(paths.gameDir);
+    m_status = [cars, vehicles, manufacturers, dir] {
+        return tr("Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.")
+            .arg(dir)
+            .arg(cars)
+            .arg(vehicles)
+            .arg(manufacturers);
+    };
+    showStatus(m_status());
+}
+
+void TForm1::ClearTables()
+{
+    m_tables.reset();
+    // What the last load found is no longer what the window shows.
+    m_status = nullptr;
+    showStatus(QString());
+    m_groupBox5->showCars({});
+    m_groupBox2->setManufacturerCount(std::nullopt);
+    ResetInputs();
+    m_speedButton1->setToolTip(QString());
+}
+
+void TForm1::ResetInputs()
+{
+    SetEnabled({m_speedButton3, m_speedButton2, m_speedButton1}, false);
+    m_groupBox1->resetInputs();
+    m_groupBox2->resetInputs();
+    m_groupBox5->resetInputs();
+}
+
+void TForm1::EnableInputs()
+{
+    m_groupBox1->enableInputs();
+    m_groupBox5->enableInputs();
+    m_groupBox2->enableInputs();
+    SetEnabled({m_speedButton3, m_speedButton2, m_speedButton1}, true);
+}
+
+void TForm1::addCar(const operations::AddCarRequest& request, const QString& carName, const QString& manufacturer)
+{
+    if (!m_tables)
+        return;
+    const BusyGuard busy(*this);
+    // Files in models/ and maps/ with other content are replaced only when the player agrees;
+    // saying no changes nothing and leaves the pages as they are.
+    operations::AddCarRequest approved = request;
+    QStringList replaced;
+    try {
+        replaced = operations::FilesAddCarWouldReplace(*m_tables, request, store());
+    } catch (const operations::FileStoreError&) {
+        // A folder that cannot be read: the edit meets it again and says so.
+    }
+    if (!replaced.isEmpty()) {
+        if (!dialogs().askQuestion(
+                this, {QMessageBox::Question, tr("Replace files?"),
+                       tr("These files are in the game's folders already, with other content. Adding the car "
+                          "\"%1\" would replace them. Replace them?")
+                           .arg(carName),
+                       ListedPaths(replaced), {}}))
+            return;
+        approved.approvedReplacements = replaced;
+    }
+    const operations::EditResult result = [&] {
+        const WaitCursor working(*this, tr("Adding the car \"%1\" ...").arg(carName));
+        return operations::AddCar(*m_tables, approved, store());
+    }();
+    finishEdit(result, operations::CarAddedMessage(carName, manufacturer),
+               operations::CarNotAddedMessage(carName, manufacturer),
+               tr("The car was added to the tables, but these of its files could not be copied:"));
+}
+
+void TForm1::deleteCar(const operations::DeleteCarRequest& request)
+{
+    if (!m_tables || request.carNumber < 1 || request.carNumber > m_tables->cars.size())
+        return;
+    const BusyGuard busy(*this);
+    const QString name = FromCp1252(m_tables->cars[request.carNumber - 1]);
+    // Deleting cannot be undone by another edit: the player says yes to this car first.
+    if (!dialogs().askQuestion(this, {QMessageBox::Question, tr("Delete car?"),
+                                      tr("Do you want to delete car %1, \"%2\", from the game?")
+                                          .arg(request.carNumber)
+                                          .arg(name),
+                                      {}, {}}))
+        return;
+    const operations::EditResult result = [&] {
+        const WaitCursor working(*this, tr("Deleting the car \"%1\" ...").arg(name));
+        return operations::DeleteCar(*m_tables, request, store());
+    }();
+    if (result.succeeded)
+        m_groupBox5->carRemoved(request.carNumber);
+    finishEdit(result, operations::CarRemovedMessage(name), operations::CarNotRemovedMessage(name),
+               tr("The car was removed from the tables, but these of its files could not be removed or "
+                  "renamed:"));
+}
+
+void TForm1::addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName)
+{
+    if (!m_tables)
+        return;
+    const BusyGuard busy(*this);
+    const operations::EditResult result = [&] {
+        const WaitCursor working(*this, tr("Adding the manufacturer \"%1\" ...").arg(shownName));
+        return operations::AddManufacturer(*m_tables, request, store());
+    }();
+    finishEdit(result, operations::ManufacturerAddedMessage(shownName),
+               operations::ManufacturerNotAddedMessage(shownName), QString());
+}
+
+void TForm1::finishEdit(const operations::EditResult& result, const operations::Message& success,
+                        const operations::Message& failure, const QString& filesNotDoneText)
+{
+    // The load empties every page. After a failed or refused edit what the player entered comes
+    // back, so that they fix the cause and press the button again; after a good one the pages
+    // start anew. The delete page's search and the car selected outlive every edit (after a
+    // delete the car that took the deleted one's number is selected already).
+    const AddCarPage::Inputs addCarInputs = m_groupBox1->inputs();
+    const QString manufacturerName = m_groupBox2->typedName();
+    const DeleteCarPage::Inputs deleteCarInputs = m_groupBox5->inputs();
+
+    ReportEdit(dialogs(), this, result, success, failure, filesNotDoneText);
+    // The edited directory's tables are loaded again, whatever the directory field says.
+    const game::TablePaths paths = m_tables->paths;
+    const std::string languageCode = m_tables->languageCode;
+    const bool manufacturerMenuPresent = m_tables->manufacturerMenuPresent;
+    loadTables(paths, languageCode, manufacturerMenuPresent);
+    if (!m_tables)
+        return;
+    m_groupBox5->restoreInputs(deleteCarInputs);
+    if (!result.succeeded) {
+        m_groupBox1->restoreInputs(addCarInputs);
+        m_groupBox2->restoreTypedName(manufacturerName);
+    }
+}
+
+} // namespace velmaro::app
