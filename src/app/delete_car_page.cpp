@@ -41,6 +41,24 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
 {
     setObjectName(QStringLiteral("GroupBox5"));
 
+    buildCarList();
+    buildControls();
+    layOut();
+
+    connect(m_button28, &QPushButton::clicked, this, &DeleteCarPage::Button28Click);
+    connect(m_edit32, &QLineEdit::returnPressed, this, &DeleteCarPage::Edit32KeyDown);
+    // Checking a button, by a click or by the window's enabling after a load, runs its handler.
+    connect(m_radioButton5, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton5Click(); });
+    connect(m_radioButton6, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton6Click(); });
+    connect(m_radioButton7, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton7Click);
+    connect(m_radioButton8, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton8Click);
+    connect(m_button25, &QPushButton::clicked, this, &DeleteCarPage::Button25Click);
+
+    retranslateUi();
+}
+
+void DeleteCarPage::buildCarList()
+{
     m_stringGrid1 = Named<QTableWidget>("StringGrid1", this);
     m_stringGrid1->setColumnCount(3);
     m_stringGrid1->setColumnHidden(kIdColumn, true);
@@ -55,7 +73,10 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     m_stringGrid1->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     m_stringGrid1->horizontalHeader()->setSectionsClickable(false);
     m_stringGrid1->horizontalHeader()->setHighlightSections(false);
+}
 
+void DeleteCarPage::buildControls()
+{
     m_edit32 = Named<QLineEdit>("Edit32", this);
     m_button28 = Named<QPushButton>("Button28", this);
     m_radioButton5 = Named<QRadioButton>("RadioButton5", this);
@@ -63,9 +84,9 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     m_searchBy = new QButtonGroup(this);
     m_searchBy->addButton(m_radioButton5);
     m_searchBy->addButton(m_radioButton6);
-    auto* panel6 = Named<QWidget>("Panel6", this);
-    m_radioButton7 = Named<QRadioButton>("RadioButton7", panel6);
-    m_radioButton8 = Named<QRadioButton>("RadioButton8", panel6);
+    m_panel6 = Named<QWidget>("Panel6", this);
+    m_radioButton7 = Named<QRadioButton>("RadioButton7", m_panel6);
+    m_radioButton8 = Named<QRadioButton>("RadioButton8", m_panel6);
     m_direction = new QButtonGroup(this);
     m_direction->addButton(m_radioButton7);
     m_direction->addButton(m_radioButton8);
@@ -85,7 +106,10 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     m_searchResult->setWordWrap(true);
     m_searchResult->setTextFormat(Qt::PlainText);
     m_searchResult->setVisible(false);
+}
 
+void DeleteCarPage::layOut()
+{
     auto* find = new QHBoxLayout;
     find->addWidget(m_edit32, 1);
     find->addWidget(m_button28);
@@ -93,7 +117,7 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     searchBy->addWidget(m_radioButton5);
     searchBy->addWidget(m_radioButton6);
     searchBy->addStretch(1);
-    auto* direction = new QHBoxLayout(panel6);
+    auto* direction = new QHBoxLayout(m_panel6);
     direction->setContentsMargins(0, 0, 0, 0);
     direction->addWidget(m_radioButton7);
     direction->addWidget(m_radioButton8);
@@ -106,7 +130,7 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     auto* side = new QVBoxLayout;
     side->addLayout(find);
     side->addLayout(searchBy);
-    side->addWidget(panel6);
+    side->addWidget(m_panel6);
     side->addWidget(m_searchResult);
     side->addSpacing(8);
     side->addWidget(m_checkBox2);
@@ -117,17 +141,6 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_stringGrid1, 3);
     layout->addLayout(side, 2);
-
-    connect(m_button28, &QPushButton::clicked, this, &DeleteCarPage::Button28Click);
-    connect(m_edit32, &QLineEdit::returnPressed, this, &DeleteCarPage::Edit32KeyDown);
-    // Checking a button, by a click or by the window's enabling after a load, runs its handler.
-    connect(m_radioButton5, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton5Click(); });
-    connect(m_radioButton6, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton6Click(); });
-    connect(m_radioButton7, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton7Click);
-    connect(m_radioButton8, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton8Click);
-    connect(m_button25, &QPushButton::clicked, this, &DeleteCarPage::Button25Click);
-
-    retranslateUi();
 }
 
 void DeleteCarPage::showCars(const std::vector<std::string>& cars)

@@ -63,6 +63,11 @@ signals:
     void deleteCarRequested(const velmaro::operations::DeleteCarRequest& request);
 
 private:
+    void buildCarList();
+    // The search, its choices, the backup choice and the buttons.
+    void buildControls();
+    void layOut();
+
     void Button28Click();
     void Edit32KeyDown();
     void RadioButton5Click();
@@ -93,6 +98,7 @@ private:
     QButtonGroup* m_searchBy;
     QRadioButton* m_radioButton5;
     QRadioButton* m_radioButton6;
+    QWidget* m_panel6 = nullptr; // holds the search direction
     QButtonGroup* m_direction;
     QRadioButton* m_radioButton7;
     QRadioButton* m_radioButton8;
