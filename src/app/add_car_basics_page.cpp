@@ -272,10 +272,8 @@ bool AddCarBasicsPage::hasEntries() const
 void AddCarBasicsPage::restoreInputs(const Inputs& inputs)
 {
     const auto chosen = lists();
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (inputs.choices[i] >= 0 && inputs.choices[i] < chosen[i]->count())
-            chosen[i]->setCurrentIndex(inputs.choices[i]);
-    }
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        ChooseIfPresent(chosen[i], inputs.choices[i]);
     m_edit16->setText(inputs.carName);
     m_edit18->setText(inputs.modelName);
     for (std::size_t i = 0; i < m_carData.size(); ++i)

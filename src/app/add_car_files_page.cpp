@@ -218,10 +218,8 @@ bool AddCarFilesPage::hasEntries() const
 void AddCarFilesPage::restoreInputs(const Inputs& inputs)
 {
     const auto chosen = lists();
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (inputs.choices[i] >= 0 && inputs.choices[i] < chosen[i]->count())
-            chosen[i]->setCurrentIndex(inputs.choices[i]);
-    }
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        ChooseIfPresent(chosen[i], inputs.choices[i]);
     // A car whose picture went since cannot give it any more.
     if (!pictureChoosable(m_comboBox5->currentIndex()))
         m_comboBox5->setCurrentIndex(firstCarWithPicture());

@@ -50,6 +50,12 @@ void SetItems(QComboBox* list, const QStringList& texts)
         list->setItemText(i, texts[i]);
 }
 
+void ChooseIfPresent(QComboBox* list, int position)
+{
+    if (position >= 0 && position < list->count())
+        list->setCurrentIndex(position);
+}
+
 QGridLayout* PageGrid(QWidget* panel)
 {
     auto* grid = new QGridLayout(panel);

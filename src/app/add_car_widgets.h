@@ -28,6 +28,9 @@ QString ChoiceText(const std::string& text);
 // chosen.
 void SetItems(QComboBox* list, const QStringList& texts);
 
+// Chooses `position` in `list` when the list has it; otherwise the list keeps its choice.
+void ChooseIfPresent(QComboBox* list, int position);
+
 // The grid of one wizard page.
 QGridLayout* PageGrid(QWidget* panel);
 
