@@ -28,12 +28,6 @@ std::string TableFileName(Table table, const std::string& languageCode)
     return {};
 }
 
-TableFileError::TableFileError(const QString& reason)
-    : std::runtime_error(reason.toStdString())
-    , m_reason(reason)
-{
-}
-
 ByteSpan SpanOf(const QByteArray& data)
 {
     return ByteSpan(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));

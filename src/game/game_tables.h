@@ -3,6 +3,7 @@
 
 #include "formats/bytes.h"
 #include "formats/textdb.h"
+#include "game/failure.h"
 #include "game/table_paths.h"
 
 #include <QByteArray>
@@ -98,13 +99,5 @@ QString WithWriteBlockedHint(const QString& reason, const QString& path);
 // What a player whose game lies in a folder they may not write to can do.
 QString ProtectedFolderAdvice();
 
-class TableFileError : public std::runtime_error {
-public:
-    explicit TableFileError(const QString& reason);
-    const QString& reason() const { return m_reason; }
-
-private:
-    QString m_reason;
-};
 
 } // namespace velmaro::game

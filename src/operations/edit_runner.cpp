@@ -11,10 +11,8 @@ namespace {
 
 QString Describe(const std::exception& error)
 {
-    if (const auto* refusal = dynamic_cast<const Refusal*>(&error))
-        return refusal->reason();
-    if (const auto* fileError = dynamic_cast<const FileStoreError*>(&error))
-        return fileError->reason();
+    if (const auto* failure = dynamic_cast<const game::Failure*>(&error))
+        return failure->reason();
     if (const auto* formatError = dynamic_cast<const formats::FormatError*>(&error))
         return game::Words(*formatError);
     return QString::fromLocal8Bit(error.what());

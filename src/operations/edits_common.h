@@ -12,17 +12,9 @@
 namespace velmaro::operations::detail {
 
 // A request the edit refuses before anything changes.
-class Refusal : public std::runtime_error {
+class Refusal : public game::Failure {
 public:
-    explicit Refusal(const QString& reason)
-        : std::runtime_error(reason.toStdString())
-        , m_reason(reason)
-    {
-    }
-    const QString& reason() const { return m_reason; }
-
-private:
-    QString m_reason;
+    explicit Refusal(const QString& reason) : Failure(Kind::Refused, reason) {}
 };
 
 // Reads a table for an edit and makes sure it still holds what the last load read.

@@ -13,12 +13,6 @@ namespace velmaro::operations {
 
 using game::Reasons;
 
-FileStoreError::FileStoreError(const QString& reason)
-    : std::runtime_error(reason.toStdString())
-    , m_reason(reason)
-{
-}
-
 formats::Bytes DiskFileStore::readTable(const QString& path)
 {
     try {

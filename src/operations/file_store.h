@@ -13,13 +13,10 @@
 
 namespace velmaro::operations {
 
-class FileStoreError : public std::runtime_error {
+// A file step of an edit failed, or the tables changed or are locked.
+class FileStoreError : public game::Failure {
 public:
-    explicit FileStoreError(const QString& reason);
-    const QString& reason() const { return m_reason; }
-
-private:
-    QString m_reason;
+    explicit FileStoreError(const QString& reason) : Failure(Kind::File, reason) {}
 };
 
 using game::FileSystemPath;
