@@ -1,8 +1,8 @@
 // velmaro [GAME_DIR]: Velmaro's window. A game directory given here is used in place of the one
 // the game's registry entry names.
 
-#include "game/platform.h"
-#include "game/platform_files.h"
+#include "platform/memory.h"
+#include "platform/platform.h"
 #include "main_window.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "widget_names.h"
 
 #include "about/about_box.h"
-#include "game/platform.h"
+#include "platform/platform.h"
 #include "i18n/language.h"
 #include "operations/edits.h"
 

@@ -24,7 +24,7 @@ namespace velmaro::cli {
 class PackageError : public UsageError {
 public:
     explicit PackageError(const QString& message)
-        : UsageError(message)
+        : UsageError(message, Form::Argument, nullptr, Kind::Package)
     {
     }
 };

@@ -41,7 +41,7 @@ int Run(const QStringList& arguments, std::FILE* out, std::FILE* err)
         return RunCommandLine(arguments, output);
     } catch (const UsageError& error) {
         output.error(QStringLiteral("velmaro-cli: ") + error.words());
-        if (error.kind() == UsageError::Kind::CommandLine)
+        if (error.form() == UsageError::Form::CommandLine)
             output.error(error.command() != nullptr ? CommandHelp(*error.command()) : Usage());
         return kBadUsage;
     }

@@ -106,7 +106,7 @@ UsageError Fault(const QCommandLineParser& parser, const QStringList& arguments,
     const std::optional<QString> unknown =
         unknownNames.isEmpty() ? FlagWithValue(arguments, options) : AsTyped(unknownNames.front(), arguments);
     if (unknown)
-        return UsageError(Cli::tr("unknown option %1").arg(*unknown), UsageError::Kind::CommandLine, command);
+        return UsageError(Cli::tr("unknown option %1").arg(*unknown), UsageError::Form::CommandLine, command);
     return UsageError(Cli::tr("%1 needs a value").arg(arguments.back()));
 }
 
@@ -169,10 +169,10 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return {CommandLine::Action::ShowVersion, nullptr, {}, {}};
     const QStringList words = program.positionalArguments();
     if (words.isEmpty())
-        throw UsageError(Cli::tr("no command given"), UsageError::Kind::CommandLine);
+        throw UsageError(Cli::tr("no command given"), UsageError::Form::CommandLine);
     const Command* command = FindCommand(words.front());
     if (command == nullptr)
-        throw UsageError(Cli::tr("unknown command \"%1\"").arg(words.front()), UsageError::Kind::CommandLine);
+        throw UsageError(Cli::tr("unknown command \"%1\"").arg(words.front()), UsageError::Form::CommandLine);
     return ReadCommandPart(*command, program);
 }
 

@@ -4,7 +4,7 @@
 #include "texts.h"
 #include "usage_error.h"
 
-#include "game/platform.h"
+#include "platform/platform.h"
 #include "operations/edit_journal.h"
 #include "operations/file_store.h"
 

@@ -1,5 +1,6 @@
 #include "cli.h"
-#include "game/platform_files.h"
+#include "platform/console.h"
+#include "platform/memory.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "output.h"
 
 #include "formats/cp1252.h"
-#include "game/platform_files.h"
+#include "platform/console.h"
 
 namespace velmaro::cli {
 

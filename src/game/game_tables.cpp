@@ -4,7 +4,7 @@
 #include "formats/carindex.h"
 #include "formats/menu.h"
 #include "formats/vehicles.h"
-#include "game/platform.h"
+#include "platform/platform.h"
 #include "game/reasons.h"
 
 #include <QDir>

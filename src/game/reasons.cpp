@@ -1,7 +1,7 @@
 #include "reasons.h"
 
 #include "formats/bytes.h"
-#include "game/platform_files.h"
+#include "platform/files.h"
 
 namespace velmaro::game {
 

@@ -1,7 +1,7 @@
 #include "edit_journal.h"
 
 #include "game/game_directory.h"
-#include "game/platform_files.h"
+#include "platform/files.h"
 #include "game/reasons.h"
 
 #include <QDir>

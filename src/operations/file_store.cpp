@@ -1,8 +1,8 @@
 #include "file_store.h"
 
 #include "game/game_tables.h"
-#include "game/platform.h"
-#include "game/platform_files.h"
+#include "platform/platform.h"
+#include "platform/files.h"
 #include "game/reasons.h"
 
 #include <QDir>

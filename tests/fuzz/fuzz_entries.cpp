@@ -427,7 +427,7 @@ void FuzzCarPackage(Input input)
     try {
         request = cli::ReadCarPackage(fixture.packagePath, fixture.tables);
     } catch (const cli::PackageError& error) {
-        Require(!error.message().isEmpty(), "a refused package says why");
+        Require(!error.reason().isEmpty(), "a refused package says why");
         return;
     }
     const game::GameTables& tables = fixture.tables;

@@ -1,6 +1,6 @@
 // The platform functions. These tests use the standard library only, like the code they test.
 
-#include "game/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/platform_files.h"
+#include "platform/files.h"
 #include "operations/edit_journal.h"
 #include "operations/edit_transaction.h"
 #include "operations/edits.h"

@@ -2,7 +2,7 @@
 // A file store that kills its own process at a chosen step, as a crash or a power cut would cut
 // an edit off: before the step, or half-way through writing a file.
 
-#include "game/platform_files.h"
+#include "platform/files.h"
 #include "operations/file_store.h"
 
 #include <csignal>

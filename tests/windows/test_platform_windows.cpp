@@ -2,7 +2,7 @@
 // file attributes below a folder with non-ASCII letters, and the system language. Built with the
 // MinGW-w64 cross compiler and run under Wine by `make test-windows`.
 
-#include "game/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 

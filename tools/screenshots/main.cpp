@@ -10,7 +10,7 @@
 #include "app/dialogs.h"
 #include "app/file_box.h"
 #include "app/main_window.h"
-#include "game/platform.h"
+#include "platform/platform.h"
 #include "sample_game.h"
 #include "text_fit.h"
 

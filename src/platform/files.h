@@ -37,18 +37,5 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // `failure` set when it fails; both files are then as they were.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
 
-// Windows: when `stream` is a console, writes the UTF-8 text to it as UTF-16, which a console
-// shows whole whatever its code page, and returns true. False when `stream` is a file or a pipe
-// (which take the UTF-8 bytes as they are), and on every other system.
-bool WriteToConsole(std::FILE* stream, std::string_view utf8);
-
-// Windows: the standard output and error streams pass their bytes through unchanged (no CR added
-// before LF), so that a pipe or a file gets the same bytes on every system. Elsewhere nothing.
-void UseBinaryStandardStreams();
-
-// A load reads every table into memory and lets it go again; the tables of a large game are
-// megabytes. Keeps the memory a load frees for the next load (a reload follows every edit)
-// instead of handing it back to the system and faulting it in again. Call once at start.
-void KeepFreedMemoryForReloads();
 
 } // namespace velmaro::platform

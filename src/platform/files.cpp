@@ -1,12 +1,8 @@
-#include "platform_files.h"
+#include "files.h"
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -21,17 +17,6 @@
 #endif
 
 namespace velmaro::platform {
-
-void KeepFreedMemoryForReloads()
-{
-#ifdef __GLIBC__
-    // Blocks up to this size come from the heap and stay there when freed; the default hands
-    // large blocks straight back to the system.
-    constexpr int kKeep = 64 << 20;
-    mallopt(M_MMAP_THRESHOLD, kKeep);
-    mallopt(M_TRIM_THRESHOLD, kKeep);
-#endif
-}
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target)
 {
@@ -56,30 +41,6 @@ std::string FileFailure::english() const
 }
 
 #ifdef _WIN32
-
-bool WriteToConsole(std::FILE* stream, std::string_view utf8)
-{
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    DWORD mode = 0;
-    if (handle == INVALID_HANDLE_VALUE || GetConsoleMode(handle, &mode) == 0)
-        return false;
-    if (utf8.empty())
-        return true;
-    const int size = static_cast<int>(utf8.size());
-    const int wideSize = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), wideSize);
-    std::fflush(stream);
-    DWORD written = 0;
-    WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-    return true;
-}
-
-void UseBinaryStandardStreams()
-{
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-}
 
 namespace {
 
@@ -132,15 +93,6 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 #else
-
-bool WriteToConsole(std::FILE*, std::string_view)
-{
-    return false;
-}
-
-void UseBinaryStandardStreams()
-{
-}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "formats/cp1252.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -76,35 +78,6 @@ std::string Utf8FromPath(const fs::path& path)
     return std::string(text.begin(), text.end());
 }
 
-// The game records its directory in the system's 8-bit code page, while Linux file names are
-// UTF-8. This library links nothing but the standard library (see the header), hence its own
-// small copy of the code page 1252 table rather than the formats library's.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-std::string Cp1252ToUtf8(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char byte : text) {
-        const auto b = static_cast<unsigned char>(byte);
-        const char16_t c = (b >= 0x80 && b <= 0x9F) ? kCp1252High[b - 0x80] : char16_t{b};
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // The folder in `dir` named `name`: the exact spelling if it exists, otherwise the first folder
 // (by name) whose name matches ignoring ASCII letter case, as Windows would find it.
@@ -411,7 +384,7 @@ std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& pr
             continue;
         if (part == "..")
             return std::nullopt;
-        current = FindFolderIgnoringCase(*current, Cp1252ToUtf8(part));
+        current = FindFolderIgnoringCase(*current, formats::Cp1252ToUtf8(part));
         if (!current)
             return std::nullopt;
     }
