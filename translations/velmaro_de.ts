@@ -331,6 +331,64 @@ Dateien in models/ und maps/ mit anderem Inhalt ersetzen</translation>
             <numerusform>das Herstellermenü enthält schon %n Hersteller; es hat Platz für 32</numerusform>
         </translation>
     </message>
+    <message>
+        <source>PACKAGE.json describes the car: its names, its colours and its files, whose paths
+are relative to the package&apos;s folder. A package that cannot be used is refused
+with exit code 2 and changes nothing.</source>
+        <translation>PACKAGE.json beschreibt das Auto: seine Namen, seine Farben und seine Dateien, deren
+Pfade vom Ordner des Pakets aus gelten. Ein Paket, das nicht verwendet werden kann,
+wird mit Exit-Code 2 abgelehnt und ändert nichts.</translation>
+    </message>
+    <message>
+        <source>The menu has room for 32 manufacturers; a name it already holds is refused.</source>
+        <translation>Das Menü hat Platz für 32 Hersteller; ein Name, den es schon enthält, wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Prints the language code of tables/version.txt, the game directory and each table
+as present or missing, one a line, with a TAB between the fields. Ends with exit
+code 0 when the tables can be loaded, 3 when they cannot.</source>
+        <translation>Gibt den Sprachcode aus tables/version.txt, das Spielverzeichnis und jede Tabelle
+als present oder missing aus, eine pro Zeile, mit einem TAB zwischen den Feldern.
+Endet mit Exit-Code 0, wenn die Tabellen geladen werden können, sonst mit 3.</translation>
+    </message>
+    <message>
+        <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name; a name that
+several cars carry is refused. The last car of the game cannot be removed.</source>
+        <translation>CAR ist die Nummer des Autos, wie &quot;list cars&quot; sie ausgibt, oder sein genauer Name;
+ein Name, den mehrere Autos tragen, wird abgelehnt. Das letzte Auto des Spiels kann
+nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Prints one of the lists the window shows, one entry a line, with a TAB between
+the fields: the cars (NUMBER, NAME), the vehicles of &quot;Use properties of:&quot;
+(POSITION, NAME), the manufacturers (POSITION, NAME) or the rows of the text
+database (NUMBER, ID, TEXT).</source>
+        <translation>Gibt eine der Listen des Fensters aus, einen Eintrag pro Zeile, mit einem TAB
+zwischen den Feldern: die Autos (NUMBER, NAME), die Fahrzeuge von &quot;Eigenschaften
+verwenden von:&quot; (POSITION, NAME), die Hersteller (POSITION, NAME) oder die Zeilen
+der Textdatenbank (NUMBER, ID, TEXT).</translation>
+    </message>
+    <message>
+        <source>the game directory; without it, the registry&apos;s</source>
+        <translation>das Spielverzeichnis; sonst das aus dem Registry-Eintrag</translation>
+    </message>
+    <message>
+        <source>the language of the messages (en when not given)</source>
+        <translation>die Sprache der Meldungen (Standard: en)</translation>
+    </message>
+    <message>
+        <source>write no .bak backups of the tables changed</source>
+        <translation>keine .bak-Backups der geänderten Tabellen schreiben</translation>
+    </message>
+    <message>
+        <source>let the install replace files of other content</source>
+        <translation>die Installation Dateien mit anderem Inhalt ersetzen lassen</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <extracomment>Heads the options of a command&apos;s help; the options follow, one a line.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>

@@ -330,6 +330,55 @@ replace files in models/ and maps/ that hold other content</source>
             <numerusform>the manufacturer menu already holds %n manufacturers; it has room for 32</numerusform>
         </translation>
     </message>
+    <message>
+        <source>PACKAGE.json describes the car: its names, its colours and its files, whose paths
+are relative to the package&apos;s folder. A package that cannot be used is refused
+with exit code 2 and changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu has room for 32 manufacturers; a name it already holds is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the language code of tables/version.txt, the game directory and each table
+as present or missing, one a line, with a TAB between the fields. Ends with exit
+code 0 when the tables can be loaded, 3 when they cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name; a name that
+several cars carry is refused. The last car of the game cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints one of the lists the window shows, one entry a line, with a TAB between
+the fields: the cars (NUMBER, NAME), the vehicles of &quot;Use properties of:&quot;
+(POSITION, NAME), the manufacturers (POSITION, NAME) or the rows of the text
+database (NUMBER, ID, TEXT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game directory; without it, the registry&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language of the messages (en when not given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write no .bak backups of the tables changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>let the install replace files of other content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <extracomment>Heads the options of a command&apos;s help; the options follow, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>

@@ -331,6 +331,64 @@ remplacer des fichiers de models/ et maps/ au contenu différent</translation>
             <numerusform>le menu des constructeurs contient déjà %n constructeurs ; il a de la place pour 32</numerusform>
         </translation>
     </message>
+    <message>
+        <source>PACKAGE.json describes the car: its names, its colours and its files, whose paths
+are relative to the package&apos;s folder. A package that cannot be used is refused
+with exit code 2 and changes nothing.</source>
+        <translation>PACKAGE.json décrit la voiture : ses noms, ses couleurs et ses fichiers, dont les
+chemins partent du dossier du paquet. Un paquet inutilisable est refusé avec le
+code de sortie 2 et ne modifie rien.</translation>
+    </message>
+    <message>
+        <source>The menu has room for 32 manufacturers; a name it already holds is refused.</source>
+        <translation>Le menu a de la place pour 32 constructeurs ; un nom qu&apos;il contient déjà est refusé.</translation>
+    </message>
+    <message>
+        <source>Prints the language code of tables/version.txt, the game directory and each table
+as present or missing, one a line, with a TAB between the fields. Ends with exit
+code 0 when the tables can be loaded, 3 when they cannot.</source>
+        <translation>Affiche le code de langue de tables/version.txt, le dossier de jeu et chaque table
+comme present ou missing, une par ligne, avec une TAB entre les champs. Se termine
+avec le code de sortie 0 si les tables peuvent être chargées, 3 sinon.</translation>
+    </message>
+    <message>
+        <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name; a name that
+several cars carry is refused. The last car of the game cannot be removed.</source>
+        <translation>CAR est le numéro de la voiture tel que &quot;list cars&quot; l&apos;affiche, ou son nom exact ;
+un nom que portent plusieurs voitures est refusé. La dernière voiture du jeu ne
+peut pas être supprimée.</translation>
+    </message>
+    <message>
+        <source>Prints one of the lists the window shows, one entry a line, with a TAB between
+the fields: the cars (NUMBER, NAME), the vehicles of &quot;Use properties of:&quot;
+(POSITION, NAME), the manufacturers (POSITION, NAME) or the rows of the text
+database (NUMBER, ID, TEXT).</source>
+        <translation>Affiche l&apos;une des listes de la fenêtre, une entrée par ligne, avec une TAB entre
+les champs : les voitures (NUMBER, NAME), les véhicules de « Utiliser les
+caractéristiques de : » (POSITION, NAME), les constructeurs (POSITION, NAME) ou les
+lignes de la base de textes (NUMBER, ID, TEXT).</translation>
+    </message>
+    <message>
+        <source>the game directory; without it, the registry&apos;s</source>
+        <translation>le dossier de jeu ; sinon celui de l&apos;entrée de registre</translation>
+    </message>
+    <message>
+        <source>the language of the messages (en when not given)</source>
+        <translation>la langue des messages (par défaut : en)</translation>
+    </message>
+    <message>
+        <source>write no .bak backups of the tables changed</source>
+        <translation>n&apos;écrire aucune sauvegarde .bak des tables modifiées</translation>
+    </message>
+    <message>
+        <source>let the install replace files of other content</source>
+        <translation>laisser l&apos;installation remplacer des fichiers au contenu différent</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <extracomment>Heads the options of a command&apos;s help; the options follow, one a line.</extracomment>
+        <translation>options :</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
