@@ -7,6 +7,7 @@
 #include "widget_names.h"
 
 #include "formats/bytes.h"
+#include "game/table_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,7 +35,7 @@ QComboBox* ChoiceList(const char* name, QWidget* parent)
 
 QString ChoiceText(const std::string& text)
 {
-    return FromCp1252(formats::CutAtFirstNul(text));
+    return game::FromTableText(formats::CutAtFirstNul(text));
 }
 
 void SetItems(QComboBox* list, const QStringList& texts)

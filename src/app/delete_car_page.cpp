@@ -1,10 +1,9 @@
 #include "delete_car_page.h"
 
-#include "text_validators.h"
 #include "widget_helpers.h"
 #include "widget_names.h"
 
-#include "formats/cp1252.h"
+#include "game/table_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -152,7 +151,7 @@ void DeleteCarPage::showCars(const std::vector<std::string>& cars)
         const int row = static_cast<int>(i);
         m_stringGrid1->setItem(row, kNumberColumn, Cell(QString::number(i + 1)));
         m_stringGrid1->setItem(row, kIdColumn, Cell(QString()));
-        m_stringGrid1->setItem(row, kNameColumn, Cell(FromCp1252(m_cars[i])));
+        m_stringGrid1->setItem(row, kNameColumn, Cell(game::FromTableText(m_cars[i])));
     }
 }
 
@@ -288,7 +287,7 @@ void DeleteCarPage::Button28Click()
     std::optional<std::size_t> found;
     if (m_radioButton6->isChecked()) {
         // A character the game's code page cannot hold is in no car's name.
-        if (const auto wanted = formats::Utf8ToCp1252(text.toStdString())) {
+        if (const auto wanted = game::ToTableText(text)) {
             const SearchDirection direction = shownDirection();
             const std::size_t from =
                 selectedCar().value_or(direction == SearchDirection::Up ? m_cars.size() + 1 : 0);
@@ -305,7 +304,7 @@ void DeleteCarPage::Button28Click()
     }
     // The selection stays where it was; the line below the search says why: no car at all, or
     // none further in the direction chosen.
-    const auto wanted = formats::Utf8ToCp1252(text.toStdString());
+    const auto wanted = game::ToTableText(text);
     const bool anyCar = wanted && FindCarByName(m_cars, 0, SearchDirection::Down, *wanted);
     if (m_radioButton5->isChecked())
         m_lastMiss = Miss::Number;

@@ -7,9 +7,9 @@
 #include "add_manufacturer_page.h"
 #include "delete_car_page.h"
 #include "edit_report.h"
-#include "text_validators.h"
 #include "widget_helpers.h"
 
+#include "game/table_text.h"
 #include "operations/edits.h"
 
 #include <QApplication>
@@ -105,7 +105,7 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
         }
     }
     if (failed) {
-        const QString file = FromCp1252(failed->fileName);
+        const QString file = game::FromTableText(failed->fileName);
         m_status = [file] { return tr("The tables could not be loaded (%1).").arg(file); };
         showStatus(m_status());
         // The reason is part of the box's text, not hidden behind its details.
@@ -193,7 +193,7 @@ void TForm1::deleteCar(const operations::DeleteCarRequest& request)
     if (!m_tables || request.carNumber < 1 || request.carNumber > m_tables->cars.size())
         return;
     const BusyGuard busy(*this);
-    const QString name = FromCp1252(m_tables->cars[request.carNumber - 1]);
+    const QString name = game::FromTableText(m_tables->cars[request.carNumber - 1]);
     // Deleting cannot be undone by another edit: the player says yes to this car first.
     if (!dialogs().askQuestion(this, {QMessageBox::Question, tr("Delete car?"),
                                       tr("Do you want to delete car %1, \"%2\", from the game?")

@@ -1,6 +1,6 @@
 #include "text_validators.h"
 
-#include "formats/cp1252.h"
+#include "game/table_text.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ QString FirstOutsideCp1252(const QString& text)
         // A surrogate pair is one character.
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString one = text.mid(i, length);
-        if (!formats::Utf8ToCp1252(one.toStdString()))
+        if (!game::ToTableText(one))
             return one;
         i += length - 1;
     }
@@ -78,19 +78,14 @@ bool ModelFileNameValidator::complete(const QString& input) const
 
 std::string ToCp1252(const QString& text)
 {
-    if (auto bytes = formats::Utf8ToCp1252(text.toStdString()))
+    if (auto bytes = game::ToTableText(text))
         return std::move(*bytes);
     std::string bytes;
     for (const QChar c : text) {
-        const auto one = formats::Utf8ToCp1252(QString(c).toStdString());
+        const auto one = game::ToTableText(QString(c));
         bytes += one ? *one : std::string("?");
     }
     return bytes;
-}
-
-QString FromCp1252(const std::string& text)
-{
-    return QString::fromStdString(formats::Cp1252ToUtf8(text));
 }
 
 } // namespace velmaro::app

@@ -63,7 +63,4 @@ protected:
 // validators keep out) become '?'.
 std::string ToCp1252(const QString& text);
 
-// A game text for display.
-QString FromCp1252(const std::string& text);
-
 } // namespace velmaro::app

@@ -3,7 +3,7 @@
 #include "package_json.h"
 #include "texts.h"
 
-#include "formats/cp1252.h"
+#include "game/table_text.h"
 #include "operations/edits.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ using operations::AddCarRequest;
 
 std::string ToCp1252(const QString& text, const QString& what)
 {
-    const auto converted = formats::Utf8ToCp1252(text.toStdString());
+    const auto converted = game::ToTableText(text);
     if (!converted)
         //: %1 is a package key such as "name" in quotes, or "the car name" / "the manufacturer name" (Cli).
         throw PackageError(CarPackage::tr("%1 \"%2\" holds a character the game cannot store (only the Western "
@@ -31,7 +31,7 @@ std::string ToCp1252(const QString& text, const QString& what)
 
 std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference)
 {
-    const auto text = formats::Utf8ToCp1252(reference.toStdString());
+    const auto text = game::ToTableText(reference);
     if (!text)
         return std::nullopt;
     const auto found = std::find(names.begin(), names.end(), *text);

@@ -1,6 +1,6 @@
 #include "game_directory.h"
 
-#include "formats/cp1252.h"
+#include "table_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +42,7 @@ constexpr std::size_t kManufacturerMenuIndex = 5;
 
 QString TextDbFileNameUnchecked(std::string_view languageCode)
 {
-    return QStringLiteral("textdb_") + QString::fromStdString(formats::Cp1252ToUtf8(languageCode))
-           + QStringLiteral(".def");
+    return QStringLiteral("textdb_") + FromTableText(languageCode) + QStringLiteral(".def");
 }
 
 bool FileExists(const QString& path)

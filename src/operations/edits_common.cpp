@@ -1,8 +1,8 @@
 #include "edits_common.h"
 
-#include "formats/cp1252.h"
 #include "game/game_directory.h"
 #include "game/reasons.h"
+#include "game/table_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ QString Join(const QString& folder, const QString& name)
 
 QString FromCp1252(const std::string& text)
 {
-    return QString::fromStdString(formats::Cp1252ToUtf8(text));
+    return game::FromTableText(text);
 }
 
 } // namespace velmaro::operations::detail
