@@ -4,8 +4,6 @@
 #include "widget_helpers.h"
 #include "widget_names.h"
 
-#include "formats/menu.h"
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,15 +72,9 @@ AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, QWidget* parent)
     retranslateUi();
 }
 
-void AddManufacturerPage::setManufacturerCount(std::optional<std::size_t> count)
+void AddManufacturerPage::setMenuHasRoom(bool hasRoom)
 {
-    m_manufacturers = count;
-}
-
-bool AddManufacturerPage::menuHasRoom() const
-{
-    // The menu has places for 32 manufacturers; a list that cannot be read has no room to count.
-    return m_manufacturers && *m_manufacturers < static_cast<std::size_t>(formats::menu::kMaxManufacturers);
+    m_menuHasRoom = hasRoom;
 }
 
 void AddManufacturerPage::resetInputs()
@@ -98,7 +90,7 @@ void AddManufacturerPage::resetInputs()
 void AddManufacturerPage::enableInputs()
 {
     SetEnabled({m_label9, m_label39, m_checkBox3, m_edit1}, true);
-    if (!menuHasRoom())
+    if (!m_menuHasRoom)
         SetEnabled({m_label39, m_edit1, m_button1, m_checkBox3, m_label9}, false);
 }
 
@@ -134,13 +126,13 @@ void AddManufacturerPage::Edit1Change()
     // A name the menu holds already (in any letter case) would give the game two entries it
     // cannot tell apart; the page says so where it is typed, and the button waits.
     showNameProblem();
-    m_button1->setEnabled(menuHasRoom() && !m_edit1->text().isEmpty() && !nameProblem());
+    m_button1->setEnabled(m_menuHasRoom && !m_edit1->text().isEmpty() && !nameProblem());
 }
 
 void AddManufacturerPage::Button1Click()
 {
     const QString name = m_edit1->text();
-    if (name.isEmpty() || !menuHasRoom() || nameProblem())
+    if (name.isEmpty() || !m_menuHasRoom || nameProblem())
         return;
     emit addManufacturerRequested({ToCp1252(name), m_checkBox3->isChecked()}, name);
 }

@@ -6,7 +6,6 @@
 
 #include <QGroupBox>
 
-#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,8 +26,9 @@ public:
     // The name is checked with `nameCheck` as it is typed.
     explicit AddManufacturerPage(NameCheck nameCheck, QWidget* parent = nullptr);
 
-    // How many manufacturers the last load found in the menu; nothing while no tables are loaded.
-    void setManufacturerCount(std::optional<std::size_t> count);
+    // Whether the menu the last load found has room for one more manufacturer
+    // (operations::CanAddManufacturer); false while no tables are loaded.
+    void setMenuHasRoom(bool hasRoom);
 
     // This page's part of the window's reset before a load and of the enabling after a good one.
     void resetInputs();
@@ -49,13 +49,12 @@ signals:
 private:
     void Edit1Change();
     void Button1Click();
-    bool menuHasRoom() const;
     // What is wrong with the name typed, or nothing; nothing while it is empty.
     std::optional<QString> nameProblem() const;
     void showNameProblem();
 
     NameCheck m_nameCheck;
-    std::optional<std::size_t> m_manufacturers;
+    bool m_menuHasRoom = false;
 
     QLabel* m_label39;
     QLineEdit* m_edit1;

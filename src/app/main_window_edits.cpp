@@ -97,7 +97,7 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
             m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
             m_groupBox5->showCars(m_tables->cars);
             m_groupBox1->fillLists(*m_tables, operations::CarsWithPicture(*m_tables, store()));
-            m_groupBox2->setManufacturerCount(m_tables->manufacturerList.size());
+            m_groupBox2->setMenuHasRoom(operations::CanAddManufacturer(*m_tables));
             EnableInputs();
             m_speedButton1->setToolTip(m_groupBox1->unavailableText());
         } else {
@@ -134,7 +134,7 @@ void TForm1::ClearTables()
     m_status = nullptr;
     showStatus(QString());
     m_groupBox5->showCars({});
-    m_groupBox2->setManufacturerCount(std::nullopt);
+    m_groupBox2->setMenuHasRoom(false);
     ResetInputs();
     m_speedButton1->setToolTip(QString());
 }
