@@ -3,6 +3,7 @@
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/menu.h"
+#include "formats/records.h"
 #include "formats/vehicles.h"
 #include "platform/platform.h"
 #include "game/reasons.h"
@@ -135,14 +136,10 @@ bool RunStep(Table table, const std::string& languageCode, LoadResult& result, S
 
 } // namespace
 
-std::optional<formats::ByteSpan> GameTables::loadedContent(const QString& path) const
+std::optional<formats::ByteSpan> LoadedContent::of(const QString& path) const
 {
-    if (path == paths.carIndex && !carIndexBytes.empty())
-        return formats::ByteSpan(carIndexBytes);
-    if (path == paths.menuDef && !menuDefBytes.empty())
-        return formats::ByteSpan(menuDefBytes);
-    const auto loaded = loadedFiles.find(path);
-    if (loaded == loadedFiles.end())
+    const auto loaded = m_files.find(path);
+    if (loaded == m_files.end())
         return std::nullopt;
     return SpanOf(loaded->second);
 }
@@ -155,22 +152,23 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
     tables.languageCode = languageCode;
     tables.manufacturerMenuPresent = manufacturerMenuPresent;
     std::size_t cyclopediaCars = 0;
+    std::map<QString, QByteArray>& files = tables.loaded.m_files;
     const auto step = [&](Table table, auto&& body) { return RunStep(table, languageCode, result, body); };
 
     const bool loaded =
         step(Table::CarCyclopedia, [&] {
             const QByteArray data = ReadTableFile(paths.carCyclopedia);
             tables.carCyclopediaSize = static_cast<std::size_t>(data.size());
-            tables.loadedFiles[paths.carCyclopedia] = data;
+            files[paths.carCyclopedia] = data;
             const CarTable cyclopedia = ReadCarCyclopedia(SpanOf(data));
             RequireWholeRecords(tables.carCyclopediaSize, cyclopedia.recordSize);
             tables.carCyclopediaRecordSize = cyclopedia.recordSize;
             cyclopediaCars = cyclopedia.displayNames.size();
         })
         && step(Table::CarIndex, [&] {
-               tables.carIndexBytes = ToBytes(ReadTableFile(paths.carIndex));
-               tables.carIndexSize = tables.carIndexBytes.size();
-               CarTable index = ReadCarIndex(tables.carIndexBytes);
+               const QByteArray& data = files[paths.carIndex] = ReadTableFile(paths.carIndex);
+               tables.carIndexSize = static_cast<std::size_t>(data.size());
+               CarTable index = ReadCarIndex(SpanOf(data));
                RequireWholeRecords(tables.carIndexSize, index.recordSize);
                // Record k of both tables is car k, and a new car's colour fields follow its car
                // index part inside the encyclopedia record.
@@ -185,17 +183,20 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                                             .arg(tables.carCyclopediaRecordSize));
                tables.carIndexRecordSize = index.recordSize;
                tables.cars = std::move(index.displayNames);
+               for (std::size_t car = 1; car <= tables.cars.size(); ++car)
+                   tables.carModels.push_back(
+                       ReadRecord<CarRecord>(SpanOf(data).subspan(car * index.recordSize, index.recordSize)).modelName.text());
            })
         && step(Table::TextDb, [&] {
                const QByteArray data = ReadTableFile(paths.textDb);
                tables.textDbSize = static_cast<std::size_t>(data.size());
-               tables.loadedFiles[paths.textDb] = data;
+               files[paths.textDb] = data;
                tables.texts = ReadTextDb(SpanOf(data), TableFileName(Table::TextDb, languageCode));
            })
         && step(Table::Vehicles, [&] {
                const QByteArray data = ReadTableFile(paths.vehicles);
                tables.vehiclesSize = static_cast<std::size_t>(data.size());
-               tables.loadedFiles[paths.vehicles] = data;
+               files[paths.vehicles] = data;
                // The list row count includes its header row, so the lookup also sees the
                // closing record of the car index.
                const std::size_t rowCount = tables.cars.size() + 1;
@@ -203,21 +204,21 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                for (VehicleRecordInfo& record : ReadVehicleNames(SpanOf(data)).records)
                    names.push_back(std::move(record.name));
                std::vector<std::string> displayNames =
-                   VehicleDisplayNames(tables.carIndexBytes, tables.carIndexRecordSize, rowCount, names);
+                   VehicleDisplayNames(SpanOf(files[paths.carIndex]), tables.carIndexRecordSize, rowCount, names);
                for (std::size_t i = 0; i < names.size(); ++i)
                    tables.vehicles.push_back({std::move(names[i]), std::move(displayNames[i])});
            })
         && step(Table::MenuDef, [&] {
-               tables.menuDefBytes = ToBytes(ReadTableFile(paths.menuDef));
-               tables.menuDefSize = tables.menuDefBytes.size();
-               ManufacturerMenu menu = ReadManufacturerMenu(tables.menuDefBytes, tables.texts);
+               const QByteArray& data = files[paths.menuDef] = ReadTableFile(paths.menuDef);
+               tables.menuDefSize = static_cast<std::size_t>(data.size());
+               ManufacturerMenu menu = ReadManufacturerMenu(SpanOf(data), tables.texts);
                tables.manufacturerItems = std::move(menu.items);
                tables.manufacturerList = std::move(menu.list);
            })
         && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, [&] {
                const QByteArray data = ReadTableFile(paths.manufacturerMenu);
                tables.manufacturerMenuSize = static_cast<std::size_t>(data.size());
-               tables.loadedFiles[paths.manufacturerMenu] = data;
+               files[paths.manufacturerMenu] = data;
                // Adding a manufacturer rewrites this file by its block count, so a file whose size
                // does not match that count is damaged; it fails here rather than in the edit.
                (void)MnuItemCount(SpanOf(data));

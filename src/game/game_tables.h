@@ -30,13 +30,30 @@ struct VehicleEntry {
     std::string displayName; // the name of the car that uses it, or the vehicle's name
 };
 
+struct LoadResult;
+struct TablePaths;
+LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent);
+
+// The tables' bytes as the load read them, by path: the load's own buffers, kept rather than
+// copied, so that an edit can tell whether a table changed since.
+class LoadedContent {
+public:
+    // What the table at `path` held when it was loaded; nothing for a path the load did not read.
+    std::optional<formats::ByteSpan> of(const QString& path) const;
+
+private:
+    friend LoadResult LoadGameTables(const TablePaths&, const std::string&, bool);
+    std::map<QString, QByteArray> m_files;
+};
+
 // All texts are the game's 8-bit code page 1252 bytes.
 struct GameTables {
     TablePaths paths; // where these tables were read from; edits write to the same files
     std::string languageCode;
     bool manufacturerMenuPresent = false;
 
-    std::vector<std::string> cars; // display names; car number k is cars[k - 1]
+    std::vector<std::string> cars;       // display names; car number k is cars[k - 1]
+    std::vector<std::string> carModels;  // the model file name of car number k is carModels[k - 1]
     formats::TextTable texts;
     std::vector<VehicleEntry> vehicles;
     std::vector<std::string> manufacturerItems; // the manufacturer choice
@@ -50,14 +67,11 @@ struct GameTables {
     std::size_t manufacturerMenuSize = 0;
     std::size_t carCyclopediaRecordSize = 0;
     std::size_t carIndexRecordSize = 0;
-    formats::Bytes carIndexBytes;
-    formats::Bytes menuDefBytes;
-    // The other tables' bytes as loaded, by path (the load's own buffers, kept rather than copied).
-    std::map<QString, QByteArray> loadedFiles;
+    LoadedContent loaded;
 
     // What the table at `path` held when it was loaded, when these tables hold it: an edit
     // refuses tables that changed since, whatever their size.
-    std::optional<formats::ByteSpan> loadedContent(const QString& path) const;
+    std::optional<formats::ByteSpan> loadedContent(const QString& path) const { return loaded.of(path); }
 };
 
 struct LoadError {

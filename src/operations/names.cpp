@@ -4,7 +4,6 @@
 
 #include "edits_common.h"
 #include "formats/carindex.h"
-#include "formats/records.h"
 #include "game/reasons.h"
 
 namespace velmaro::operations {
@@ -76,10 +75,8 @@ std::optional<QString> ModelNameProblem(const game::GameTables& tables, const st
 {
     if (auto problem = ModelNameProblem(name))
         return problem;
-    const std::size_t r = tables.carIndexRecordSize;
-    for (std::size_t car = 1; car <= tables.cars.size() && (car + 1) * r <= tables.carIndexBytes.size(); ++car) {
-        const std::string model =
-            ReadRecord<CarRecord>(ByteSpan(tables.carIndexBytes).subspan(car * r, carindex::kNamedFieldsSize)).modelName.text();
+    for (std::size_t car = 1; car <= tables.carModels.size(); ++car) {
+        const std::string& model = tables.carModels[car - 1];
         if (EqualsIgnoringAsciiCase(model, name))
             return Reasons::tr("the model file name \"%1\" is the one car %2 \"%3\" uses; its files would be "
                                "replaced. Choose another name")

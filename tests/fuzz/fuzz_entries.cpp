@@ -390,7 +390,8 @@ void FuzzLoad(Input input)
                 && tables.menuDefSize == parts[4].size()
                 && tables.manufacturerMenuSize == (menuPresent ? parts[5].size() : 0),
             "the loaded sizes are the files' sizes");
-    Require(Equal(tables.carIndexBytes, parts[1]) && Equal(tables.menuDefBytes, parts[4]),
+    Require(Equal(*tables.loadedContent(tables.paths.carIndex), parts[1])
+                && Equal(*tables.loadedContent(tables.paths.menuDef), parts[4]),
             "the kept bytes are the files' bytes");
     Require(!tables.cars.empty() && tables.carIndexSize % tables.carIndexRecordSize == 0
                 && tables.carCyclopediaSize % tables.carCyclopediaRecordSize == 0,

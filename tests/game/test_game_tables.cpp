@@ -62,8 +62,17 @@ TEST(Load, TheSampleFolderGivesItsCarsVehiclesAndManufacturers)
 
         EXPECT_EQ(tables.texts.entries.back().id, formats::textdb::kClosingTextId);
         EXPECT_EQ(tables.carIndexSize, fs::file_size(folder.table("carindex.def")));
-        EXPECT_EQ(tables.carIndexBytes, ReadBytes(folder.table("carindex.def")));
-        EXPECT_EQ(tables.menuDefBytes, ReadBytes(folder.table("menu.def")));
+        // The bytes the load kept, for an edit to compare the tables with, are the files' own.
+        for (const QString& path : {tables.paths.carCyclopedia, tables.paths.carIndex, tables.paths.textDb,
+                                    tables.paths.vehicles, tables.paths.menuDef, tables.paths.manufacturerMenu}) {
+            const auto kept = tables.loadedContent(path);
+            ASSERT_TRUE(kept) << path.toStdString();
+            const formats::Bytes file = ReadBytes(path.toStdString());
+            EXPECT_TRUE(std::equal(kept->begin(), kept->end(), file.begin(), file.end())) << path.toStdString();
+        }
+        EXPECT_FALSE(tables.loadedContent(tables.paths.gameDir + QStringLiteral("tables/version.txt")));
+        EXPECT_EQ(tables.carModels.front(), sample::SampleModelName(1));
+        EXPECT_EQ(tables.carModels.size(), tables.cars.size());
         EXPECT_EQ(tables.manufacturerMenuSize, fs::file_size(folder.table("menu/selectcarmanufacturer.mnu")));
     }
 }

@@ -116,7 +116,7 @@ TEST_P(HostileTable, EveryCutFailsNamingTheTable)
     if (m_damaged.table == Table::CarIndex)
         stillLoading -= m_intact.carIndexRecordSize - 1;
     if (m_damaged.table == Table::MenuDef)
-        stillLoading = formats::FindManufacturerSection(m_intact.menuDefBytes).m31 + 4;
+        stillLoading = formats::FindManufacturerSection(*m_intact.loadedContent(m_intact.paths.menuDef)).m31 + 4;
     for (std::size_t length = m_original.size(); length-- > 0;) {
         Rewrite(m_path, formats::ByteSpan(m_original).first(length));
         const LoadResult result = m_folder.load();
@@ -138,7 +138,8 @@ TEST_P(HostileTable, OverwrittenBytesFailNamingTheTableOrLoad)
     for (std::size_t offset = 0; offset < m_original.size(); offset += offset < 256 ? 1 : 37)
         offsets.insert(offset);
     if (m_damaged.table == Table::MenuDef) {
-        const formats::ManufacturerSection section = formats::FindManufacturerSection(m_intact.menuDefBytes);
+        const formats::ManufacturerSection section =
+            formats::FindManufacturerSection(*m_intact.loadedContent(m_intact.paths.menuDef));
         for (std::size_t offset = section.m30; offset < section.m31 + 4; ++offset)
             offsets.insert(offset);
     }
