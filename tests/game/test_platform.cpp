@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,28 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::random_device random;
-        m_path = fs::temp_directory_path()
-                 / ("velmaro-platform-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(m_path);
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
+using test_support::TempFolder;
 
 // Only the tests that need Wine prefixes or POSIX permissions write files: none on Windows.
 [[maybe_unused]] void WriteFile(const fs::path& path, std::string_view content)
@@ -239,7 +220,7 @@ protected:
         return std::string(text.begin(), text.end()) + "/";
     }
 
-    TempDir m_root;
+    TempFolder m_root;
 };
 
 TEST_F(PlatformWinePrefix, MapsTheWindowsPathThroughDosdevicesIgnoringLetterCase)
@@ -327,7 +308,7 @@ TEST_F(PlatformWinePrefix, RefusesPathsThatAreNotPlainDrivePaths)
 
 TEST(Platform, DefaultPrefixesAreWineprefixWineAndProtonPrefixesSorted)
 {
-    TempDir home;
+    TempFolder home;
     const fs::path steam = home.path() / ".local" / "share" / "Steam";
     const fs::path compatdata = steam / "steamapps" / "compatdata";
     for (const char* app : {"7000", "20", "100"})
@@ -388,7 +369,7 @@ TEST(Platform, TheFirstSetLocaleVariableDecides)
 #ifndef _WIN32
 TEST(Platform, SettingNormalAttributesLeavesPermissionsAlone)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir.path() / "carindex.def";
     WriteFile(file, "x");
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);

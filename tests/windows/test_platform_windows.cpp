@@ -4,6 +4,8 @@
 
 #include "platform/platform.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -42,28 +44,7 @@ std::wstring Widen(std::string_view ascii)
     return std::wstring(ascii.begin(), ascii.end());
 }
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::random_device random;
-        m_path = fs::temp_directory_path()
-                 / ("velmaro-windows-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
+using test_support::TempFolder;
 
 std::string FileContent(const fs::path& path)
 {
