@@ -64,6 +64,40 @@ std::string EnglishFaultText(const FormatError& error)
     return FaultText(error.fault(), error.numbers());
 }
 
+namespace {
+
+std::string WriteFaultText(WriteFault fault, const std::vector<std::int64_t>& numbers, const std::string& name)
+{
+    const auto n = [&](std::size_t index) { return std::to_string(index < numbers.size() ? numbers[index] : 0); };
+    switch (fault) {
+    case WriteFault::NoSuchCar: return "there is no car number " + n(0);
+    case WriteFault::CarTableTooShort: return "the car table is too short to append a record to";
+    case WriteFault::MenuWithoutRoom:
+        return "a manufacturer can be added to a menu of 1 to 31 entries, not " + n(0);
+    case WriteFault::MenuFileFull: return "the manufacturer menu file holds " + n(0) + " items; it has room for 32";
+    case WriteFault::NoSuchVehicle: return "there is no vehicle at position " + n(0);
+    case WriteFault::BytesAfterVehicles:
+        return n(0) + " bytes follow the last vehicle record; a record appended after them would not be where "
+                      "the game looks for it";
+    case WriteFault::VehicleTemplateTooShort:
+        return "the vehicle record \"" + name + "\" is only " + n(0) + " bytes long; a template needs at least " + n(1);
+    case WriteFault::TextDbTooLarge: return "the text database would grow beyond 2 GiB";
+    case WriteFault::NoTextToNumberFrom: return "the text database holds no entry to number a new text from";
+    case WriteFault::TextIdOverflow: return "the text id after " + n(0) + " does not fit 32 bits";
+    }
+    return "the table cannot be changed as asked";
+}
+
+} // namespace
+
+WriteRefused::WriteRefused(WriteFault fault, std::vector<std::int64_t> numbers, std::string name)
+    : std::invalid_argument(WriteFaultText(fault, numbers, name))
+    , m_fault(fault)
+    , m_numbers(std::move(numbers))
+    , m_name(std::move(name))
+{
+}
+
 FormatError::FormatError(std::string table, std::int64_t record, std::size_t offset, FormatFault fault,
                          std::vector<std::int64_t> numbers)
     : std::runtime_error(Describe(table, record, offset, fault, numbers))

@@ -60,6 +60,37 @@ private:
 // The fault in English, without the table, record and offset.
 std::string EnglishFaultText(const FormatError& error);
 
+// Why a writer will not change a table as asked: the tables hold what the change cannot be made
+// to (a hostile or damaged file that still loads), or the request names what is not there. The
+// numbers each carries are listed beside it; what() holds the refusal in English.
+enum class WriteFault {
+    NoSuchCar,              // the car number
+    CarTableTooShort,       // -
+    MenuWithoutRoom,        // the menu's entries (a manufacturer is added to a menu of 1 to 31)
+    MenuFileFull,           // the items of selectcarmanufacturer.mnu
+    NoSuchVehicle,          // the position (1-based)
+    BytesAfterVehicles,     // the bytes after the last vehicle record
+    VehicleTemplateTooShort, // the record's size, the size a template needs; name(): the vehicle
+    TextDbTooLarge,         // -
+    NoTextToNumberFrom,     // -
+    TextIdOverflow,         // the last text id
+};
+
+class WriteRefused : public std::invalid_argument {
+public:
+    WriteRefused(WriteFault fault, std::vector<std::int64_t> numbers = {}, std::string name = {});
+
+    WriteFault fault() const { return m_fault; }
+    // The number at `index`, 0 when the refusal carries fewer.
+    std::int64_t number(std::size_t index) const { return index < m_numbers.size() ? m_numbers[index] : 0; }
+    const std::string& name() const { return m_name; }
+
+private:
+    WriteFault m_fault;
+    std::vector<std::int64_t> m_numbers;
+    std::string m_name;
+};
+
 // Checked reads over one table's bytes. Every read that would leave the buffer throws a
 // FormatError naming the table, the record being read and the offset.
 class ByteReader {

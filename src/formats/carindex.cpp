@@ -81,7 +81,7 @@ Bytes RemoveCarRecord(ByteSpan data, std::size_t recordSize, std::size_t carNumb
 {
     const std::int64_t count = CarRecordCount(data.size(), recordSize);
     if (carNumber < 1 || static_cast<std::int64_t>(carNumber) > count)
-        throw std::out_of_range("there is no car number " + std::to_string(carNumber));
+        throw WriteRefused(WriteFault::NoSuchCar, {static_cast<std::int64_t>(carNumber)});
     const std::size_t end = std::min(data.size(), static_cast<std::size_t>(count + 2) * recordSize);
     Bytes result(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(carNumber * recordSize));
     result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>((carNumber + 1) * recordSize),
@@ -93,7 +93,7 @@ Bytes AppendCarRecord(ByteSpan data, ByteSpan record)
 {
     const std::size_t recordSize = record.size();
     if (recordSize == 0 || data.size() < 2 * recordSize)
-        throw std::length_error("the car table is too short to append a record to");
+        throw WriteRefused(WriteFault::CarTableTooShort);
     Bytes result(data.begin(), data.end() - static_cast<std::ptrdiff_t>(recordSize));
     result.insert(result.end(), record.begin(), record.end());
     result.resize(result.size() + recordSize, 0);

@@ -119,8 +119,7 @@ Bytes InsertMenuDefEntry(ByteSpan menuDef, std::int32_t textId)
     const ManufacturerSection section = FindManufacturerSection(menuDef);
     const std::int64_t n = section.entryCount;
     if (n < 1 || n >= kMaxManufacturers)
-        throw std::invalid_argument("a manufacturer can be added to a menu of 1 to 31 entries, not "
-                                    + std::to_string(n));
+        throw WriteRefused(WriteFault::MenuWithoutRoom, {n});
     const std::size_t s = section.blockStart;
     const std::size_t e = section.blockEnd;
     const std::size_t lastEntry = e - 3 * kMenuBlockSize;
@@ -156,8 +155,7 @@ Bytes InsertMnuItem(ByteSpan mnu, std::int32_t textId, const std::string& fileNa
 {
     const std::int64_t items = MnuItemCount(mnu, fileName);
     if (items >= kMaxManufacturers)
-        throw std::invalid_argument("the manufacturer menu file holds " + std::to_string(items)
-                                    + " items; it has room for 32");
+        throw WriteRefused(WriteFault::MenuFileFull, {items});
     const std::size_t z = mnu.size();
     const std::size_t lastItem = z - 3 * kMnuBlockSize;
     const std::size_t newItem = z - 2 * kMnuBlockSize;

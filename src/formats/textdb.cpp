@@ -59,7 +59,7 @@ Bytes WriteTextDb(const TextTable& table)
     for (const TextEntry& entry : table.entries)
         size += entry.text.size() + 1;
     if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw std::length_error("the text database would grow beyond 2 GiB");
+        throw WriteRefused(WriteFault::TextDbTooLarge);
 
     Bytes data(size, 0);
     PutI32(data, 0, static_cast<std::int32_t>(n));
@@ -78,14 +78,14 @@ std::int32_t AppendTextEntry(TextTable& table, std::string_view text)
 {
     auto& entries = table.entries;
     if (entries.empty())
-        throw std::invalid_argument("the text database holds no entry to number a new text from");
+        throw WriteRefused(WriteFault::NoTextToNumberFrom);
 
     const bool closed = entries.back().id == kClosingTextId;
     std::int32_t id = 1;
     if (!closed || entries.size() > 1) {
         const std::int32_t previous = entries[entries.size() - (closed ? 2 : 1)].id;
         if (previous == std::numeric_limits<std::int32_t>::max())
-            throw std::overflow_error("the text id after " + std::to_string(previous) + " does not fit 32 bits");
+            throw WriteRefused(WriteFault::TextIdOverflow, {previous});
         id = previous + 1;
     }
     const auto position = closed ? entries.end() - 1 : entries.end();

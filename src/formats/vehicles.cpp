@@ -84,16 +84,14 @@ Bytes AppendVehicleRecord(ByteSpan data, std::size_t templateIndex, const std::s
 {
     const VehicleTable table = ReadVehicleNames(data);
     if (templateIndex >= table.records.size())
-        throw std::invalid_argument("there is no vehicle at position " + std::to_string(templateIndex + 1));
+        throw WriteRefused(WriteFault::NoSuchVehicle, {static_cast<std::int64_t>(templateIndex + 1)});
     if (table.recordsEnd != data.size())
-        throw std::invalid_argument(std::to_string(data.size() - table.recordsEnd)
-                                    + " bytes follow the last vehicle record; a record appended after them "
-                                      "would not be where the game looks for it");
+        throw WriteRefused(WriteFault::BytesAfterVehicles, {static_cast<std::int64_t>(data.size() - table.recordsEnd)});
     const VehicleRecordInfo& source = table.records[templateIndex];
     if (source.size < kMinimumTemplateRecordSize)
-        throw std::invalid_argument("the vehicle record \"" + source.name + "\" is only " + std::to_string(source.size)
-                                    + " bytes long; a template needs at least "
-                                    + std::to_string(kMinimumTemplateRecordSize));
+        throw WriteRefused(WriteFault::VehicleTemplateTooShort,
+                           {static_cast<std::int64_t>(source.size), static_cast<std::int64_t>(kMinimumTemplateRecordSize)},
+                           source.name);
 
     Bytes result(data.begin(), data.end());
     const std::size_t base = result.size();

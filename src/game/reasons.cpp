@@ -1,6 +1,7 @@
 #include "reasons.h"
 
 #include "formats/bytes.h"
+#include "formats/cp1252.h"
 #include "platform/files.h"
 
 namespace velmaro::game {
@@ -54,6 +55,34 @@ QString Words(const formats::FormatError& error)
         ? Reasons::tr("%1, record %2, offset %3").arg(table, QString::number(error.record()), offset)
         : Reasons::tr("%1, offset %2").arg(table, offset);
     return Reasons::tr("%1: %2").arg(where, FaultWords(error));
+}
+
+QString Words(const formats::WriteRefused& refusal)
+{
+    using formats::WriteFault;
+    const auto number = [&](std::size_t index) { return QString::number(refusal.number(index)); };
+    switch (refusal.fault()) {
+    case WriteFault::NoSuchCar: return Reasons::tr("there is no car number %1").arg(number(0));
+    case WriteFault::CarTableTooShort: return Reasons::tr("the car table is too short to append a record to");
+    case WriteFault::MenuWithoutRoom:
+        return Reasons::tr("a manufacturer can be added to a menu of 1 to 31 entries, not %1").arg(number(0));
+    case WriteFault::MenuFileFull:
+        return Reasons::tr("the manufacturer menu file holds %1 items; it has room for 32").arg(number(0));
+    case WriteFault::NoSuchVehicle: return Reasons::tr("there is no vehicle at position %1").arg(number(0));
+    case WriteFault::BytesAfterVehicles:
+        return Reasons::tr("%n byte(s) follow the last vehicle record; a record appended after them would not be "
+                           "where the game looks for it",
+                           nullptr, static_cast<int>(refusal.number(0)));
+    case WriteFault::VehicleTemplateTooShort:
+        return Reasons::tr("the vehicle record \"%1\" is only %2 bytes long; a template needs at least %3")
+            .arg(QString::fromStdString(formats::Cp1252ToUtf8(refusal.name())), number(0), number(1));
+    case WriteFault::TextDbTooLarge: return Reasons::tr("the text database would grow beyond 2 GiB");
+    case WriteFault::NoTextToNumberFrom:
+        return Reasons::tr("the text database holds no entry to number a new text from");
+    case WriteFault::TextIdOverflow:
+        return Reasons::tr("the text id after %1 does not fit 32 bits").arg(number(0));
+    }
+    return QString::fromLocal8Bit(refusal.what());
 }
 
 QString Words(const platform::FileFailure& failure)

@@ -8,6 +8,7 @@
 
 namespace velmaro::formats {
 class FormatError;
+class WriteRefused;
 }
 namespace velmaro::platform {
 struct FileFailure;
@@ -21,6 +22,8 @@ class Reasons {
 
 // "carindex.def, record 3, offset 40: the file ends after 1 byte, but 4 bytes are needed here".
 QString Words(const formats::FormatError& error);
+// "there is no vehicle at position 40".
+QString Words(const formats::WriteRefused& refusal);
 // "cannot write the new file: No space left on device" (the system's words as it gives them).
 QString Words(const platform::FileFailure& failure);
 

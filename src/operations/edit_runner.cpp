@@ -15,6 +15,8 @@ QString Describe(const std::exception& error)
         return failure->reason();
     if (const auto* formatError = dynamic_cast<const formats::FormatError*>(&error))
         return game::Words(*formatError);
+    if (const auto* refused = dynamic_cast<const formats::WriteRefused*>(&error))
+        return game::Words(*refused);
     return QString::fromLocal8Bit(error.what());
 }
 

@@ -82,8 +82,8 @@ TEST_P(CarTables, RemovingACarKeepsEveryOtherRecordInOrder)
     EXPECT_EQ(read(removed, "t").displayNames, (std::vector<std::string>{"Car 1", "Car 3", "Car 4"}));
     EXPECT_TRUE(std::equal(removed.begin() + static_cast<std::ptrdiff_t>(2 * recordSize), removed.end(),
                            data.begin() + static_cast<std::ptrdiff_t>(3 * recordSize)));
-    EXPECT_THROW(RemoveCarRecord(data, recordSize, 5), std::out_of_range);
-    EXPECT_THROW(RemoveCarRecord(data, recordSize, 0), std::out_of_range);
+    EXPECT_THROW(RemoveCarRecord(data, recordSize, 5), WriteRefused);
+    EXPECT_THROW(RemoveCarRecord(data, recordSize, 0), WriteRefused);
 }
 
 TEST_P(CarTables, AppendingACarReplacesTheClosingRecordAndAddsAZeroOne)

@@ -175,8 +175,8 @@ TEST(ManufacturerMenu, InsertingAnEntryCopiesTheLastAndMovesTheRestOn)
         EXPECT_TRUE(std::equal(menu.data.begin(), menu.data.begin() + static_cast<std::ptrdiff_t>(before.blockStart),
                                result.begin()));
     }
-    EXPECT_THROW(InsertMenuDefEntry(MakeMenuDef(32).data, 1), std::invalid_argument);
-    EXPECT_THROW(InsertMenuDefEntry(MakeMenuDef(0).data, 1), std::invalid_argument);
+    EXPECT_THROW(InsertMenuDefEntry(MakeMenuDef(32).data, 1), WriteRefused);
+    EXPECT_THROW(InsertMenuDefEntry(MakeMenuDef(0).data, 1), WriteRefused);
 }
 
 TEST(ManufacturerMenu, InsertingAnMnuItemRaisesTheBlockCount)
@@ -198,7 +198,7 @@ TEST(ManufacturerMenu, InsertingAnMnuItemRaisesTheBlockCount)
         EXPECT_EQ(FloatAt(result, z - 16), slot.frameB);
         EXPECT_EQ(FloatAt(result, z + 16), slot.frameA);
     }
-    EXPECT_THROW(InsertMnuItem(MakeMnu(32), 1), std::invalid_argument);
+    EXPECT_THROW(InsertMnuItem(MakeMnu(32), 1), WriteRefused);
     Bytes wrongSize = MakeMnu(5);
     wrongSize.push_back(0);
     EXPECT_THROW(InsertMnuItem(wrongSize, 1), FormatError);

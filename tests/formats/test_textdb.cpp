@@ -109,8 +109,8 @@ TEST(TextDb, AppendedTextsGetTheNextIdAndStayBeforeTheClosingEntry)
 TEST(TextDb, AppendingRefusesAnIdThatWouldOverflow)
 {
     TextTable table = Table({{2147483647, "max"}, {99999999, ""}});
-    EXPECT_THROW(AppendTextEntry(table, "x"), std::overflow_error);
+    EXPECT_THROW(AppendTextEntry(table, "x"), WriteRefused);
     EXPECT_EQ(table.entries.size(), 2U);
     TextTable empty;
-    EXPECT_THROW(AppendTextEntry(empty, "x"), std::invalid_argument);
+    EXPECT_THROW(AppendTextEntry(empty, "x"), WriteRefused);
 }

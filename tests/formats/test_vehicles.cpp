@@ -101,12 +101,12 @@ TEST(Vehicles, EveryChoiceWritesItsPropertyBytes)
 TEST(Vehicles, AppendingRefusesShortTemplatesMissingOnesAndTrailingBytes)
 {
     const Bytes data = VehiclesBytes({{"short", 1571}, {"long", 1572}});
-    EXPECT_THROW(AppendVehicleRecord(data, 0, "x", {}), std::invalid_argument);
+    EXPECT_THROW(AppendVehicleRecord(data, 0, "x", {}), WriteRefused);
     EXPECT_NO_THROW(AppendVehicleRecord(data, 1, "x", {}));
-    EXPECT_THROW(AppendVehicleRecord(data, 2, "x", {}), std::invalid_argument);
+    EXPECT_THROW(AppendVehicleRecord(data, 2, "x", {}), WriteRefused);
     Bytes trailing = data;
     trailing.push_back(0);
-    EXPECT_THROW(AppendVehicleRecord(trailing, 1, "x", {}), std::invalid_argument);
+    EXPECT_THROW(AppendVehicleRecord(trailing, 1, "x", {}), WriteRefused);
 }
 
 TEST(Vehicles, RemovingCutsOutTheFirstRecordWhoseWholeNameMatches)

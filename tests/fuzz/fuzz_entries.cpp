@@ -71,7 +71,7 @@ void FuzzCarTable(Input input, Reader read, Extend extend)
     bool refused = false;
     try {
         (void)RemoveCarRecord(input, r, count + 1);
-    } catch (const std::out_of_range&) {
+    } catch (const WriteRefused&) {
         refused = true;
     }
     Require(refused, "a car number beyond the list is refused");
@@ -125,7 +125,7 @@ void FuzzTextDb(Input input)
         const bool closed = table.entries.back().id == textdb::kClosingTextId;
         Require(!closed || grown.entries.back().id == textdb::kClosingTextId, "the closing entry stays last");
         Require(grown.entries[grown.entries.size() - (closed ? 2 : 1)].id == id, "the new text is the last one");
-    } catch (const std::overflow_error&) {
+    } catch (const WriteRefused&) {
         return;
     }
     Require(ReadTextDb(WriteTextDb(grown)) == grown, "a grown text database reads back as it was written");
@@ -217,7 +217,7 @@ void FuzzVehicles(Input input)
         properties.drive = Drive::FourWheel;
         properties.exhaust = Exhaust::Flames;
         grown = AppendVehicleRecord(input, 0, "fuzzcar", properties);
-    } catch (const std::invalid_argument&) {
+    } catch (const WriteRefused&) {
         return;
     }
     const VehicleTable longer = ReadVehicleNames(grown);
@@ -266,7 +266,7 @@ void FuzzMenuDef(Input input)
     Bytes grown;
     try {
         grown = InsertMenuDefEntry(input, kNewTextId);
-    } catch (const std::invalid_argument&) {
+    } catch (const WriteRefused&) {
         Require(s.entryCount < 1 || s.entryCount >= menu::kMaxManufacturers,
                 "only an empty or a full menu refuses a new entry");
         return;
@@ -296,7 +296,7 @@ void FuzzMnu(Input input)
     Bytes grown;
     try {
         grown = InsertMnuItem(input, kNewTextId);
-    } catch (const std::invalid_argument&) {
+    } catch (const WriteRefused&) {
         Require(items >= menu::kMaxManufacturers, "only a full menu file refuses a new item");
         return;
     }

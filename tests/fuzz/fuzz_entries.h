@@ -4,8 +4,8 @@
 // input is replayed through exactly the code that once failed on it.
 //
 // Each function takes one input and must return normally. The errors a table or a package may
-// rightly cause (formats::FormatError, the writers' std::invalid_argument, std::length_error,
-// std::out_of_range and std::overflow_error, cli::PackageError, a load error) are expected and
+// rightly cause (formats::FormatError, the writers' formats::WriteRefused, cli::PackageError, a
+// load error) are expected and
 // absorbed; anything else escapes. A broken promise of the code under test (a round trip that
 // does not agree, a writer whose result does not read back) throws FuzzFinding. Crashes and
 // sanitizer reports are findings by themselves.
