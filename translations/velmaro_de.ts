@@ -860,6 +860,41 @@ der Textdatenbank (NUMBER, ID, TEXT).</translation>
             <numerusform>die Anzahl der Einträge %1 passt nicht in eine Datei von %n Bytes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the car table is too short to append a record to</source>
+        <translation>die Autotabelle ist zu kurz, um einen Datensatz anzuhängen</translation>
+    </message>
+    <message>
+        <source>a manufacturer can be added to a menu of 1 to 31 entries, not %1</source>
+        <translation>ein Hersteller kann nur zu einem Menü mit 1 bis 31 Einträgen hinzugefügt werden, nicht %1</translation>
+    </message>
+    <message>
+        <source>the manufacturer menu file holds %1 items; it has room for 32</source>
+        <translation>die Datei des Herstellermenüs enthält %1 Einträge; sie hat Platz für 32</translation>
+    </message>
+    <message>
+        <source>the vehicle record &quot;%1&quot; is only %2 bytes long; a template needs at least %3</source>
+        <translation>der Fahrzeug-Datensatz „%1“ ist nur %2 Bytes lang; eine Vorlage braucht mindestens %3</translation>
+    </message>
+    <message>
+        <source>the text database would grow beyond 2 GiB</source>
+        <translation>die Textdatenbank würde größer als 2 GiB</translation>
+    </message>
+    <message>
+        <source>the text database holds no entry to number a new text from</source>
+        <translation>die Textdatenbank enthält keinen Eintrag, nach dem ein neuer Text nummeriert werden könnte</translation>
+    </message>
+    <message>
+        <source>the text id after %1 does not fit 32 bits</source>
+        <translation>die Text-ID nach %1 passt nicht in 32 Bit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow the last vehicle record; a record appended after them would not be where the game looks for it</source>
+        <translation>
+            <numerusform>%n Byte folgt auf den letzten Fahrzeug-Datensatz; ein danach angehängter Datensatz läge nicht dort, wo das Spiel ihn sucht</numerusform>
+            <numerusform>%n Bytes folgen auf den letzten Fahrzeug-Datensatz; ein danach angehängter Datensatz läge nicht dort, wo das Spiel ihn sucht</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>

@@ -850,6 +850,41 @@ database (NUMBER, ID, TEXT).</source>
             <numerusform>the entry count %1 does not fit a file of %n bytes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the car table is too short to append a record to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a manufacturer can be added to a menu of 1 to 31 entries, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the manufacturer menu file holds %1 items; it has room for 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vehicle record &quot;%1&quot; is only %2 bytes long; a template needs at least %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text database would grow beyond 2 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text database holds no entry to number a new text from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text id after %1 does not fit 32 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow the last vehicle record; a record appended after them would not be where the game looks for it</source>
+        <translation>
+            <numerusform>%n byte follows the last vehicle record; a record appended after it would not be where the game looks for it</numerusform>
+            <numerusform>%n bytes follow the last vehicle record; a record appended after them would not be where the game looks for it</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>

@@ -860,6 +860,41 @@ lignes de la base de textes (NUMBER, ID, TEXT).</translation>
             <numerusform>le nombre d&apos;entrées %1 ne tient pas dans un fichier de %n octets</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the car table is too short to append a record to</source>
+        <translation>la table des voitures est trop courte pour y ajouter un enregistrement</translation>
+    </message>
+    <message>
+        <source>a manufacturer can be added to a menu of 1 to 31 entries, not %1</source>
+        <translation>un constructeur ne peut être ajouté qu&apos;à un menu de 1 à 31 entrées, pas %1</translation>
+    </message>
+    <message>
+        <source>the manufacturer menu file holds %1 items; it has room for 32</source>
+        <translation>le fichier du menu des constructeurs contient %1 entrées ; il a de la place pour 32</translation>
+    </message>
+    <message>
+        <source>the vehicle record &quot;%1&quot; is only %2 bytes long; a template needs at least %3</source>
+        <translation>l&apos;enregistrement de véhicule « %1 » ne fait que %2 octets ; un modèle en demande au moins %3</translation>
+    </message>
+    <message>
+        <source>the text database would grow beyond 2 GiB</source>
+        <translation>la base de textes dépasserait 2 Gio</translation>
+    </message>
+    <message>
+        <source>the text database holds no entry to number a new text from</source>
+        <translation>la base de textes ne contient aucune entrée d&apos;après laquelle numéroter un nouveau texte</translation>
+    </message>
+    <message>
+        <source>the text id after %1 does not fit 32 bits</source>
+        <translation>l&apos;identifiant de texte après %1 ne tient pas sur 32 bits</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes follow the last vehicle record; a record appended after them would not be where the game looks for it</source>
+        <translation>
+            <numerusform>%n octet suit le dernier enregistrement de véhicule ; un enregistrement ajouté après lui ne serait pas là où le jeu le cherche</numerusform>
+            <numerusform>%n octets suivent le dernier enregistrement de véhicule ; un enregistrement ajouté après eux ne serait pas là où le jeu le cherche</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>

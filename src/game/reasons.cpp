@@ -70,7 +70,7 @@ QString Words(const formats::WriteRefused& refusal)
         return Reasons::tr("the manufacturer menu file holds %1 items; it has room for 32").arg(number(0));
     case WriteFault::NoSuchVehicle: return Reasons::tr("there is no vehicle at position %1").arg(number(0));
     case WriteFault::BytesAfterVehicles:
-        return Reasons::tr("%n byte(s) follow the last vehicle record; a record appended after them would not be "
+        return Reasons::tr("%n bytes follow the last vehicle record; a record appended after them would not be "
                            "where the game looks for it",
                            nullptr, static_cast<int>(refusal.number(0)));
     case WriteFault::VehicleTemplateTooShort:

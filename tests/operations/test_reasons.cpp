@@ -41,15 +41,19 @@ struct Expected {
     const char* lockedBy;     // another editor at work
     const char* deviceName;   // a model file name Windows cannot create
     const char* menuFull;     // 32 manufacturers
+    const char* menuEmpty;    // a menu without entries, which a table writer refuses to grow
 };
 
 const Expected kLanguages[] = {
     {Language::English, "the file ends after 1 byte, before", "another Velmaro (process",
-     "is the name of a Windows device", "the manufacturer menu is full: it holds 32 manufacturers"},
+     "is the name of a Windows device", "the manufacturer menu is full: it holds 32 manufacturers",
+     "a manufacturer can be added to a menu of 1 to 31 entries, not 0"},
     {Language::German, "die Datei endet nach 1 Byte, vor", "ein anderes Velmaro (Prozess",
-     "ist der Name eines Windows-Geräts", "das Herstellermenü ist voll: es enthält 32 Hersteller"},
+     "ist der Name eines Windows-Geräts", "das Herstellermenü ist voll: es enthält 32 Hersteller",
+     "ein Hersteller kann nur zu einem Menü mit 1 bis 31 Einträgen hinzugefügt werden, nicht 0"},
     {Language::French, "le fichier se termine après 1 octet, avant", "un autre Velmaro (processus",
-     "est le nom d'un périphérique Windows", "le menu des constructeurs est plein : il contient 32 constructeurs"},
+     "est le nom d'un périphérique Windows", "le menu des constructeurs est plein : il contient 32 constructeurs",
+     "un constructeur ne peut être ajouté qu'à un menu de 1 à 31 entrées, pas 0"},
 };
 
 } // namespace
@@ -84,5 +88,11 @@ TEST_F(LanguageTest, ReasonsOfLoadsAndEditsAreInTheChosenLanguage)
         full.manufacturers = 32;
         const SampleFolder fullMenu(full);
         contains(AddManufacturer(fullMenu.loaded(), {"Quenby", true}, store).reason, expected.menuFull);
+
+        sample::SampleGameOptions empty;
+        empty.manufacturers = 0;
+        empty.manufacturerMenu = false; // a menu file of no item does not load
+        const SampleFolder emptyMenu(empty);
+        contains(AddManufacturer(emptyMenu.loaded(), {"Quenby", true}, store).reason, expected.menuEmpty);
     }
 }
