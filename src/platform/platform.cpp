@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include "formats/bytes.h"
 #include "formats/cp1252.h"
 
 #include <algorithm>
@@ -19,9 +20,6 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-#else
-#include <cerrno>
-#include <unistd.h>
 #endif
 
 namespace velmaro::platform {
@@ -29,42 +27,6 @@ namespace velmaro::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-char AsciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-std::string_view TrimBlanksLeft(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    return text;
-}
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    text = TrimBlanksLeft(text);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<unsigned> HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return static_cast<unsigned>(c - '0');
-    const char lower = AsciiLower(c);
-    if (lower >= 'a' && lower <= 'f')
-        return static_cast<unsigned>(lower - 'a' + 10);
-    return std::nullopt;
-}
 
 // std::filesystem takes and gives UTF-8 only through char8_t strings.
 fs::path PathFromUtf8(std::string_view text)
@@ -77,7 +39,6 @@ std::string Utf8FromPath(const fs::path& path)
     const std::u8string text = path.generic_u8string();
     return std::string(text.begin(), text.end());
 }
-
 
 // The folder in `dir` named `name`: the exact spelling if it exists, otherwise the first folder
 // (by name) whose name matches ignoring ASCII letter case, as Windows would find it.
@@ -92,7 +53,7 @@ std::optional<fs::path> FindFolderIgnoringCase(const fs::path& dir, std::string_
     fs::directory_iterator it(dir, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         const fs::path& candidate = it->path();
-        if (!EqualIgnoringAsciiCase(Utf8FromPath(candidate.filename()), name))
+        if (!formats::EqualsIgnoringAsciiCase(Utf8FromPath(candidate.filename()), name))
             continue;
         std::error_code typeError;
         if (fs::is_directory(candidate, typeError))
@@ -126,79 +87,6 @@ std::optional<fs::path> WineDriveRoot(const fs::path& prefix, char letter)
     return resolved;
 }
 
-// Wine writes key and value names with escapes: a backslash before a backslash and before the
-// character that would end the name, C escapes for some control characters, and "\x" with up to
-// four hex digits for characters outside ASCII. The names looked for here are plain ASCII, so a
-// character outside ASCII only needs to compare unequal; it becomes a NUL.
-struct EscapedName {
-    std::string name;
-    std::size_t end = 0; // position after the closing character
-};
-
-std::optional<EscapedName> ReadEscapedName(std::string_view line, std::size_t pos, char closing)
-{
-    std::string name;
-    while (pos < line.size()) {
-        const char c = line[pos++];
-        if (c == closing)
-            return EscapedName{std::move(name), pos};
-        if (c != '\\') {
-            name += c;
-            continue;
-        }
-        if (pos >= line.size())
-            return std::nullopt;
-        const char escaped = line[pos++];
-        if (escaped == 'x') {
-            unsigned value = 0;
-            int digits = 0;
-            for (; digits < 4 && pos < line.size(); ++digits, ++pos) {
-                const auto digit = HexDigit(line[pos]);
-                if (!digit)
-                    break;
-                value = value * 16 + *digit;
-            }
-            if (digits == 0)
-                return std::nullopt;
-            name += value < 0x80 ? static_cast<char>(value) : '\0';
-            continue;
-        }
-        static constexpr std::string_view kLetters = "abtnvfre";
-        static constexpr std::string_view kControls = "\a\b\t\n\v\f\r\x1b";
-        const auto letter = kLetters.find(escaped);
-        name += letter == std::string_view::npos ? escaped : kControls[letter];
-    }
-    return std::nullopt;
-}
-
-// "hex:43,3a,5c" → the bytes; nothing for any other type or malformed data.
-std::optional<std::string> ParseBinaryData(std::string_view data)
-{
-    constexpr std::string_view kBinaryType = "hex:";
-    if (data.size() < kBinaryType.size()
-        || !EqualIgnoringAsciiCase(data.substr(0, kBinaryType.size()), kBinaryType))
-        return std::nullopt;
-    data.remove_prefix(kBinaryType.size());
-
-    std::string bytes;
-    while (!TrimBlanks(data).empty()) {
-        const auto comma = data.find(',');
-        const std::string_view item = TrimBlanks(data.substr(0, comma));
-        data = comma == std::string_view::npos ? std::string_view{} : data.substr(comma + 1);
-        if (item.empty() || item.size() > 2)
-            return std::nullopt;
-        unsigned value = 0;
-        for (const char c : item) {
-            const auto digit = HexDigit(c);
-            if (!digit)
-                return std::nullopt;
-            value = value * 16 + *digit;
-        }
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
-
 std::optional<std::string> ReadWholeFile(const fs::path& path)
 {
     // A FIFO or device under that name would block or never end.
@@ -214,10 +102,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& path)
         return std::nullopt;
     return std::move(content).str();
 }
-
-constexpr int kUsEnglish = 1033;
-constexpr int kGermanyGerman = 1031;
-constexpr int kFranceFrench = 1036;
 
 #ifdef _WIN32
 
@@ -311,54 +195,6 @@ std::string ProcessRegistryGameDir(std::string_view rawValue)
     return text;
 }
 
-std::optional<std::string> FindWineRegistryBinaryValue(std::string_view registryText,
-                                                       std::string_view keyPath,
-                                                       std::string_view valueName)
-{
-    bool inKey = false;
-    while (!registryText.empty()) {
-        const auto lineEnd = registryText.find('\n');
-        std::string_view line = registryText.substr(0, lineEnd);
-        registryText = lineEnd == std::string_view::npos ? std::string_view{}
-                                                         : registryText.substr(lineEnd + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        line = TrimBlanksLeft(line);
-
-        if (!line.empty() && line.front() == '[') {
-            // "[Software\\Illusion Softworks\\Mafia] 1700000000": the number is a timestamp.
-            const auto key = ReadEscapedName(line, 1, ']');
-            inKey = key && EqualIgnoringAsciiCase(key->name, keyPath);
-            continue;
-        }
-        if (!inKey || line.empty() || line.front() != '"')
-            continue;
-
-        const auto name = ReadEscapedName(line, 1, '"');
-        if (!name || name->end >= line.size() || line[name->end] != '='
-            || !EqualIgnoringAsciiCase(name->name, valueName))
-            continue;
-
-        // Long binary values go on over several lines, each but the last ending in a backslash.
-        std::string data(line.substr(name->end + 1));
-        while (!data.empty() && data.back() == '\\' && !registryText.empty()) {
-            data.pop_back();
-            const auto nextEnd = registryText.find('\n');
-            std::string_view next = registryText.substr(0, nextEnd);
-            registryText = nextEnd == std::string_view::npos ? std::string_view{}
-                                                             : registryText.substr(nextEnd + 1);
-            if (!next.empty() && next.back() == '\r')
-                next.remove_suffix(1);
-            data += TrimBlanksLeft(next);
-        }
-        auto bytes = ParseBinaryData(data);
-        if (!bytes || bytes->empty())
-            return std::nullopt;
-        return bytes;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& prefix,
                                                  std::string_view windowsDir)
 {
@@ -367,7 +203,7 @@ std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& pr
     // fixed place in a prefix.
     if (windowsDir.size() < 3 || windowsDir[1] != ':' || !isSeparator(windowsDir[2]))
         return std::nullopt;
-    const char letter = AsciiLower(windowsDir[0]);
+    const char letter = formats::AsciiLower(windowsDir.substr(0, 1)).front();
     if (letter < 'a' || letter > 'z')
         return std::nullopt;
 
@@ -485,29 +321,6 @@ std::string ReadRegistryGameDir(const std::vector<std::filesystem::path>& winePr
     return {};
 }
 
-int LanguageIdFromLocaleName(std::string_view localeName)
-{
-    // "de_AT.UTF-8", "fr_CA@euro", "de": the language decides, whatever the region. A German or
-    // French speaker reads German or French best, so every German locale starts in German and every
-    // French one in French; the window takes the ids of Germany and France for them.
-    localeName = localeName.substr(0, localeName.find_first_of(".@"));
-    const std::string_view language = localeName.substr(0, localeName.find('_'));
-    if (EqualIgnoringAsciiCase(language, "de"))
-        return kGermanyGerman;
-    if (EqualIgnoringAsciiCase(language, "fr"))
-        return kFranceFrench;
-    return kUsEnglish;
-}
-
-int LanguageIdFromEnvironment(const Environment& environment)
-{
-    for (const std::string_view variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const auto value = environment(variable); value && !value->empty())
-            return LanguageIdFromLocaleName(*value);
-    }
-    return kUsEnglish;
-}
-
 #ifdef _WIN32
 
 std::string ReadRegistryGameDir()
@@ -524,78 +337,11 @@ std::string ReadRegistryGameDir()
     return {};
 }
 
-bool SetFileAttributesNormal(const std::filesystem::path& path)
-{
-    return SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
-}
-
-bool RunningUnderWine()
-{
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
-WriteBlock WhyNotWritable(const std::filesystem::path& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return WriteBlock::None;
-    // The access an edit needs: read, write, and replace or delete. Sharing everything, so only
-    // another program's refusal to share conflicts.
-    // A folder: the right to make files in it.
-    const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    HANDLE file = CreateFileW(path.c_str(), folder ? FILE_ADD_FILE : GENERIC_READ | GENERIC_WRITE | DELETE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              folder ? FILE_FLAG_BACKUP_SEMANTICS : 0,
-                              nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        CloseHandle(file);
-        return WriteBlock::None;
-    }
-    switch (GetLastError()) {
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return WriteBlock::InUse;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-        return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? WriteBlock::ReadOnlyAttribute : WriteBlock::AccessDenied;
-    default:
-        return WriteBlock::None;
-    }
-}
-
-int SystemLanguageId()
-{
-    return static_cast<int>(GetSystemDefaultLangID());
-}
-
 #else
 
 std::string ReadRegistryGameDir()
 {
     return ReadRegistryGameDir(DefaultWinePrefixes(ProcessEnvironment()));
-}
-
-bool SetFileAttributesNormal([[maybe_unused]] const std::filesystem::path& path)
-{
-    return true;
-}
-
-bool RunningUnderWine()
-{
-    return false;
-}
-
-WriteBlock WhyNotWritable(const std::filesystem::path& path)
-{
-    if (::access(path.c_str(), F_OK) != 0 || ::access(path.c_str(), W_OK) == 0)
-        return WriteBlock::None;
-    return errno == EACCES || errno == EROFS || errno == EPERM ? WriteBlock::AccessDenied : WriteBlock::None;
-}
-
-int SystemLanguageId()
-{
-    return LanguageIdFromEnvironment(ProcessEnvironment());
 }
 
 #endif
