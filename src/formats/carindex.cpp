@@ -9,15 +9,6 @@ namespace velmaro::formats {
 
 using namespace carindex;
 
-namespace {
-
-std::size_t DetectRecordSize(const ByteReader& reader)
-{
-    return reader.u8(kRecordSizeProbeOffset) == 0 ? kLongRecordSize : kShortRecordSize;
-}
-
-} // namespace
-
 std::int64_t CarRecordCount(std::size_t fileSize, std::size_t recordSize)
 {
     const double records = (static_cast<double>(fileSize) - 2.0 * static_cast<double>(recordSize))
@@ -25,11 +16,12 @@ std::int64_t CarRecordCount(std::size_t fileSize, std::size_t recordSize)
     return RoundHalfToEven(records);
 }
 
-CarTable ReadCarIndex(ByteSpan data, const std::string& fileName)
+CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t probeOffset,
+                      std::size_t longRecordSize, std::size_t shortRecordSize)
 {
     const ByteReader reader(data, fileName);
     CarTable table;
-    table.recordSize = DetectRecordSize(reader);
+    table.recordSize = reader.u8(probeOffset) == 0 ? longRecordSize : shortRecordSize;
     const std::int64_t count = CarRecordCount(data.size(), table.recordSize);
     if (count < 1)
         reader.fail(-1, 0, FormatFault::NoCarRecord);
@@ -38,6 +30,11 @@ CarTable ReadCarIndex(ByteSpan data, const std::string& fileName)
         table.displayNames.push_back(ReadRecord<CarRecord>(record).displayName.text());
     }
     return table;
+}
+
+CarTable ReadCarIndex(ByteSpan data, const std::string& fileName)
+{
+    return ReadCarTable(data, fileName, kRecordSizeProbeOffset, kLongRecordSize, kShortRecordSize);
 }
 
 std::string VehicleDisplayName(ByteSpan carIndex, std::size_t recordSize, std::size_t rowCount,

@@ -37,6 +37,13 @@ struct CarTable {
 // Number of car records in a file of `fileSize` bytes: (size - 2R) / R, halves to even.
 std::int64_t CarRecordCount(std::size_t fileSize, std::size_t recordSize);
 
+// Reads a car table (the car index or the car encyclopedia): the byte at `probeOffset` tells the
+// record size (0: the long records), then every listed car's display name. Throws FormatError when
+// the file is too short to tell its record size, holds no car record, or ends inside a listed
+// record.
+CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t probeOffset,
+                      std::size_t longRecordSize, std::size_t shortRecordSize);
+
 // Reads the car index. Throws FormatError when the file is too short to tell its record size,
 // holds no car record, or ends inside a listed record.
 CarTable ReadCarIndex(ByteSpan data, const std::string& fileName = "carindex.def");
