@@ -27,7 +27,9 @@ CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t pr
         reader.fail(-1, 0, FormatFault::NoCarRecord);
     for (std::int64_t k = 1; k <= count; ++k) {
         const ByteSpan record = reader.span(static_cast<std::size_t>(k) * table.recordSize, table.recordSize, k);
-        table.displayNames.push_back(ReadRecord<CarRecord>(record).displayName.text());
+        const CarRecord car = ReadRecord<CarRecord>(record);
+        table.displayNames.push_back(car.displayName.text());
+        table.modelNames.push_back(car.modelName.text());
     }
     return table;
 }

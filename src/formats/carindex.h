@@ -30,8 +30,9 @@ inline constexpr std::size_t kNamedFieldsSize = 132;
 // The cars of a fixed-record car table (car index or car encyclopedia).
 struct CarTable {
     std::size_t recordSize = 0;
-    // Display names of cars 1..N, trailing NUL bytes removed.
+    // Display names and model file names of cars 1..N, trailing NUL bytes removed.
     std::vector<std::string> displayNames;
+    std::vector<std::string> modelNames;
 };
 
 // Number of car records in a file of `fileSize` bytes: (size - 2R) / R, halves to even.

@@ -3,7 +3,6 @@
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/menu.h"
-#include "formats/records.h"
 #include "formats/vehicles.h"
 #include "platform/platform.h"
 #include "game/reasons.h"
@@ -183,9 +182,7 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                                             .arg(tables.carCyclopediaRecordSize));
                tables.carIndexRecordSize = index.recordSize;
                tables.cars = std::move(index.displayNames);
-               for (std::size_t car = 1; car <= tables.cars.size(); ++car)
-                   tables.carModels.push_back(
-                       ReadRecord<CarRecord>(SpanOf(data).subspan(car * index.recordSize, index.recordSize)).modelName.text());
+               tables.carModels = std::move(index.modelNames);
            })
         && step(Table::TextDb, [&] {
                const QByteArray data = ReadTableFile(paths.textDb);
