@@ -28,3 +28,10 @@ struct RegisterGuiTest {
 #define VELMARO_GUI_TEST(Class)                                                                         \
     static const velmaro::test_support::RegisterGuiTest kRegister##Class(#Class,                       \
                                                                          [] { return std::make_unique<Class>(); })
+
+// Passes when `findings` (a QStringList) is empty; otherwise fails naming every finding.
+#define VERIFY_NONE(findings)                                                                          \
+    do {                                                                                               \
+        const QStringList found = (findings);                                                          \
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));                          \
+    } while (false)

@@ -323,13 +323,6 @@ void OpenEveryFileDialog(WindowFixture& f)
 
 } // namespace
 
-// Every finding is named in the failure.
-#define VERIFY_NONE(findings)                                                                          \
-    do {                                                                                               \
-        const QStringList found = (findings);                                                          \
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));                          \
-    } while (false)
-
 class LanguagesTest : public QObject {
     Q_OBJECT
 private slots:

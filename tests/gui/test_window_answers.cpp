@@ -120,12 +120,6 @@ void CutOffAnEdit(const velmaro::test_support::SampleFolder& folder)
 
 } // namespace
 
-#define VERIFY_NONE(findings)                                                                          \
-    do {                                                                                               \
-        const QStringList found = (findings);                                                          \
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));                          \
-    } while (false)
-
 class WindowAnswersTest : public QObject {
     Q_OBJECT
 private slots:
