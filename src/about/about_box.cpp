@@ -36,8 +36,8 @@ bool IsConfiguredLink(const QString& address)
     if (address.trimmed().isEmpty())
         return false;
     // The example domains (RFC 2606) stand for an address not chosen yet.
-    const QString host = address.contains(QLatin1Char('@')) ? address.section(QLatin1Char('@'), -1)
-                                                              : QUrl(address).host();
+    const QString host =
+        address.contains(QLatin1Char('@')) ? address.section(QLatin1Char('@'), -1) : QUrl(address).host();
     static const QRegularExpression placeholder(QStringLiteral("(^|\\.)example\\.(org|com|net)$"),
                                                 QRegularExpression::CaseInsensitiveOption);
     return !host.isEmpty() && !placeholder.match(host).hasMatch();
@@ -91,8 +91,7 @@ QString TForm5::AboutText()
     // lines take their breaks from here, so that every language closes the same way.
     QString text = QStringLiteral("<b><u>%1</u></b>   (%2)<br><br>")
                        .arg(i18n::AppTitleAndVersion(), QLatin1String(i18n::kAppDate));
-    text += tr("The program is still in beta status and has faults and no full performance range.<br>",
-               "beta note");
+    text += tr("The program is still in beta status and has faults and no full performance range.<br>", "beta note");
     text += tr("Unicode character set (e.g. Russian) is not supported!<br>", "character set note");
     text += tr("For damages of any type no liability is assumed!<br><br><br>", "liability note");
     text += tr("French translation: the Velmaro team", "credit for the French translation") + QLatin1String("<br><br>");
@@ -104,8 +103,8 @@ QString TForm5::AboutText()
         links.append(tr("Home page: %1", "link to the home page")
                          .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(homePage.toHtmlEscaped())));
     if (const QString mail = ContactMail(); IsConfiguredLink(mail))
-        links.append(tr("Mail: %1", "mail link")
-                         .arg(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(mail.toHtmlEscaped())));
+        links.append(
+            tr("Mail: %1", "mail link").arg(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(mail.toHtmlEscaped())));
     text += links.join(QLatin1String("<br>"));
     return text;
 }

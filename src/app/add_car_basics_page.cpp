@@ -60,8 +60,8 @@ void AddCarBasicsPage::buildLists()
     m_comboBox3 = ChoiceList("ComboBox3", this);
     m_label2 = Named<QLabel>("Label2", this);
     m_comboBox2 = ChoiceList("ComboBox2", this);
-    m_comboBox2->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                           QStringLiteral("5")});
+    m_comboBox2->addItems(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     m_label33 = Named<QLabel>("Label33", this);
     m_comboBox9 = ChoiceList("ComboBox9", this);
     m_label36 = Named<QLabel>("Label36", this);
@@ -172,9 +172,9 @@ void AddCarBasicsPage::enableInputs()
     m_comboBox1->setCurrentIndex(0);
     m_comboBox2->setCurrentIndex(0); // one colour
     m_comboBox3->setCurrentIndex(0);
-    m_comboBox6->setCurrentIndex(1); // not a convertible
-    m_comboBox7->setCurrentIndex(0); // white exhaust fumes
-    m_comboBox9->setCurrentIndex(1); // rear-wheel drive
+    m_comboBox6->setCurrentIndex(1);  // not a convertible
+    m_comboBox7->setCurrentIndex(0);  // white exhaust fumes
+    m_comboBox9->setCurrentIndex(1);  // rear-wheel drive
     m_comboBox10->setCurrentIndex(0); // front-wheel steering
     m_comboBox11->setCurrentIndex(1); // handbrake on the rear wheels
     for (QLabel* label : labels())
@@ -316,10 +316,11 @@ void AddCarBasicsPage::retranslateUi()
     SetItems(m_comboBox7,
              {AddCarPage::tr("White"), AddCarPage::tr("Black"), AddCarPage::tr("Flames"), AddCarPage::tr("None")});
     SetItems(m_comboBox9, {AddCarPage::tr("FWD"), AddCarPage::tr("RWD"), AddCarPage::tr("4WD")});
-    SetItems(m_comboBox10, {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"),
-                            AddCarPage::tr("Front and rear wheels")});
-    SetItems(m_comboBox11, {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"),
-                            AddCarPage::tr("Front and rear wheels"), AddCarPage::tr("None")});
+    SetItems(m_comboBox10,
+             {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"), AddCarPage::tr("Front and rear wheels")});
+    SetItems(m_comboBox11,
+             {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"), AddCarPage::tr("Front and rear wheels"),
+              AddCarPage::tr("None")});
     showModelNameProblem();
 }
 

@@ -131,8 +131,8 @@ bool AddCarColoursPage::ready(int colours) const
     bool complete = true;
     for (int r = 0; r < colours; ++r) {
         const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
-        complete = complete && !row.name->text().isEmpty() && !row.model->text().isEmpty()
-                   && !row.textures->text().isEmpty();
+        complete =
+            complete && !row.name->text().isEmpty() && !row.model->text().isEmpty() && !row.textures->text().isEmpty();
     }
     return complete;
 }

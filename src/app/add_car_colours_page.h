@@ -55,10 +55,10 @@ signals:
 private:
     // One colour's row (the common textures' row has only its texture box).
     struct ColourRow {
-        QLabel* label = nullptr;      // Label17 ... Label21
-        QLineEdit* name = nullptr;    // Edit20 ... Edit24
-        FileBox* model = nullptr;     // Edit4 ... Edit8, one .4ds file
-        FileBox* textures = nullptr;  // Edit9 ... Edit13, several .bmp or .tga files
+        QLabel* label = nullptr;     // Label17 ... Label21
+        QLineEdit* name = nullptr;   // Edit20 ... Edit24
+        FileBox* model = nullptr;    // Edit4 ... Edit8, one .4ds file
+        FileBox* textures = nullptr; // Edit9 ... Edit13, several .bmp or .tga files
     };
 
     void buildRows();

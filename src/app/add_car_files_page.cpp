@@ -37,10 +37,22 @@ AddCarFilesPage::AddCarFilesPage(const AddCarFileDialogs& fileDialogs, QWidget* 
     layOut();
 
     // Checking a choice, by a click or by the window's reset, runs its handler.
-    connect(m_radioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1Click(); });
-    connect(m_radioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
-    connect(m_radioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3Click(); });
-    connect(m_radioButton4, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton4Click(); });
+    connect(m_radioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton1Click();
+    });
+    connect(m_radioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton2Click();
+    });
+    connect(m_radioButton3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton3Click();
+    });
+    connect(m_radioButton4, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton4Click();
+    });
     connect(m_edit14, &QLineEdit::textChanged, this, &AddCarFilesPage::readinessChanged);
     connect(m_edit14, &FileBox::browseRequested, this, [this] { m_fileDialogs.chooseModel(*m_edit14); });
     connect(m_edit19, &FileBox::browseRequested, this, [this] { m_fileDialogs.choosePreview(*m_edit19); });

@@ -83,8 +83,7 @@ std::size_t PositionOf(const QComboBox* list)
 AddCarFileDialogs::AddCarFileDialogs(Dialogs& dialogs, QWidget* parent)
     : m_dialogs(dialogs)
     , m_parent(parent)
-{
-}
+{}
 
 QString AddCarFileDialogs::title()
 {

@@ -43,8 +43,7 @@ public:
 
 signals:
     // `shownName` is the name as the user typed it, for the messages.
-    void addManufacturerRequested(const velmaro::operations::AddManufacturerRequest& request,
-                                  const QString& shownName);
+    void addManufacturerRequested(const velmaro::operations::AddManufacturerRequest& request, const QString& shownName);
 
 private:
     void Edit1Change();

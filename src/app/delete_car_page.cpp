@@ -47,8 +47,14 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     connect(m_button28, &QPushButton::clicked, this, &DeleteCarPage::Button28Click);
     connect(m_edit32, &QLineEdit::returnPressed, this, &DeleteCarPage::Edit32KeyDown);
     // Checking a button, by a click or by the window's enabling after a load, runs its handler.
-    connect(m_radioButton5, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton5Click(); });
-    connect(m_radioButton6, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton6Click(); });
+    connect(m_radioButton5, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton5Click();
+    });
+    connect(m_radioButton6, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton6Click();
+    });
     connect(m_radioButton7, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton7Click);
     connect(m_radioButton8, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton8Click);
     connect(m_button25, &QPushButton::clicked, this, &DeleteCarPage::Button25Click);
@@ -289,8 +295,7 @@ void DeleteCarPage::Button28Click()
         // A character the game's code page cannot hold is in no car's name.
         if (const auto wanted = game::ToTableText(text)) {
             const SearchDirection direction = shownDirection();
-            const std::size_t from =
-                selectedCar().value_or(direction == SearchDirection::Up ? m_cars.size() + 1 : 0);
+            const std::size_t from = selectedCar().value_or(direction == SearchDirection::Up ? m_cars.size() + 1 : 0);
             found = FindCarByName(m_cars, from, direction, *wanted);
         }
     } else {
@@ -351,8 +356,8 @@ void DeleteCarPage::Edit32KeyDown()
 
 void DeleteCarPage::RadioButton5Click()
 {
-    m_rememberedDirection.numberSearchChosen(
-        m_radioButton7->isEnabledTo(this) && m_radioButton8->isEnabledTo(this), shownDirection());
+    m_rememberedDirection.numberSearchChosen(m_radioButton7->isEnabledTo(this) && m_radioButton8->isEnabledTo(this),
+                                             shownDirection());
     UncheckAll(*m_direction);
     SetEnabled({m_radioButton7, m_radioButton8}, false);
     focusSearchTextIfShown();

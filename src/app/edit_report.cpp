@@ -23,26 +23,29 @@ QString ListedPaths(const QStringList& paths)
 }
 
 void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult& result,
-                const operations::Message& success, const operations::Message& failure,
-                const QString& filesNotDoneText)
+                const operations::Message& success, const operations::Message& failure, const QString& filesNotDoneText)
 {
     if (result.succeeded) {
         dialogs.showMessage(parent, {QMessageBox::Information, success.caption, success.text, {}, {}});
         if (!result.filesNotDone.isEmpty())
-            dialogs.showMessage(parent, {QMessageBox::Warning, success.caption, filesNotDoneText,
-                                         ListedPaths(result.filesNotDone), {}});
+            dialogs.showMessage(
+                parent,
+                {QMessageBox::Warning, success.caption, filesNotDoneText, ListedPaths(result.filesNotDone), {}});
         // The car is installed; only its picture in the car-selection menu is missing.
         if (!result.pictureNotCopiedFrom.isEmpty())
-            dialogs.showMessage(parent, {QMessageBox::Warning, EditReport::tr("Preview picture not copied"),
-                                         EditReport::tr("The car was added, but its preview picture could not be "
-                                                        "copied from this file:"),
-                                         QDir::toNativeSeparators(result.pictureNotCopiedFrom), {}});
+            dialogs.showMessage(parent,
+                                {QMessageBox::Warning,
+                                 EditReport::tr("Preview picture not copied"),
+                                 EditReport::tr("The car was added, but its preview picture could not be "
+                                                "copied from this file:"),
+                                 QDir::toNativeSeparators(result.pictureNotCopiedFrom),
+                                 {}});
         return;
     }
     QString kept;
     if (!result.keptSafetyCopies.isEmpty())
         kept = EditReport::tr("Not every table could be put back as it was. These safety copies hold the tables as "
-                  "they were before; they were kept so that you can copy each one over its table:")
+                              "they were before; they were kept so that you can copy each one over its table:")
             + QLatin1Char('\n') + ListedPaths(result.keptSafetyCopies);
     dialogs.showMessage(parent, {QMessageBox::Critical, failure.caption, failure.text, kept, result.reason});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The boxes that follow an edit: the success box, then a box naming the car files that could not
-// be handled and one naming the preview picture that could not be copied; or the failure box with the reason behind its details button and, when a table could
-// not be put back, the safety copies that were kept for it.
+// be handled and one naming the preview picture that could not be copied; or the failure box with the reason behind its
+// details button and, when a table could not be put back, the safety copies that were kept for it.
 
 #include "dialogs.h"
 

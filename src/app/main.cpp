@@ -26,8 +26,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("velmaro"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Installs custom cars into the game Mafia, removes them and adds car manufacturers."));
+    parser.setApplicationDescription(
+        QStringLiteral("Installs custom cars into the game Mafia, removes them and adds car manufacturers."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("GAME_DIR"),
                                  QStringLiteral("The game directory (the folder that holds 'tables'). "

@@ -293,8 +293,7 @@ void TForm1::FormShow()
 
     // The language first, so that a box the directory check shows (an interrupted edit put
     // back) speaks it.
-    const int languageId =
-        m_services.systemLanguageId ? m_services.systemLanguageId() : platform::SystemLanguageId();
+    const int languageId = m_services.systemLanguageId ? m_services.systemLanguageId() : platform::SystemLanguageId();
     if (QAbstractButton* item = m_languageItems->button(LanguageItemForSystemId(languageId)))
         item->setChecked(true);
     RadioGroup1Click();
@@ -411,10 +410,13 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_tables && m_groupBox1->hasEntries()
-        && !dialogs().askQuestion(this, {QMessageBox::Question, tr("Close Velmaro?"),
-                                         tr("The car you began to enter on the \"Add car\" page has not "
-                                            "been added. Close Velmaro and lose what you entered?"),
-                                         {}, {}})) {
+        && !dialogs().askQuestion(this,
+                                  {QMessageBox::Question,
+                                   tr("Close Velmaro?"),
+                                   tr("The car you began to enter on the \"Add car\" page has not "
+                                      "been added. Close Velmaro and lose what you entered?"),
+                                   {},
+                                   {}})) {
         event->ignore();
         return;
     }

@@ -46,8 +46,8 @@ class StatusLine;
 
 // What the window asks of the world outside it. Tests put in their own.
 struct WindowServices {
-    Dialogs* dialogs = nullptr;             // none: the real message boxes and file dialogs
-    operations::FileStore* store = nullptr; // none: the disk
+    Dialogs* dialogs = nullptr;                   // none: the real message boxes and file dialogs
+    operations::FileStore* store = nullptr;       // none: the disk
     std::function<std::string()> registryGameDir; // none: the game's registry entry (UTF-8)
     std::function<int()> systemLanguageId;        // none: the system's language
     // A game directory named on the command line; it takes the registry's place at start.

@@ -140,16 +140,22 @@ void TForm1::recoverInterruptedEdit()
     m_directory.check(m_directory.gameDir());
     const QString caption = tr("Interrupted edit");
     if (report.completed)
-        dialogs().showMessage(this, {QMessageBox::Information, caption,
-                                     tr("An edit in this game directory was cut off before it ended. Velmaro "
-                                        "has put the tables back as they were before it."),
-                                     {}, operations::DescribeRecovery(report)});
+        dialogs().showMessage(this,
+                              {QMessageBox::Information,
+                               caption,
+                               tr("An edit in this game directory was cut off before it ended. Velmaro "
+                                  "has put the tables back as they were before it."),
+                               {},
+                               operations::DescribeRecovery(report)});
     else
-        dialogs().showMessage(this, {QMessageBox::Warning, caption,
-                                     tr("An edit in this game directory was cut off before it ended, and Velmaro "
-                                        "could not put everything back yet. It tries again each time the "
-                                        "directory is opened."),
-                                     operations::DescribeRecovery(report), {}});
+        dialogs().showMessage(this,
+                              {QMessageBox::Warning,
+                               caption,
+                               tr("An edit in this game directory was cut off before it ended, and Velmaro "
+                                  "could not put everything back yet. It tries again each time the "
+                                  "directory is opened."),
+                               operations::DescribeRecovery(report),
+                               {}});
 }
 
 void TForm1::AdvDirectoryEdit1Browse()

@@ -171,11 +171,14 @@ void TForm1::addCar(const operations::AddCarRequest& request, const QString& car
     }
     if (!replaced.isEmpty()) {
         if (!dialogs().askQuestion(
-                this, {QMessageBox::Question, tr("Replace files?"),
-                       tr("These files are in the game's folders already, with other content. Adding the car "
-                          "\"%1\" would replace them. Replace them?")
-                           .arg(carName),
-                       ListedPaths(replaced), {}}))
+                this,
+                {QMessageBox::Question,
+                 tr("Replace files?"),
+                 tr("These files are in the game's folders already, with other content. Adding the car "
+                    "\"%1\" would replace them. Replace them?")
+                     .arg(carName),
+                 ListedPaths(replaced),
+                 {}}))
             return;
         approved.approvedReplacements = replaced;
     }
@@ -195,11 +198,13 @@ void TForm1::deleteCar(const operations::DeleteCarRequest& request)
     const BusyGuard busy(*this);
     const QString name = game::FromTableText(m_tables->cars[request.carNumber - 1]);
     // Deleting cannot be undone by another edit: the player says yes to this car first.
-    if (!dialogs().askQuestion(this, {QMessageBox::Question, tr("Delete car?"),
-                                      tr("Do you want to delete car %1, \"%2\", from the game?")
-                                          .arg(request.carNumber)
-                                          .arg(name),
-                                      {}, {}}))
+    if (!dialogs().askQuestion(
+            this,
+            {QMessageBox::Question,
+             tr("Delete car?"),
+             tr("Do you want to delete car %1, \"%2\", from the game?").arg(request.carNumber).arg(name),
+             {},
+             {}}))
         return;
     const operations::EditResult result = [&] {
         const WaitCursor working(*this, tr("Deleting the car \"%1\" ...").arg(name));

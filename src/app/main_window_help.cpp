@@ -60,20 +60,29 @@ void TForm1::openUrl(const QUrl& url, QWidget* parent)
     // No browser or mail program: the player can still open it themselves, knowing where it is.
     const QString caption = tr("Cannot open");
     if (url.isLocalFile()) {
-        dialogs().showMessage(parent, {QMessageBox::Warning, caption,
-                                       tr("No program could be found to open the help file. Open it "
-                                          "in a web browser yourself:"),
-                                       QDir::toNativeSeparators(url.toLocalFile()), {}});
+        dialogs().showMessage(parent,
+                              {QMessageBox::Warning,
+                               caption,
+                               tr("No program could be found to open the help file. Open it "
+                                  "in a web browser yourself:"),
+                               QDir::toNativeSeparators(url.toLocalFile()),
+                               {}});
     } else if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0) {
-        dialogs().showMessage(parent, {QMessageBox::Warning, caption,
-                                       tr("No mail program could be found. Write to this address "
-                                          "yourself:"),
-                                       url.path(), {}});
+        dialogs().showMessage(parent,
+                              {QMessageBox::Warning,
+                               caption,
+                               tr("No mail program could be found. Write to this address "
+                                  "yourself:"),
+                               url.path(),
+                               {}});
     } else {
-        dialogs().showMessage(parent, {QMessageBox::Warning, caption,
-                                       tr("No web browser could be found. Open this address "
-                                          "yourself:"),
-                                       url.toString(), {}});
+        dialogs().showMessage(parent,
+                              {QMessageBox::Warning,
+                               caption,
+                               tr("No web browser could be found. Open this address "
+                                  "yourself:"),
+                               url.toString(),
+                               {}});
     }
 }
 

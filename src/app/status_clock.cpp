@@ -13,7 +13,8 @@ QString ClockText(const QDateTime& time, const QLocale& locale)
     static const QRegularExpression timeZone(QStringLiteral("\\s*\\bt+\\b"));
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(timeZone);
-    return QLatin1Char(' ') + locale.toString(time, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + timeFormat);
+    return QLatin1Char(' ')
+        + locale.toString(time, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + timeFormat);
 }
 
 StatusClock::StatusClock(QLabel* label, const QLocale& locale, QObject* parent)

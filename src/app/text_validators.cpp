@@ -27,8 +27,7 @@ QString FirstOutsideCp1252(const QString& text)
 RefusingValidator::RefusingValidator(int maxLength, QObject* parent)
     : QValidator(parent)
     , m_maxLength(maxLength)
-{
-}
+{}
 
 QValidator::State RefusingValidator::validate(QString& input, int& /*position*/) const
 {

@@ -39,8 +39,7 @@ class Cp1252Validator : public RefusingValidator {
 public:
     explicit Cp1252Validator(QObject* parent, int maxLength = 0)
         : RefusingValidator(maxLength, parent)
-    {
-    }
+    {}
 };
 
 // The model file name becomes the base name of the car's files: besides code page 1252 it refuses
@@ -51,8 +50,7 @@ class ModelFileNameValidator : public RefusingValidator {
 public:
     explicit ModelFileNameValidator(QObject* parent, int maxLength = 0)
         : RefusingValidator(maxLength, parent)
-    {
-    }
+    {}
 
 protected:
     QString characterProblem(const QString& input) const override;

@@ -51,12 +51,15 @@ std::vector<std::string> VehicleNames(const game::GameTables& tables)
 namespace {
 
 const QStringList kKeys = {
-    QStringLiteral("name"),          QStringLiteral("model"),          QStringLiteral("manufacturer"),
-    QStringLiteral("propertiesOf"),  QStringLiteral("carData"),        QStringLiteral("drive"),
-    QStringLiteral("steering"),      QStringLiteral("handbrake"),      QStringLiteral("convertible"),
-    QStringLiteral("exhaust"),       QStringLiteral("colours"),        QStringLiteral("commonTextures"),
-    QStringLiteral("explosionModel"), QStringLiteral("explosionModelOf"), QStringLiteral("preview"),
-    QStringLiteral("previewOf"),     QStringLiteral("shadowModelOf"),
+    QStringLiteral("name"),           QStringLiteral("model"),
+    QStringLiteral("manufacturer"),   QStringLiteral("propertiesOf"),
+    QStringLiteral("carData"),        QStringLiteral("drive"),
+    QStringLiteral("steering"),       QStringLiteral("handbrake"),
+    QStringLiteral("convertible"),    QStringLiteral("exhaust"),
+    QStringLiteral("colours"),        QStringLiteral("commonTextures"),
+    QStringLiteral("explosionModel"), QStringLiteral("explosionModelOf"),
+    QStringLiteral("preview"),        QStringLiteral("previewOf"),
+    QStringLiteral("shadowModelOf"),
 };
 
 QString Quoted(const QString& key)
@@ -82,12 +85,10 @@ QString NotInRange(Listed listed, const QString& key, const QString& number, std
 {
     const int n = static_cast<int>(count);
     switch (listed) {
-    case Listed::Car:
-        return CarPackage::tr("%1: there is no car %2 (1 to %n are listed)", nullptr, n).arg(key, number);
+    case Listed::Car: return CarPackage::tr("%1: there is no car %2 (1 to %n are listed)", nullptr, n).arg(key, number);
     case Listed::Vehicle:
         return CarPackage::tr("%1: there is no vehicle %2 (1 to %n are listed)", nullptr, n).arg(key, number);
-    case Listed::Manufacturer:
-        break;
+    case Listed::Manufacturer: break;
     }
     return CarPackage::tr("%1: there is no manufacturer %2 (1 to %n are listed)", nullptr, n).arg(key, number);
 }
@@ -95,12 +96,9 @@ QString NotInRange(Listed listed, const QString& key, const QString& number, std
 QString NotListed(Listed listed, const QString& key, const QString& name)
 {
     switch (listed) {
-    case Listed::Car:
-        return CarPackage::tr("%1: no car is listed as \"%2\"").arg(key, name);
-    case Listed::Vehicle:
-        return CarPackage::tr("%1: no vehicle is listed as \"%2\"").arg(key, name);
-    case Listed::Manufacturer:
-        break;
+    case Listed::Car: return CarPackage::tr("%1: no car is listed as \"%2\"").arg(key, name);
+    case Listed::Vehicle: return CarPackage::tr("%1: no vehicle is listed as \"%2\"").arg(key, name);
+    case Listed::Manufacturer: break;
     }
     return CarPackage::tr("%1: no manufacturer is listed as \"%2\"").arg(key, name);
 }
@@ -111,8 +109,7 @@ public:
         : m_json(json)
         , m_folder(folder)
         , m_tables(tables)
-    {
-    }
+    {}
 
     QString requiredString(const QString& key) const
     {
@@ -144,7 +141,8 @@ public:
             return name.endsWith(suffix, Qt::CaseInsensitive);
         });
         if (!suffixFits)
-            throw PackageError(CarPackage::tr("%1: the file %2 is not a %3 file").arg(Quoted(key), name, Alternatives(suffixes)));
+            throw PackageError(
+                CarPackage::tr("%1: the file %2 is not a %3 file").arg(Quoted(key), name, Alternatives(suffixes)));
         return path;
     }
 
@@ -195,7 +193,8 @@ public:
                 return value;
             allowed.append(QLatin1String(name));
         }
-        throw PackageError(CarPackage::tr("%1 must be one of %2, not \"%3\"").arg(Quoted(key), allowed.join(QStringLiteral(", ")), text));
+        throw PackageError(CarPackage::tr("%1 must be one of %2, not \"%3\"")
+                               .arg(Quoted(key), allowed.join(QStringLiteral(", ")), text));
     }
 
     const QJsonObject& json() const { return m_json; }
@@ -231,7 +230,8 @@ void ReadNames(const Package& package, AddCarRequest& request)
     if (const auto problem = operations::ModelNameProblem(tables, request.modelName))
         throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
 
-    request.manufacturer = package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, Listed::Manufacturer);
+    request.manufacturer =
+        package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, Listed::Manufacturer);
     request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), VehicleNames(tables), Listed::Vehicle);
 
     const QJsonObject& json = package.json();
@@ -251,14 +251,17 @@ void ReadNames(const Package& package, AddCarRequest& request)
 void ReadProperties(const Package& package, AddCarRequest& request)
 {
     using namespace formats;
-    request.properties.drive = package.choice<Drive>(QStringLiteral("drive"),
-        {{"fwd", Drive::Fwd}, {"rwd", Drive::Rwd}, {"4wd", Drive::FourWheel}}, Drive::Rwd);
-    request.properties.steering = package.choice<Steering>(QStringLiteral("steering"),
-        {{"front", Steering::Front}, {"rear", Steering::Rear}, {"both", Steering::Both}}, Steering::Front);
-    request.properties.handbrake = package.choice<Handbrake>(QStringLiteral("handbrake"),
+    request.properties.drive = package.choice<Drive>(
+        QStringLiteral("drive"), {{"fwd", Drive::Fwd}, {"rwd", Drive::Rwd}, {"4wd", Drive::FourWheel}}, Drive::Rwd);
+    request.properties.steering = package.choice<Steering>(
+        QStringLiteral("steering"), {{"front", Steering::Front}, {"rear", Steering::Rear}, {"both", Steering::Both}},
+        Steering::Front);
+    request.properties.handbrake = package.choice<Handbrake>(
+        QStringLiteral("handbrake"),
         {{"front", Handbrake::Front}, {"rear", Handbrake::Rear}, {"both", Handbrake::Both}, {"none", Handbrake::None}},
         Handbrake::Rear);
-    request.properties.exhaust = package.choice<Exhaust>(QStringLiteral("exhaust"),
+    request.properties.exhaust = package.choice<Exhaust>(
+        QStringLiteral("exhaust"),
         {{"white", Exhaust::White}, {"black", Exhaust::Black}, {"flames", Exhaust::Flames}, {"none", Exhaust::None}},
         Exhaust::White);
     const QJsonObject& json = package.json();
@@ -273,25 +276,30 @@ void ReadProperties(const Package& package, AddCarRequest& request)
 operations::Colour ReadColour(const Package& package, const QString& key, const QJsonValue& entry)
 {
     if (!entry.isObject())
-        throw PackageError(CarPackage::tr("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
+        throw PackageError(
+            CarPackage::tr("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
     const QJsonObject object = entry.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key() != QLatin1String("name") && it.key() != QLatin1String("model") && it.key() != QLatin1String("textures"))
-            throw PackageError(CarPackage::tr("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
-                                   .arg(Quoted(it.key()), Quoted(key)));
+        if (it.key() != QLatin1String("name") && it.key() != QLatin1String("model")
+            && it.key() != QLatin1String("textures"))
+            throw PackageError(
+                CarPackage::tr("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
+                    .arg(Quoted(it.key()), Quoted(key)));
     }
     for (const char* needed : {"name", "model", "textures"}) {
         if (!object.contains(QLatin1String(needed)))
-            throw PackageError(CarPackage::tr("the key %1 is missing in %2").arg(Quoted(QLatin1String(needed)), Quoted(key)));
+            throw PackageError(
+                CarPackage::tr("the key %1 is missing in %2").arg(Quoted(QLatin1String(needed)), Quoted(key)));
     }
     operations::Colour colour;
     const QString nameKey = key + QStringLiteral(".name");
     colour.name = ToCp1252(Package::string(nameKey, object.value(QStringLiteral("name"))), Quoted(nameKey));
     if (colour.name.empty())
         throw PackageError(CarPackage::tr("%1 must not be empty").arg(Quoted(nameKey)));
-    colour.modelFile = package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), kModelSuffixes);
-    colour.textureFiles =
-        package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")), kTextureSuffixes, true);
+    colour.modelFile =
+        package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), kModelSuffixes);
+    colour.textureFiles = package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")),
+                                        kTextureSuffixes, true);
     return colour;
 }
 
@@ -307,8 +315,8 @@ void ReadColours(const Package& package, AddCarRequest& request)
     for (qsizetype i = 0; i < colours.toArray().size(); ++i)
         request.colours.push_back(ReadColour(package, QStringLiteral("colours[%1]").arg(i), colours.toArray().at(i)));
     if (json.contains(QStringLiteral("commonTextures")))
-        request.commonTextures = package.files(QStringLiteral("commonTextures"), json.value(QStringLiteral("commonTextures")),
-                                               kTextureSuffixes, false);
+        request.commonTextures = package.files(QStringLiteral("commonTextures"),
+                                               json.value(QStringLiteral("commonTextures")), kTextureSuffixes, false);
 }
 
 // The explosion model, the preview picture and the shadow: the car's own files or another car's.
@@ -318,11 +326,12 @@ void ReadBorrowedParts(const Package& package, AddCarRequest& request)
     const std::vector<std::string>& cars = package.tables().cars;
     const bool ownExplosion = json.contains(QStringLiteral("explosionModel"));
     if (ownExplosion == json.contains(QStringLiteral("explosionModelOf")))
-        throw PackageError(CarPackage::tr("give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
+        throw PackageError(
+            CarPackage::tr("give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
     request.ownExplosionModel = ownExplosion;
     if (ownExplosion)
-        request.explosionModelFile =
-            package.file(QStringLiteral("explosionModel"), json.value(QStringLiteral("explosionModel")), kModelSuffixes);
+        request.explosionModelFile = package.file(QStringLiteral("explosionModel"),
+                                                  json.value(QStringLiteral("explosionModel")), kModelSuffixes);
     else
         request.explosionModelOf = package.reference(QStringLiteral("explosionModelOf"), cars, Listed::Car);
 
@@ -330,7 +339,8 @@ void ReadBorrowedParts(const Package& package, AddCarRequest& request)
         throw PackageError(CarPackage::tr("give at most one of \"preview\" (a .bmp file) and \"previewOf\" (a car)"));
     if (json.contains(QStringLiteral("preview"))) {
         request.preview = operations::PreviewSource::OwnFile;
-        request.previewFile = package.file(QStringLiteral("preview"), json.value(QStringLiteral("preview")), kPictureSuffixes);
+        request.previewFile =
+            package.file(QStringLiteral("preview"), json.value(QStringLiteral("preview")), kPictureSuffixes);
     } else if (json.contains(QStringLiteral("previewOf"))) {
         request.preview = operations::PreviewSource::ExistingCar;
         request.previewOf = package.reference(QStringLiteral("previewOf"), cars, Listed::Car);

@@ -25,8 +25,7 @@ class PackageError : public UsageError {
 public:
     explicit PackageError(const QString& message)
         : UsageError(message, Form::Argument, nullptr, Kind::Package)
-    {
-    }
+    {}
 };
 
 // Reads the package at `path` and turns it into the request for the loaded `tables`. Throws

@@ -17,17 +17,10 @@ int RunCommandLine(const QStringList& arguments, const Output& output)
     }
     const CommandLine line = ReadCommandLine(arguments);
     switch (line.action) {
-    case CommandLine::Action::ShowUsage:
-        output.line(Usage());
-        return kSuccess;
-    case CommandLine::Action::ShowCommandHelp:
-        output.line(CommandHelp(*line.command));
-        return kSuccess;
-    case CommandLine::Action::ShowVersion:
-        output.line(QStringLiteral("velmaro-cli " VELMARO_VERSION));
-        return kSuccess;
-    case CommandLine::Action::Run:
-        break;
+    case CommandLine::Action::ShowUsage: output.line(Usage()); return kSuccess;
+    case CommandLine::Action::ShowCommandHelp: output.line(CommandHelp(*line.command)); return kSuccess;
+    case CommandLine::Action::ShowVersion: output.line(QStringLiteral("velmaro-cli " VELMARO_VERSION)); return kSuccess;
+    case CommandLine::Action::Run: break;
     }
     return line.command->run({line.arguments, line.settings, output});
 }

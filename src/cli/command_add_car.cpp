@@ -42,9 +42,9 @@ int RunAddCar(const Invocation& invocation)
     const QString maker = GameSession::text(result.manufacturerName);
     if (!result.unapprovedReplacements.isEmpty())
         return RefuseReplacements(invocation.output, result, car, maker);
-    const int status = session.report(result, operations::CarAddedMessage(car, maker),
-                                      operations::CarNotAddedMessage(car, maker),
-                                      Cli::tr("These files could not be copied:"));
+    const int status =
+        session.report(result, operations::CarAddedMessage(car, maker), operations::CarNotAddedMessage(car, maker),
+                       Cli::tr("These files could not be copied:"));
     if (!result.pictureNotCopiedFrom.isEmpty())
         invocation.output.error(Cli::tr("The preview picture could not be copied from %1.")
                                     .arg(QDir::toNativeSeparators(result.pictureNotCopiedFrom)));
@@ -58,15 +58,17 @@ const Command kAddCarCommand{
     .arguments = "PACKAGE.json",
     .argumentCount = 1,
     .editOptions = EditOptions::BackupAndReplace,
-    .summary = [] {
-        return Cli::tr("install the car a car package describes; with --replace it may\n"
-                       "replace files in models/ and maps/ that hold other content");
-    },
-    .details = [] {
-        return Cli::tr("PACKAGE.json describes the car: its names, its colours and its files, whose paths\n"
-                       "are relative to the package's folder. A package that cannot be used is refused\n"
-                       "with exit code 2 and changes nothing.");
-    },
+    .summary =
+        [] {
+            return Cli::tr("install the car a car package describes; with --replace it may\n"
+                           "replace files in models/ and maps/ that hold other content");
+        },
+    .details =
+        [] {
+            return Cli::tr("PACKAGE.json describes the car: its names, its colours and its files, whose paths\n"
+                           "are relative to the package's folder. A package that cannot be used is refused\n"
+                           "with exit code 2 and changes nothing.");
+        },
     .run = RunAddCar,
 };
 

@@ -44,9 +44,7 @@ const Command kAddManufacturerCommand{
     .argumentCount = 1,
     .editOptions = EditOptions::Backup,
     .summary = [] { return Cli::tr("add a manufacturer to the car-selection menu"); },
-    .details = [] {
-        return Cli::tr("The menu has room for 32 manufacturers; a name it already holds is refused.");
-    },
+    .details = [] { return Cli::tr("The menu has room for 32 manufacturers; a name it already holds is refused."); },
     .run = RunAddManufacturer,
 };
 

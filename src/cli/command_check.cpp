@@ -34,11 +34,12 @@ const Command kCheckCommand{
     .argumentCount = 0,
     .editOptions = EditOptions::None,
     .summary = [] { return Cli::tr("which tables the game directory holds"); },
-    .details = [] {
-        return Cli::tr("Prints the language code of tables/version.txt, the game directory and each table\n"
-                       "as present or missing, one a line, with a TAB between the fields. Ends with exit\n"
-                       "code 0 when the tables can be loaded, 3 when they cannot.");
-    },
+    .details =
+        [] {
+            return Cli::tr("Prints the language code of tables/version.txt, the game directory and each table\n"
+                           "as present or missing, one a line, with a TAB between the fields. Ends with exit\n"
+                           "code 0 when the tables can be loaded, 3 when they cannot.");
+        },
     .run = RunCheck,
 };
 

@@ -22,8 +22,9 @@ std::size_t CarNumber(const QString& reference, const std::vector<std::string>& 
     const auto parsed = reference.toULongLong(&isNumber);
     if (isNumber) {
         if (parsed < 1 || parsed > cars.size())
-            throw UsageError(Cli::tr("there is no car number %1 (1 to %n are listed)", nullptr, static_cast<int>(cars.size()))
-                                 .arg(reference));
+            throw UsageError(
+                Cli::tr("there is no car number %1 (1 to %n are listed)", nullptr, static_cast<int>(cars.size()))
+                    .arg(reference));
         return static_cast<std::size_t>(parsed);
     }
     //: The start of "%1 \"%2\" holds a character the game cannot store (...)" (CarPackage).
@@ -32,8 +33,9 @@ std::size_t CarNumber(const QString& reference, const std::vector<std::string>& 
     if (count == 0)
         throw UsageError(Cli::tr("no car is listed as \"%1\"").arg(reference));
     if (count > 1)
-        throw UsageError(Cli::tr("%n cars are listed as \"%1\"; name the car by its number", nullptr, static_cast<int>(count))
-                             .arg(reference));
+        throw UsageError(
+            Cli::tr("%n cars are listed as \"%1\"; name the car by its number", nullptr, static_cast<int>(count))
+                .arg(reference));
     return static_cast<std::size_t>(std::find(cars.begin(), cars.end(), name) - cars.begin()) + 1;
 }
 
@@ -47,8 +49,7 @@ int RunDeleteCar(const Invocation& invocation)
         throw UsageError(Cli::tr("the game holds only one car, and the last car cannot be deleted"));
     const std::size_t number = CarNumber(invocation.arguments.front(), tables->cars);
     operations::DiskFileStore store;
-    const operations::EditResult result =
-        operations::DeleteCar(*tables, {number, invocation.settings.backups}, store);
+    const operations::EditResult result = operations::DeleteCar(*tables, {number, invocation.settings.backups}, store);
     const QString car = GameSession::text(result.carName);
     return session.report(result, operations::CarRemovedMessage(car), operations::CarNotRemovedMessage(car),
                           Cli::tr("These files could not be removed or renamed:"));
@@ -62,10 +63,11 @@ const Command kDeleteCarCommand{
     .argumentCount = 1,
     .editOptions = EditOptions::Backup,
     .summary = [] { return Cli::tr("remove a car, by its number or its exact name"); },
-    .details = [] {
-        return Cli::tr("CAR is the car's number as \"list cars\" prints it, or its exact name; a name that\n"
-                       "several cars carry is refused. The last car of the game cannot be removed.");
-    },
+    .details =
+        [] {
+            return Cli::tr("CAR is the car's number as \"list cars\" prints it, or its exact name; a name that\n"
+                           "several cars carry is refused. The last car of the game cannot be removed.");
+        },
     .run = RunDeleteCar,
 };
 

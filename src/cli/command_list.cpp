@@ -36,7 +36,8 @@ struct ListKind {
 
 constexpr ListKind kListKinds[] = {
     {"cars", [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, tables.cars); }},
-    {"vehicles", [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, VehicleNames(tables)); }},
+    {"vehicles",
+     [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, VehicleNames(tables)); }},
     {"manufacturers",
      [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, tables.manufacturerItems); }},
     {"texts", PrintTexts},
@@ -65,12 +66,13 @@ const Command kListCommand{
     .argumentCount = 1,
     .editOptions = EditOptions::None,
     .summary = [] { return QString(); },
-    .details = [] {
-        return Cli::tr("Prints one of the lists the window shows, one entry a line, with a TAB between\n"
-                       "the fields: the cars (NUMBER, NAME), the vehicles of \"Use properties of:\"\n"
-                       "(POSITION, NAME), the manufacturers (POSITION, NAME) or the rows of the text\n"
-                       "database (NUMBER, ID, TEXT).");
-    },
+    .details =
+        [] {
+            return Cli::tr("Prints one of the lists the window shows, one entry a line, with a TAB between\n"
+                           "the fields: the cars (NUMBER, NAME), the vehicles of \"Use properties of:\"\n"
+                           "(POSITION, NAME), the manufacturers (POSITION, NAME) or the rows of the text\n"
+                           "database (NUMBER, ID, TEXT).");
+        },
     .run = RunList,
 };
 

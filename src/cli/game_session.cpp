@@ -43,8 +43,8 @@ std::optional<game::GameTables> GameSession::load()
         reportNotLoadable();
         return std::nullopt;
     }
-    game::LoadResult result = game::LoadGameTables(m_directory.paths(), m_directory.languageCode(),
-                                                   m_directory.presence().manufacturerMenu);
+    game::LoadResult result =
+        game::LoadGameTables(m_directory.paths(), m_directory.languageCode(), m_directory.presence().manufacturerMenu);
     if (result.error) {
         const operations::Message message = operations::LoadErrorMessage(text(result.error->fileName));
         m_output.error(message.text);

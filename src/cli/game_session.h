@@ -18,8 +18,7 @@ public:
     explicit GameSession(const Invocation& invocation)
         : m_settings(invocation.settings)
         , m_output(invocation.output)
-    {
-    }
+    {}
 
     // Runs the directory check on --game or the game's registry entry, and undoes an edit that
     // was cut off there. Throws UsageError when there is no directory to check.

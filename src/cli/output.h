@@ -14,8 +14,7 @@ public:
     Output(std::FILE* out, std::FILE* err)
         : m_out(out)
         , m_err(err)
-    {
-    }
+    {}
 
     // Prints UTF-8 text as it is; a NUL inside a table text is printed too.
     void line(const std::string& text) const { write(m_out, text + '\n'); }

@@ -16,36 +16,21 @@ namespace {
 QString JsonProblem(QJsonParseError::ParseError error)
 {
     switch (error) {
-    case QJsonParseError::NoError:
-        break;
-    case QJsonParseError::UnterminatedObject:
-        return CarPackage::tr("unterminated object");
-    case QJsonParseError::MissingNameSeparator:
-        return CarPackage::tr("missing name separator");
-    case QJsonParseError::UnterminatedArray:
-        return CarPackage::tr("unterminated array");
-    case QJsonParseError::MissingValueSeparator:
-        return CarPackage::tr("missing value separator");
-    case QJsonParseError::IllegalValue:
-        return CarPackage::tr("illegal value");
-    case QJsonParseError::TerminationByNumber:
-        return CarPackage::tr("invalid termination by number");
-    case QJsonParseError::IllegalNumber:
-        return CarPackage::tr("illegal number");
-    case QJsonParseError::IllegalEscapeSequence:
-        return CarPackage::tr("invalid escape sequence");
-    case QJsonParseError::IllegalUTF8String:
-        return CarPackage::tr("invalid UTF8 string");
-    case QJsonParseError::UnterminatedString:
-        return CarPackage::tr("unterminated string");
-    case QJsonParseError::MissingObject:
-        return CarPackage::tr("object is missing after a comma");
-    case QJsonParseError::DeepNesting:
-        return CarPackage::tr("too deeply nested document");
-    case QJsonParseError::DocumentTooLarge:
-        return CarPackage::tr("too large document");
-    case QJsonParseError::GarbageAtEnd:
-        return CarPackage::tr("garbage at the end of the document");
+    case QJsonParseError::NoError: break;
+    case QJsonParseError::UnterminatedObject: return CarPackage::tr("unterminated object");
+    case QJsonParseError::MissingNameSeparator: return CarPackage::tr("missing name separator");
+    case QJsonParseError::UnterminatedArray: return CarPackage::tr("unterminated array");
+    case QJsonParseError::MissingValueSeparator: return CarPackage::tr("missing value separator");
+    case QJsonParseError::IllegalValue: return CarPackage::tr("illegal value");
+    case QJsonParseError::TerminationByNumber: return CarPackage::tr("invalid termination by number");
+    case QJsonParseError::IllegalNumber: return CarPackage::tr("illegal number");
+    case QJsonParseError::IllegalEscapeSequence: return CarPackage::tr("invalid escape sequence");
+    case QJsonParseError::IllegalUTF8String: return CarPackage::tr("invalid UTF8 string");
+    case QJsonParseError::UnterminatedString: return CarPackage::tr("unterminated string");
+    case QJsonParseError::MissingObject: return CarPackage::tr("object is missing after a comma");
+    case QJsonParseError::DeepNesting: return CarPackage::tr("too deeply nested document");
+    case QJsonParseError::DocumentTooLarge: return CarPackage::tr("too large document");
+    case QJsonParseError::GarbageAtEnd: return CarPackage::tr("garbage at the end of the document");
     }
     return CarPackage::tr("unknown error");
 }

@@ -41,8 +41,8 @@ QString Synopsis(const QString& rest)
 }
 
 struct OptionHelp {
-    const char* form;      // as the synopsis and the option's entry write it
-    bool afterCommand;     // written after the command in the synopsis (the edits' options)
+    const char* form;  // as the synopsis and the option's entry write it
+    bool afterCommand; // written after the command in the synopsis (the edits' options)
     QString (*description)();
 };
 
@@ -56,7 +56,8 @@ std::vector<OptionHelp> HelpedOptions(const Command& command)
     if (command.editOptions != EditOptions::None)
         options.push_back({"--no-backup", true, [] { return Cli::tr("write no .bak backups of the tables changed"); }});
     if (command.editOptions == EditOptions::BackupAndReplace)
-        options.push_back({"--replace", true, [] { return Cli::tr("let the install replace files of other content"); }});
+        options.push_back(
+            {"--replace", true, [] { return Cli::tr("let the install replace files of other content"); }});
     return options;
 }
 

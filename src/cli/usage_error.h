@@ -26,8 +26,7 @@ public:
         : Failure(kind, words)
         , m_form(form)
         , m_command(command)
-    {
-    }
+    {}
 
     Form form() const { return m_form; }
     const QString& words() const { return reason(); }

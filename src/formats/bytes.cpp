@@ -20,27 +20,22 @@ std::string FaultText(FormatFault fault, const std::vector<std::int64_t>& number
     case FormatFault::EndsEarly:
         return "the file ends after " + Count(number(0), "byte", "bytes") + ", but "
             + Count(number(1), "byte is", "bytes are") + " needed here";
-    case FormatFault::NoCarRecord:
-        return "the file holds no car record";
+    case FormatFault::NoCarRecord: return "the file holds no car record";
     case FormatFault::TooFewMenuMarkers:
         return "the file holds " + Count(number(0), "menu section marker", "menu section markers")
             + "; the manufacturer menu needs " + n(1);
-    case FormatFault::MenuSectionTooShort:
-        return "the manufacturer menu section is too short to hold its frame blocks";
+    case FormatFault::MenuSectionTooShort: return "the manufacturer menu section is too short to hold its frame blocks";
     case FormatFault::MenuBlockArea:
         return "the manufacturer menu's block area of " + Count(number(0), "byte", "bytes")
             + " is not a whole number of 36-byte blocks";
     case FormatFault::MnuBlockCount:
         return "the block count " + n(0) + " does not match a file of " + Count(number(1), "byte", "bytes")
             + " with at least one manufacturer item";
-    case FormatFault::RecordPastEnd:
-        return "the record length " + n(0) + " runs past the end of the file";
-    case FormatFault::NoTextEntry:
-        return "the entry count is " + n(0) + "; a text database needs at least one entry";
+    case FormatFault::RecordPastEnd: return "the record length " + n(0) + " runs past the end of the file";
+    case FormatFault::NoTextEntry: return "the entry count is " + n(0) + "; a text database needs at least one entry";
     case FormatFault::TextEntriesPastEnd:
         return "the entry count " + n(0) + " does not fit a file of " + Count(number(1), "byte", "bytes");
-    case FormatFault::TextsCutShort:
-        return "the file does not end with the NUL byte of its last text; it is cut short";
+    case FormatFault::TextsCutShort: return "the file does not end with the NUL byte of its last text; it is cut short";
     case FormatFault::TextOffsets:
         return "the text offsets " + n(0) + " to " + n(1) + " are out of order or beyond the end of the file";
     }
@@ -72,13 +67,13 @@ std::string WriteFaultText(WriteFault fault, const std::vector<std::int64_t>& nu
     switch (fault) {
     case WriteFault::NoSuchCar: return "there is no car number " + n(0);
     case WriteFault::CarTableTooShort: return "the car table is too short to append a record to";
-    case WriteFault::MenuWithoutRoom:
-        return "a manufacturer can be added to a menu of 1 to 31 entries, not " + n(0);
+    case WriteFault::MenuWithoutRoom: return "a manufacturer can be added to a menu of 1 to 31 entries, not " + n(0);
     case WriteFault::MenuFileFull: return "the manufacturer menu file holds " + n(0) + " items; it has room for 32";
     case WriteFault::NoSuchVehicle: return "there is no vehicle at position " + n(0);
     case WriteFault::BytesAfterVehicles:
-        return n(0) + " bytes follow the last vehicle record; a record appended after them would not be where "
-                      "the game looks for it";
+        return n(0)
+            + " bytes follow the last vehicle record; a record appended after them would not be where "
+              "the game looks for it";
     case WriteFault::VehicleTemplateTooShort:
         return "the vehicle record \"" + name + "\" is only " + n(0) + " bytes long; a template needs at least " + n(1);
     case WriteFault::TextDbTooLarge: return "the text database would grow beyond 2 GiB";
@@ -95,8 +90,7 @@ WriteRefused::WriteRefused(WriteFault fault, std::vector<std::int64_t> numbers, 
     , m_fault(fault)
     , m_numbers(std::move(numbers))
     , m_name(std::move(name))
-{
-}
+{}
 
 FormatError::FormatError(std::string table, std::int64_t record, std::size_t offset, FormatFault fault,
                          std::vector<std::int64_t> numbers)
@@ -106,10 +100,10 @@ FormatError::FormatError(std::string table, std::int64_t record, std::size_t off
     , m_offset(offset)
     , m_fault(fault)
     , m_numbers(std::move(numbers))
-{
-}
+{}
 
-void ByteReader::fail(std::int64_t record, std::size_t offset, FormatFault fault, std::vector<std::int64_t> numbers) const
+void ByteReader::fail(std::int64_t record, std::size_t offset, FormatFault fault,
+                      std::vector<std::int64_t> numbers) const
 {
     throw FormatError(m_table, record, offset, fault, std::move(numbers));
 }
@@ -141,7 +135,6 @@ std::string ByteReader::text(std::size_t offset, std::size_t length, std::int64_
 {
     return ToString(span(offset, length, record));
 }
-
 
 void StoreLe32(std::uint8_t* p, std::uint32_t value)
 {

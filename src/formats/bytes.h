@@ -21,17 +21,17 @@ using ByteSpan = std::span<const std::uint8_t>;
 // What is wrong with a table's bytes. The numbers a fault carries are listed beside it; the front
 // ends turn the fault into words in the player's language, what() holds it in English.
 enum class FormatFault {
-    EndsEarly,             // the file's size, the bytes needed at the offset
-    NoCarRecord,           // -
-    TooFewMenuMarkers,     // the section markers found, the markers needed
-    MenuSectionTooShort,   // -
-    MenuBlockArea,         // the size of the block area
-    MnuBlockCount,         // the block count, the file's size
-    RecordPastEnd,         // the record's length
-    NoTextEntry,           // the entry count
-    TextEntriesPastEnd,    // the entry count, the file's size
-    TextsCutShort,         // -
-    TextOffsets,           // the first and the last offset of the text
+    EndsEarly,           // the file's size, the bytes needed at the offset
+    NoCarRecord,         // -
+    TooFewMenuMarkers,   // the section markers found, the markers needed
+    MenuSectionTooShort, // -
+    MenuBlockArea,       // the size of the block area
+    MnuBlockCount,       // the block count, the file's size
+    RecordPastEnd,       // the record's length
+    NoTextEntry,         // the entry count
+    TextEntriesPastEnd,  // the entry count, the file's size
+    TextsCutShort,       // -
+    TextOffsets,         // the first and the last offset of the text
 };
 
 // Raised when a table's bytes do not have the shape its format requires. Carries the
@@ -64,16 +64,16 @@ std::string EnglishFaultText(const FormatError& error);
 // to (a hostile or damaged file that still loads), or the request names what is not there. The
 // numbers each carries are listed beside it; what() holds the refusal in English.
 enum class WriteFault {
-    NoSuchCar,              // the car number
-    CarTableTooShort,       // -
-    MenuWithoutRoom,        // the menu's entries (a manufacturer is added to a menu of 1 to 31)
-    MenuFileFull,           // the items of selectcarmanufacturer.mnu
-    NoSuchVehicle,          // the position (1-based)
-    BytesAfterVehicles,     // the bytes after the last vehicle record
+    NoSuchCar,               // the car number
+    CarTableTooShort,        // -
+    MenuWithoutRoom,         // the menu's entries (a manufacturer is added to a menu of 1 to 31)
+    MenuFileFull,            // the items of selectcarmanufacturer.mnu
+    NoSuchVehicle,           // the position (1-based)
+    BytesAfterVehicles,      // the bytes after the last vehicle record
     VehicleTemplateTooShort, // the record's size, the size a template needs; name(): the vehicle
-    TextDbTooLarge,         // -
-    NoTextToNumberFrom,     // -
-    TextIdOverflow,         // the last text id
+    TextDbTooLarge,          // -
+    NoTextToNumberFrom,      // -
+    TextIdOverflow,          // the last text id
 };
 
 class WriteRefused : public std::invalid_argument {
@@ -95,7 +95,10 @@ private:
 // FormatError naming the table, the record being read and the offset.
 class ByteReader {
 public:
-    ByteReader(ByteSpan data, std::string table) : m_data(data), m_table(std::move(table)) {}
+    ByteReader(ByteSpan data, std::string table)
+        : m_data(data)
+        , m_table(std::move(table))
+    {}
 
     std::size_t size() const { return m_data.size(); }
     ByteSpan data() const { return m_data; }
@@ -128,8 +131,8 @@ private:
 
 inline std::int32_t LoadLe32(const std::uint8_t* p)
 {
-    const std::uint32_t value = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16)
-        | (std::uint32_t{p[3]} << 24);
+    const std::uint32_t value =
+        std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
     return static_cast<std::int32_t>(value);
 }
 void StoreLe32(std::uint8_t* p, std::uint32_t value);

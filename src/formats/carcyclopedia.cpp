@@ -2,7 +2,6 @@
 
 #include "records.h"
 
-
 namespace velmaro::formats {
 
 using namespace carcyclopedia;

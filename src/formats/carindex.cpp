@@ -11,13 +11,13 @@ using namespace carindex;
 
 std::int64_t CarRecordCount(std::size_t fileSize, std::size_t recordSize)
 {
-    const double records = (static_cast<double>(fileSize) - 2.0 * static_cast<double>(recordSize))
-        / static_cast<double>(recordSize);
+    const double records =
+        (static_cast<double>(fileSize) - 2.0 * static_cast<double>(recordSize)) / static_cast<double>(recordSize);
     return RoundHalfToEven(records);
 }
 
-CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t probeOffset,
-                      std::size_t longRecordSize, std::size_t shortRecordSize)
+CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t probeOffset, std::size_t longRecordSize,
+                      std::size_t shortRecordSize)
 {
     const ByteReader reader(data, fileName);
     CarTable table;

@@ -42,8 +42,8 @@ std::int64_t CarRecordCount(std::size_t fileSize, std::size_t recordSize);
 // record size (0: the long records), then every listed car's display name. Throws FormatError when
 // the file is too short to tell its record size, holds no car record, or ends inside a listed
 // record.
-CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t probeOffset,
-                      std::size_t longRecordSize, std::size_t shortRecordSize);
+CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t probeOffset, std::size_t longRecordSize,
+                      std::size_t shortRecordSize);
 
 // Reads the car index. Throws FormatError when the file is too short to tell its record size,
 // holds no car record, or ends inside a listed record.

@@ -30,7 +30,8 @@ ManufacturerSection FindManufacturerSection(ByteSpan menuDef, const std::string&
     section.m30 = markers[kManufacturerSectionMarker - 1];
     section.m31 = markers[kManufacturerSectionMarker];
     section.blockStart = section.m30 + kBlockAreaOffset;
-    const std::size_t minimumLength = kBlockAreaOffset + (kLeadBlocks + kTrailingBlocks) * kMenuBlockSize + kSectionTailSize;
+    const std::size_t minimumLength =
+        kBlockAreaOffset + (kLeadBlocks + kTrailingBlocks) * kMenuBlockSize + kSectionTailSize;
     if (section.m31 - section.m30 < minimumLength)
         reader.fail(-1, section.m30, FormatFault::MenuSectionTooShort);
     section.blockEnd = section.m31 - kSectionTailSize;
@@ -134,8 +135,8 @@ Bytes InsertMenuDefEntry(ByteSpan menuDef, std::int32_t textId)
     // around instead of overflowing.
     const std::uint32_t itemNumber = ReadRecord<MenuBlock>(menuDef.subspan(lastEntry, kMenuBlockSize)).itemNumber + 1U;
     // After the insertion the trailing blocks start at e and e + 36.
-    PlaceNewItem(result, kMenuBlockSize, {s, s + kMenuBlockSize}, newEntry, {e - kMenuBlockSize, e}, slot,
-                 itemNumber, textId);
+    PlaceNewItem(result, kMenuBlockSize, {s, s + kMenuBlockSize}, newEntry, {e - kMenuBlockSize, e}, slot, itemNumber,
+                 textId);
     return result;
 }
 

@@ -35,7 +35,9 @@ struct NameField {
 // Reads fields from a record. Every field must lie inside the record (std::out_of_range).
 class FieldReader {
 public:
-    explicit FieldReader(ByteSpan record) : m_record(record) {}
+    explicit FieldReader(ByteSpan record)
+        : m_record(record)
+    {}
 
     void name(std::size_t offset, NameField& field) const;
     void u8(std::size_t offset, std::uint8_t& value) const;
@@ -53,7 +55,9 @@ private:
 // Writes fields into a record of the right size, leaving every other byte alone.
 class FieldWriter {
 public:
-    explicit FieldWriter(std::span<std::uint8_t> record) : m_record(record) {}
+    explicit FieldWriter(std::span<std::uint8_t> record)
+        : m_record(record)
+    {}
 
     void name(std::size_t offset, const NameField& field);
     void u8(std::size_t offset, std::uint8_t value);
@@ -70,7 +74,7 @@ private:
 // ---- Car index record (and the first part of a car encyclopedia record) -----------------------
 
 struct CarRecord {
-    NameField modelName;          // base name of the car's model files and of its vehicle record
+    NameField modelName; // base name of the car's model files and of its vehicle record
     NameField explosionModelName;
     NameField shadowModelName;
     NameField displayName;
@@ -93,8 +97,8 @@ struct CarRecord {
 // ---- Car encyclopedia record: a car index record of Ri bytes, then these fields ---------------
 
 struct CyclopediaFields {
-    std::uint8_t colourCount = 1;                        // 1 to 5
-    std::array<std::uint32_t, 5> colourNameTextIds{};    // colours 1..5, 0 for a colour the car lacks
+    std::uint8_t colourCount = 1;                     // 1 to 5
+    std::array<std::uint32_t, 5> colourNameTextIds{}; // colours 1..5, 0 for a colour the car lacks
     std::uint32_t carDataTextId = 0;
     // Ri + 1 to Ri + 11 and the bytes after Ri + 36: never interpreted.
 
@@ -114,11 +118,11 @@ struct CyclopediaFields {
 // ---- Vehicle record: a 4-byte body length, then the body ---------------------------------------
 
 struct VehicleFields {
-    NameField name;                          // the ModelName of the car that uses it
-    std::array<std::uint8_t, 2> drive{};     // each of these pairs is stored twice
+    NameField name;                      // the ModelName of the car that uses it
+    std::array<std::uint8_t, 2> drive{}; // each of these pairs is stored twice
     std::array<std::uint8_t, 2> steering{};
     std::array<std::uint8_t, 2> handbrake{};
-    std::uint8_t convertible = 1;            // 0: convertible
+    std::uint8_t convertible = 1; // 0: convertible
     std::uint8_t exhaust = 0;
 
     bool operator==(const VehicleFields&) const = default;

@@ -44,7 +44,8 @@ TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
         }
         if (start < 0 || start > end || end > static_cast<std::int64_t>(data.size()))
             reader.fail(record, kIndexEntrySize * k + 4, FormatFault::TextOffsets, {start, end + 1});
-        const ByteSpan text = reader.span(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), record);
+        const ByteSpan text =
+            reader.span(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), record);
         table.entries.emplace_back(id, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
                                    allocator);
         start = end + 1;

@@ -30,8 +30,7 @@ struct TextEntry {
     TextEntry(std::int32_t entryId, std::string_view entryText, std::pmr::polymorphic_allocator<char> allocator = {})
         : id(entryId)
         , text(entryText, allocator)
-    {
-    }
+    {}
 
     std::int32_t id = 0;
     // 8-bit, without the terminating NUL. The texts of a table read from a file share one block

@@ -89,9 +89,10 @@ Bytes AppendVehicleRecord(ByteSpan data, std::size_t templateIndex, const std::s
         throw WriteRefused(WriteFault::BytesAfterVehicles, {static_cast<std::int64_t>(data.size() - table.recordsEnd)});
     const VehicleRecordInfo& source = table.records[templateIndex];
     if (source.size < kMinimumTemplateRecordSize)
-        throw WriteRefused(WriteFault::VehicleTemplateTooShort,
-                           {static_cast<std::int64_t>(source.size), static_cast<std::int64_t>(kMinimumTemplateRecordSize)},
-                           source.name);
+        throw WriteRefused(
+            WriteFault::VehicleTemplateTooShort,
+            {static_cast<std::int64_t>(source.size), static_cast<std::int64_t>(kMinimumTemplateRecordSize)},
+            source.name);
 
     Bytes result(data.begin(), data.end());
     const std::size_t base = result.size();

@@ -42,9 +42,9 @@ struct VehicleProperties {
 };
 
 struct VehicleRecordInfo {
-    std::string name;        // up to the first NUL of the name field
-    std::size_t offset = 0;  // of the length field
-    std::size_t size = 0;    // length field plus body
+    std::string name;       // up to the first NUL of the name field
+    std::size_t offset = 0; // of the length field
+    std::size_t size = 0;   // length field plus body
 };
 
 struct VehicleTable {

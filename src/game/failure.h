@@ -23,8 +23,7 @@ public:
         : std::runtime_error(reason.toStdString())
         , m_kind(kind)
         , m_reason(reason)
-    {
-    }
+    {}
 
     Kind kind() const { return m_kind; }
     const QString& reason() const { return m_reason; }
@@ -37,7 +36,9 @@ private:
 // The members of the family that the layers throw and catch by name.
 class TableFileError : public Failure {
 public:
-    explicit TableFileError(const QString& reason) : Failure(Kind::Table, reason) {}
+    explicit TableFileError(const QString& reason)
+        : Failure(Kind::Table, reason)
+    {}
 };
 
 } // namespace velmaro::game

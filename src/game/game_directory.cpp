@@ -125,8 +125,7 @@ QString ResolvePathIgnoringCase(const QString& base, const QStringList& relative
         }
         const QStringList entries =
             QDir(path.isEmpty() ? QStringLiteral(".") : path)
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                           QDir::Unsorted);
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
         std::optional<QString> match;
         for (const QString& entry : entries) {
             if (entry.compare(part, Qt::CaseInsensitive) == 0 && (!match || entry < *match))
@@ -152,8 +151,7 @@ std::array<QString, kTableCount> GameDirectory::RelativeTablePaths(std::string_v
 {
     std::array<QString, kTableCount> paths;
     const auto parts = TableParts(TextDbFileNameUnchecked(languageCode));
-    std::transform(parts.begin(), parts.end(), paths.begin(),
-                   [](const QStringList& p) { return p.join(u'/'); });
+    std::transform(parts.begin(), parts.end(), paths.begin(), [](const QStringList& p) { return p.join(u'/'); });
     return paths;
 }
 
@@ -180,8 +178,7 @@ QString GameDirectory::check(const QString& fieldText)
     const QString dir = WithSeparator(fieldText);
     m_gameDir = dir;
 
-    const QString versionPath =
-        ResolvePathIgnoringCase(dir, {kTablesFolder, QStringLiteral("version.txt")});
+    const QString versionPath = ResolvePathIgnoringCase(dir, {kTablesFolder, QStringLiteral("version.txt")});
     auto languageCode = ReadFirstLine(versionPath);
     if (!languageCode) {
         m_loadEnabled = false;

@@ -70,8 +70,7 @@ QString WriteBlockedHint(const QString& path)
         return Reasons::tr("The file is read-only: clear its read-only attribute (in its properties) and try again");
     case platform::WriteBlock::AccessDenied:
         return Reasons::tr("Velmaro may not change files in this folder. %1").arg(ProtectedFolderAdvice());
-    case platform::WriteBlock::None:
-        break;
+    case platform::WriteBlock::None: break;
     }
     return {};
 }
@@ -154,72 +153,76 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
     std::map<QString, QByteArray>& files = tables.loaded.m_files;
     const auto step = [&](Table table, auto&& body) { return RunStep(table, languageCode, result, body); };
 
-    const bool loaded =
-        step(Table::CarCyclopedia, [&] {
-            const QByteArray data = ReadTableFile(paths.carCyclopedia);
-            tables.carCyclopediaSize = static_cast<std::size_t>(data.size());
-            files[paths.carCyclopedia] = data;
-            const CarTable cyclopedia = ReadCarCyclopedia(SpanOf(data));
-            RequireWholeRecords(tables.carCyclopediaSize, cyclopedia.recordSize);
-            tables.carCyclopediaRecordSize = cyclopedia.recordSize;
-            cyclopediaCars = cyclopedia.displayNames.size();
-        })
-        && step(Table::CarIndex, [&] {
-               const QByteArray& data = files[paths.carIndex] = ReadTableFile(paths.carIndex);
-               tables.carIndexSize = static_cast<std::size_t>(data.size());
-               CarTable index = ReadCarIndex(SpanOf(data));
-               RequireWholeRecords(tables.carIndexSize, index.recordSize);
-               // Record k of both tables is car k, and a new car's colour fields follow its car
-               // index part inside the encyclopedia record.
-               if (index.displayNames.size() != cyclopediaCars)
-                   throw TableFileError(Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
-                                            .arg(index.displayNames.size())
-                                            .arg(cyclopediaCars));
-               if (index.recordSize + carcyclopedia::kExtensionSize > tables.carCyclopediaRecordSize)
-                   throw TableFileError(Reasons::tr("its %1-byte records do not fit the %2-byte records of "
-                                                    "carcyclopedia.def")
-                                            .arg(index.recordSize)
-                                            .arg(tables.carCyclopediaRecordSize));
-               tables.carIndexRecordSize = index.recordSize;
-               tables.cars = std::move(index.displayNames);
-               tables.carModels = std::move(index.modelNames);
-           })
-        && step(Table::TextDb, [&] {
-               const QByteArray data = ReadTableFile(paths.textDb);
-               tables.textDbSize = static_cast<std::size_t>(data.size());
-               files[paths.textDb] = data;
-               tables.texts = ReadTextDb(SpanOf(data), TableFileName(Table::TextDb, languageCode));
-           })
-        && step(Table::Vehicles, [&] {
-               const QByteArray data = ReadTableFile(paths.vehicles);
-               tables.vehiclesSize = static_cast<std::size_t>(data.size());
-               files[paths.vehicles] = data;
-               // The list row count includes its header row, so the lookup also sees the
-               // closing record of the car index.
-               const std::size_t rowCount = tables.cars.size() + 1;
-               std::vector<std::string> names;
-               for (VehicleRecordInfo& record : ReadVehicleNames(SpanOf(data)).records)
-                   names.push_back(std::move(record.name));
-               std::vector<std::string> displayNames =
-                   VehicleDisplayNames(SpanOf(files[paths.carIndex]), tables.carIndexRecordSize, rowCount, names);
-               for (std::size_t i = 0; i < names.size(); ++i)
-                   tables.vehicles.push_back({std::move(names[i]), std::move(displayNames[i])});
-           })
-        && step(Table::MenuDef, [&] {
-               const QByteArray& data = files[paths.menuDef] = ReadTableFile(paths.menuDef);
-               tables.menuDefSize = static_cast<std::size_t>(data.size());
-               ManufacturerMenu menu = ReadManufacturerMenu(SpanOf(data), tables.texts);
-               tables.manufacturerItems = std::move(menu.items);
-               tables.manufacturerList = std::move(menu.list);
-           })
+    const bool loaded = step(Table::CarCyclopedia,
+                             [&] {
+                                 const QByteArray data = ReadTableFile(paths.carCyclopedia);
+                                 tables.carCyclopediaSize = static_cast<std::size_t>(data.size());
+                                 files[paths.carCyclopedia] = data;
+                                 const CarTable cyclopedia = ReadCarCyclopedia(SpanOf(data));
+                                 RequireWholeRecords(tables.carCyclopediaSize, cyclopedia.recordSize);
+                                 tables.carCyclopediaRecordSize = cyclopedia.recordSize;
+                                 cyclopediaCars = cyclopedia.displayNames.size();
+                             })
+        && step(Table::CarIndex,
+                [&] {
+                    const QByteArray& data = files[paths.carIndex] = ReadTableFile(paths.carIndex);
+                    tables.carIndexSize = static_cast<std::size_t>(data.size());
+                    CarTable index = ReadCarIndex(SpanOf(data));
+                    RequireWholeRecords(tables.carIndexSize, index.recordSize);
+                    // Record k of both tables is car k, and a new car's colour fields follow its car
+                    // index part inside the encyclopedia record.
+                    if (index.displayNames.size() != cyclopediaCars)
+                        throw TableFileError(Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
+                                                 .arg(index.displayNames.size())
+                                                 .arg(cyclopediaCars));
+                    if (index.recordSize + carcyclopedia::kExtensionSize > tables.carCyclopediaRecordSize)
+                        throw TableFileError(Reasons::tr("its %1-byte records do not fit the %2-byte records of "
+                                                         "carcyclopedia.def")
+                                                 .arg(index.recordSize)
+                                                 .arg(tables.carCyclopediaRecordSize));
+                    tables.carIndexRecordSize = index.recordSize;
+                    tables.cars = std::move(index.displayNames);
+                    tables.carModels = std::move(index.modelNames);
+                })
+        && step(Table::TextDb,
+                [&] {
+                    const QByteArray data = ReadTableFile(paths.textDb);
+                    tables.textDbSize = static_cast<std::size_t>(data.size());
+                    files[paths.textDb] = data;
+                    tables.texts = ReadTextDb(SpanOf(data), TableFileName(Table::TextDb, languageCode));
+                })
+        && step(Table::Vehicles,
+                [&] {
+                    const QByteArray data = ReadTableFile(paths.vehicles);
+                    tables.vehiclesSize = static_cast<std::size_t>(data.size());
+                    files[paths.vehicles] = data;
+                    // The list row count includes its header row, so the lookup also sees the
+                    // closing record of the car index.
+                    const std::size_t rowCount = tables.cars.size() + 1;
+                    std::vector<std::string> names;
+                    for (VehicleRecordInfo& record : ReadVehicleNames(SpanOf(data)).records)
+                        names.push_back(std::move(record.name));
+                    std::vector<std::string> displayNames =
+                        VehicleDisplayNames(SpanOf(files[paths.carIndex]), tables.carIndexRecordSize, rowCount, names);
+                    for (std::size_t i = 0; i < names.size(); ++i)
+                        tables.vehicles.push_back({std::move(names[i]), std::move(displayNames[i])});
+                })
+        && step(Table::MenuDef,
+                [&] {
+                    const QByteArray& data = files[paths.menuDef] = ReadTableFile(paths.menuDef);
+                    tables.menuDefSize = static_cast<std::size_t>(data.size());
+                    ManufacturerMenu menu = ReadManufacturerMenu(SpanOf(data), tables.texts);
+                    tables.manufacturerItems = std::move(menu.items);
+                    tables.manufacturerList = std::move(menu.list);
+                })
         && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, [&] {
-               const QByteArray data = ReadTableFile(paths.manufacturerMenu);
-               tables.manufacturerMenuSize = static_cast<std::size_t>(data.size());
-               files[paths.manufacturerMenu] = data;
-               // Adding a manufacturer rewrites this file by its block count, so a file whose size
-               // does not match that count is damaged; it fails here rather than in the edit.
-               (void)MnuItemCount(SpanOf(data));
-           }));
+                            const QByteArray data = ReadTableFile(paths.manufacturerMenu);
+                            tables.manufacturerMenuSize = static_cast<std::size_t>(data.size());
+                            files[paths.manufacturerMenu] = data;
+                            // Adding a manufacturer rewrites this file by its block count, so a file whose size
+                            // does not match that count is damaged; it fails here rather than in the edit.
+                            (void)MnuItemCount(SpanOf(data));
+                        }));
 
     if (loaded)
         result.tables = std::move(tables);

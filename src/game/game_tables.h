@@ -52,8 +52,8 @@ struct GameTables {
     std::string languageCode;
     bool manufacturerMenuPresent = false;
 
-    std::vector<std::string> cars;       // display names; car number k is cars[k - 1]
-    std::vector<std::string> carModels;  // the model file name of car number k is carModels[k - 1]
+    std::vector<std::string> cars;      // display names; car number k is cars[k - 1]
+    std::vector<std::string> carModels; // the model file name of car number k is carModels[k - 1]
     formats::TextTable texts;
     std::vector<VehicleEntry> vehicles;
     std::vector<std::string> manufacturerItems; // the manufacturer choice
@@ -112,6 +112,5 @@ QString WithWriteBlockedHint(const QString& reason, const QString& path);
 
 // What a player whose game lies in a folder they may not write to can do.
 QString ProtectedFolderAdvice();
-
 
 } // namespace velmaro::game

@@ -16,8 +16,7 @@ QString FaultWords(const formats::FormatError& error)
     switch (error.fault()) {
     case FormatFault::EndsEarly:
         return Reasons::tr("the file ends after %n bytes, before the end of the value read here", nullptr, count(0));
-    case FormatFault::NoCarRecord:
-        return Reasons::tr("the file holds no car record");
+    case FormatFault::NoCarRecord: return Reasons::tr("the file holds no car record");
     case FormatFault::TooFewMenuMarkers:
         return Reasons::tr("the file holds %n menu section markers; the manufacturer menu needs %1", nullptr, count(0))
             .arg(number(1));
@@ -79,8 +78,7 @@ QString Words(const formats::WriteRefused& refusal)
     case WriteFault::TextDbTooLarge: return Reasons::tr("the text database would grow beyond 2 GiB");
     case WriteFault::NoTextToNumberFrom:
         return Reasons::tr("the text database holds no entry to number a new text from");
-    case WriteFault::TextIdOverflow:
-        return Reasons::tr("the text id after %1 does not fit 32 bits").arg(number(0));
+    case WriteFault::TextIdOverflow: return Reasons::tr("the text id after %1 does not fit 32 bits").arg(number(0));
     }
     return QString::fromLocal8Bit(refusal.what());
 }

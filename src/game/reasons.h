@@ -9,7 +9,7 @@
 namespace velmaro::formats {
 class FormatError;
 class WriteRefused;
-}
+} // namespace velmaro::formats
 namespace velmaro::platform {
 struct FileFailure;
 }

@@ -36,8 +36,7 @@ void UseQtTexts(operations::Language language)
     // The Windows build compiles them in; a deployed program may carry them beside itself; a Linux
     // build finds Qt's own.
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
-    if (!translator->load(name, QStringLiteral(":/qt-translations"))
-        && !translator->load(name, besideProgram)
+    if (!translator->load(name, QStringLiteral(":/qt-translations")) && !translator->load(name, besideProgram)
         && !translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return;
     QCoreApplication::installTranslator(translator.get());

@@ -22,15 +22,15 @@
 namespace velmaro::operations {
 
 using namespace velmaro::formats;
+using detail::CarTables;
+using detail::EditPlan;
 using detail::FromCp1252;
 using detail::GameFolder;
 using detail::Join;
 using detail::ReadLoadedTable;
 using detail::Refusal;
-using game::Reasons;
-using detail::CarTables;
-using detail::EditPlan;
 using detail::RunEdit;
+using game::Reasons;
 
 namespace {
 
@@ -187,8 +187,9 @@ std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCar
     for (std::size_t k = request.colours.size(); k >= 1; --k) {
         const Colour& colour = request.colours[k - 1];
         for (const char* set : {"0", "1"})
-            copies.push_back({colour.modelFile,
-                              models.path(model + QLatin1String(set) + QString::number(k - 1) + QStringLiteral(".4ds"))});
+            copies.push_back(
+                {colour.modelFile,
+                 models.path(model + QLatin1String(set) + QString::number(k - 1) + QStringLiteral(".4ds"))});
         for (const QString& texture : colour.textureFiles)
             copies.push_back({texture, maps.path(QFileInfo(texture).fileName())});
     }
@@ -197,10 +198,10 @@ std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCar
 
     std::vector<FileCopy> lastCopies;
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        const bool replacedLater = std::any_of(copies.begin() + static_cast<std::ptrdiff_t>(i) + 1, copies.end(),
-                                               [&](const FileCopy& later) {
-                                                   return later.target.compare(copies[i].target, Qt::CaseInsensitive) == 0;
-                                               });
+        const bool replacedLater =
+            std::any_of(copies.begin() + static_cast<std::ptrdiff_t>(i) + 1, copies.end(), [&](const FileCopy& later) {
+                return later.target.compare(copies[i].target, Qt::CaseInsensitive) == 0;
+            });
         if (!replacedLater)
             lastCopies.push_back(copies[i]);
     }
@@ -327,9 +328,10 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
                 planned.unapprovedReplacements.append(file);
         }
         if (!planned.unapprovedReplacements.isEmpty())
-            throw Refusal(Reasons::tr("these files exist already with other content, and the new car would "
-                                      "replace them: %1; nothing was changed")
-                              .arg(QDir::toNativeSeparators(planned.unapprovedReplacements.join(QStringLiteral(", ")))));
+            throw Refusal(
+                Reasons::tr("these files exist already with other content, and the new car would "
+                            "replace them: %1; nothing was changed")
+                    .arg(QDir::toNativeSeparators(planned.unapprovedReplacements.join(QStringLiteral(", ")))));
         for (const FileCopy& copy : files.copies)
             edit.carFiles.written.append(copy.target);
         edit.carFiles.replaced = files.replaced;
@@ -354,8 +356,8 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
         const Bytes record = NewCyclopediaRecord(tables, request, cyclopedia, colourIds, carDataId);
         edit.writes = {
             {tables.paths.textDb, WriteTextDb(texts)},
-            {tables.paths.vehicles, AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName,
-                                                        request.properties)},
+            {tables.paths.vehicles,
+             AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName, request.properties)},
             {tables.paths.carCyclopedia, AppendCarRecord(cyclopedia, record)},
             {tables.paths.carIndex, AppendCarRecord(index, ByteSpan(record).first(tables.carIndexRecordSize))},
         };

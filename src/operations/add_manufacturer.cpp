@@ -12,14 +12,14 @@
 namespace velmaro::operations {
 
 using namespace velmaro::formats;
+using detail::EditPlan;
 using detail::FromCp1252;
 using detail::GameFolder;
 using detail::Join;
 using detail::ReadLoadedTable;
 using detail::Refusal;
-using game::Reasons;
-using detail::EditPlan;
 using detail::RunEdit;
+using game::Reasons;
 
 bool CanAddManufacturer(const game::GameTables& tables)
 {
@@ -35,8 +35,8 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
         return result;
     }
     if (!CanAddManufacturer(tables)) {
-        result.reason = Reasons::tr("the manufacturer menu is full: it holds %1 manufacturers")
-                            .arg(tables.manufacturerList.size());
+        result.reason =
+            Reasons::tr("the manufacturer menu is full: it holds %1 manufacturers").arg(tables.manufacturerList.size());
         return result;
     }
 

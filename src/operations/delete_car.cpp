@@ -17,15 +17,15 @@
 namespace velmaro::operations {
 
 using namespace velmaro::formats;
+using detail::CarTables;
+using detail::EditPlan;
 using detail::FromCp1252;
 using detail::GameFolder;
 using detail::Join;
 using detail::ReadLoadedTable;
 using detail::Refusal;
-using game::Reasons;
-using detail::CarTables;
-using detail::EditPlan;
 using detail::RunEdit;
+using game::Reasons;
 
 namespace {
 
@@ -57,7 +57,9 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
 {
     const std::size_t r = tables.carIndexRecordSize;
     const std::size_t cars = tables.cars.size();
-    const auto carAt = [r](ByteSpan table, std::size_t number) { return ReadRecord<CarRecord>(table.subspan(number * r, r)); };
+    const auto carAt = [r](ByteSpan table, std::size_t number) {
+        return ReadRecord<CarRecord>(table.subspan(number * r, r));
+    };
     const CarRecord gone = carAt(index, deleted);
     const std::string explosionField = AsciiLower(gone.explosionModelName.raw());
     const std::string base = gone.modelName.text();
@@ -103,7 +105,7 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
 struct PictureChanges {
     QStringList removed;
     std::vector<std::pair<QString, QString>> renames; // in the order they must be done
-    bool listed = true; // false: the maps folder could not be read
+    bool listed = true;                               // false: the maps folder could not be read
 };
 
 PictureChanges PlanPictureChanges(const game::GameTables& tables, FileStore& store, std::size_t deleted)
@@ -175,9 +177,9 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
         read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
         const Bytes& vehicles = read[tables.paths.vehicles] =
             ReadLoadedTable(store, tables, tables.paths.vehicles, tables.vehiclesSize);
-        const std::string model =
-            ReadRecord<CarRecord>(ByteSpan(index).subspan(number * tables.carIndexRecordSize, tables.carIndexRecordSize))
-                .modelName.text();
+        const std::string model = ReadRecord<CarRecord>(ByteSpan(index).subspan(number * tables.carIndexRecordSize,
+                                                                                tables.carIndexRecordSize))
+                                      .modelName.text();
         Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
         edit.writes = {
             {tables.paths.carCyclopedia, RemoveCarRecord(cyclopedia, tables.carCyclopediaRecordSize, number)},

@@ -31,13 +31,15 @@ QString PhaseName(EditJournal::Phase phase)
 
 QString Temporary(const QString& path)
 {
-    return path + QLatin1String(platform::kTemporarySuffix.data(), static_cast<qsizetype>(platform::kTemporarySuffix.size()));
+    return path
+        + QLatin1String(platform::kTemporarySuffix.data(), static_cast<qsizetype>(platform::kTemporarySuffix.size()));
 }
 
 // Journal paths are relative to the game directory and must stay inside it.
 std::optional<QString> Resolve(const QString& gameDir, const QString& relative)
 {
-    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative)
+        || relative.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         return std::nullopt;
     return QDir(gameDir).filePath(relative);
 }
@@ -65,8 +67,8 @@ formats::Bytes EditJournal::serialize() const
 
 std::optional<EditJournal> EditJournal::parse(const formats::Bytes& data)
 {
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
         return std::nullopt;
@@ -134,7 +136,8 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
             if (const auto path = Resolve(gameDir, relative))
                 paths.append(*path);
             else
-                report.problems.append(Reasons::tr("the journal names a path outside the game folder: %1").arg(relative));
+                report.problems.append(
+                    Reasons::tr("the journal names a path outside the game folder: %1").arg(relative));
         }
         return paths;
     };

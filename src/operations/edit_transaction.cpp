@@ -37,8 +37,7 @@ EditTransaction::EditTransaction(FileStore& store, QString gameDir, QStringList 
     : m_store(store)
     , m_gameDir(std::move(gameDir))
     , m_tables(std::move(tables))
-{
-}
+{}
 
 EditTransaction::~EditTransaction()
 {
@@ -68,10 +67,10 @@ void EditTransaction::lock()
     EditLock lock = TakeEditLock(m_gameDir);
     if (!lock.lock) {
         if (!lock.folderWritable)
-            throw FileStoreError(Reasons::tr("the tables folder %1 cannot be written to (Velmaro could not create "
-                                             "its lock file there); nothing was changed. %2")
-                                     .arg(QDir::toNativeSeparators(TablesFolder(m_gameDir)),
-                                          game::ProtectedFolderAdvice()));
+            throw FileStoreError(
+                Reasons::tr("the tables folder %1 cannot be written to (Velmaro could not create "
+                            "its lock file there); nothing was changed. %2")
+                    .arg(QDir::toNativeSeparators(TablesFolder(m_gameDir)), game::ProtectedFolderAdvice()));
         throw FileStoreError(Reasons::tr("another Velmaro (process %1) is editing the tables of this game folder; "
                                          "nothing was changed. Try again when it has finished.")
                                  .arg(lock.holder));
@@ -132,21 +131,20 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
                 m_store.copyFile(table, target);
         };
         for (const QString& file : m_tables + m_carFiles.replaced) {
-            const QString safetyCopy =
-                m_tables.contains(file) ? SafetyCopyPath(file) : CarFileSafetyCopyPath(file);
+            const QString safetyCopy = m_tables.contains(file) ? SafetyCopyPath(file) : CarFileSafetyCopyPath(file);
             try {
                 copy(file, safetyCopy);
             } catch (const FileStoreError& error) {
-                throw FileStoreError(Reasons::tr("the safety copy could not be made, so nothing was changed: %1")
-                                         .arg(error.reason()));
+                throw FileStoreError(
+                    Reasons::tr("the safety copy could not be made, so nothing was changed: %1").arg(error.reason()));
             }
         }
         for (const QString& table : backups ? m_tables : QStringList()) {
             try {
                 copy(table, BackupPath(table));
             } catch (const FileStoreError& error) {
-                throw FileStoreError(Reasons::tr("the backup could not be made, so nothing was changed: %1")
-                                         .arg(error.reason()));
+                throw FileStoreError(
+                    Reasons::tr("the backup could not be made, so nothing was changed: %1").arg(error.reason()));
             }
         }
         writeJournal(EditJournal::Phase::Writing);

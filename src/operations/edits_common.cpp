@@ -18,11 +18,12 @@ formats::Bytes ReadLoadedTable(FileStore& store, const game::GameTables& tables,
 {
     formats::Bytes data = store.readTable(path);
     if (data.size() != loadedSize)
-        throw FileStoreError(Reasons::tr("%1 has changed since the tables were loaded (its size was %2 bytes and is %3 now); "
-                                         "load the tables again")
-                                 .arg(QFileInfo(path).fileName())
-                                 .arg(loadedSize)
-                                 .arg(data.size()));
+        throw FileStoreError(
+            Reasons::tr("%1 has changed since the tables were loaded (its size was %2 bytes and is %3 now); "
+                        "load the tables again")
+                .arg(QFileInfo(path).fileName())
+                .arg(loadedSize)
+                .arg(data.size()));
     const std::optional<formats::ByteSpan> loaded = tables.loadedContent(path);
     if (loaded && !std::equal(loaded->begin(), loaded->end(), data.begin(), data.end()))
         throw FileStoreError(Reasons::tr("%1 has changed since the tables were loaded (another program or another "

@@ -14,7 +14,9 @@ namespace velmaro::operations::detail {
 // A request the edit refuses before anything changes.
 class Refusal : public game::Failure {
 public:
-    explicit Refusal(const QString& reason) : Failure(Kind::Refused, reason) {}
+    explicit Refusal(const QString& reason)
+        : Failure(Kind::Refused, reason)
+    {}
 };
 
 // Reads a table for an edit and makes sure it still holds what the last load read.

@@ -64,7 +64,8 @@ bool RetriedWithAttributesCleared(const QString& path, Step&& step)
 void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
 {
     platform::FileFailure failure;
-    if (!RetriedWithAttributesCleared(path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, failure); }))
+    if (!RetriedWithAttributesCleared(
+            path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, failure); }))
         Fail(path, Reasons::tr("cannot write %1: %2").arg(path, game::Words(failure)));
 }
 
@@ -92,7 +93,8 @@ void DiskFileStore::renameFile(const QString& from, const QString& to)
 void DiskFileStore::replaceFile(const QString& from, const QString& to)
 {
     platform::FileFailure failure;
-    if (!RetriedWithAttributesCleared(to, [&] { return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), failure); }))
+    if (!RetriedWithAttributesCleared(
+            to, [&] { return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), failure); }))
         Fail(to, Reasons::tr("cannot put %1 in place of %2: %3").arg(from, to, game::Words(failure)));
 }
 

@@ -16,7 +16,9 @@ namespace velmaro::operations {
 // A file step of an edit failed, or the tables changed or are locked.
 class FileStoreError : public game::Failure {
 public:
-    explicit FileStoreError(const QString& reason) : Failure(Kind::File, reason) {}
+    explicit FileStoreError(const QString& reason)
+        : Failure(Kind::File, reason)
+    {}
 };
 
 using game::FileSystemPath;

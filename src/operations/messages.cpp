@@ -25,8 +25,8 @@ bool UseLanguage(Language language)
     }
     auto translator = std::make_unique<QTranslator>();
     const QString name = language == Language::German ? QStringLiteral("velmaro_de")
-        : language == Language::French                 ? QStringLiteral("velmaro_fr")
-                                                       : QStringLiteral("velmaro_en");
+        : language == Language::French                ? QStringLiteral("velmaro_fr")
+                                                      : QStringLiteral("velmaro_en");
     if (!translator->load(name, QStringLiteral(":/i18n")))
         return language == Language::English; // English reads its texts from the sources too
     QCoreApplication::installTranslator(translator.get());
@@ -41,8 +41,9 @@ Message LoadErrorMessage(const QString& fileName)
 
 Message CarAddedMessage(const QString& carName, const QString& manufacturer)
 {
-    return {Messages::tr("Car added successfully"),
-            Messages::tr("The car \"%1\" was added to the manufacturer \"%2\" successfully.").arg(carName, manufacturer)};
+    return {
+        Messages::tr("Car added successfully"),
+        Messages::tr("The car \"%1\" was added to the manufacturer \"%2\" successfully.").arg(carName, manufacturer)};
 }
 
 Message CarNotAddedMessage(const QString& carName, const QString& manufacturer)
@@ -53,7 +54,8 @@ Message CarNotAddedMessage(const QString& carName, const QString& manufacturer)
 
 Message CarRemovedMessage(const QString& carName)
 {
-    return {Messages::tr("Car removed successfully"), Messages::tr("The car \"%1\" was removed successfully.").arg(carName)};
+    return {Messages::tr("Car removed successfully"),
+            Messages::tr("The car \"%1\" was removed successfully.").arg(carName)};
 }
 
 Message CarNotRemovedMessage(const QString& carName)
@@ -63,12 +65,14 @@ Message CarNotRemovedMessage(const QString& carName)
 
 Message ManufacturerAddedMessage(const QString& manufacturer)
 {
-    return {Messages::tr("Manufacturer added successfully"), Messages::tr("The manufacturer \"%1\" was added successfully.").arg(manufacturer)};
+    return {Messages::tr("Manufacturer added successfully"),
+            Messages::tr("The manufacturer \"%1\" was added successfully.").arg(manufacturer)};
 }
 
 Message ManufacturerNotAddedMessage(const QString& manufacturer)
 {
-    return {Messages::tr("Manufacturer not added"), Messages::tr("The manufacturer \"%1\" could not be added.").arg(manufacturer)};
+    return {Messages::tr("Manufacturer not added"),
+            Messages::tr("The manufacturer \"%1\" could not be added.").arg(manufacturer)};
 }
 
 Message HelpMissingMessage()

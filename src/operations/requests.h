@@ -23,8 +23,8 @@ struct Colour {
 enum class PreviewSource { None, OwnFile, ExistingCar };
 
 struct AddCarRequest {
-    std::string carName;   // at most 32 characters
-    std::string modelName; // at most 28 characters of a plain file name
+    std::string carName;          // at most 32 characters
+    std::string modelName;        // at most 28 characters of a plain file name
     std::size_t manufacturer = 0; // position in the manufacturer choice (0-based)
     std::size_t propertiesOf = 0; // position in the vehicle list (0-based)
     std::array<std::string, 6> carData;
@@ -33,7 +33,7 @@ struct AddCarRequest {
     QStringList commonTextures;
 
     bool ownExplosionModel = true;
-    QString explosionModelFile;      // with an own explosion model
+    QString explosionModelFile;       // with an own explosion model
     std::size_t explosionModelOf = 0; // car position (0-based) otherwise
 
     PreviewSource preview = PreviewSource::None;

@@ -43,9 +43,7 @@ bool WriteToConsole(std::FILE*, std::string_view)
     return false;
 }
 
-void UseBinaryStandardStreams()
-{
-}
+void UseBinaryStandardStreams() {}
 
 #endif
 

@@ -37,5 +37,4 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // `failure` set when it fails; both files are then as they were.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
 
-
 } // namespace velmaro::platform

@@ -110,14 +110,11 @@ std::string WideToUtf8(std::wstring_view wide)
     if (wide.empty() || wide.size() > static_cast<std::size_t>(INT_MAX / 4))
         return {};
     const int length = static_cast<int>(wide.size());
-    const int utf8Length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    const int utf8Length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (utf8Length <= 0)
         return {};
     std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
-    if (WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), utf8Length, nullptr,
-                            nullptr)
-        != utf8Length)
+    if (WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), utf8Length, nullptr, nullptr) != utf8Length)
         return {};
     return utf8;
 }
@@ -142,8 +139,7 @@ std::string AnsiToUtf8(std::string_view text)
 std::optional<std::string> ReadGameDirValue(REGSAM view)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Illusion Softworks\\Mafia", 0,
-                      KEY_QUERY_VALUE | view, &key)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Illusion Softworks\\Mafia", 0, KEY_QUERY_VALUE | view, &key)
         != ERROR_SUCCESS)
         return std::nullopt;
 
@@ -152,12 +148,10 @@ std::optional<std::string> ReadGameDirValue(REGSAM view)
     DWORD size = 0;
     LSTATUS status = RegQueryValueExW(key, L"idir", nullptr, &type, nullptr, &size);
     // The value can grow between asking for its size and reading it: then ask again.
-    for (int attempt = 0; attempt < 3 && status == ERROR_SUCCESS && type == REG_BINARY && size > 0;
-         ++attempt) {
+    for (int attempt = 0; attempt < 3 && status == ERROR_SUCCESS && type == REG_BINARY && size > 0; ++attempt) {
         std::string data(size, '\0');
         DWORD read = size;
-        status = RegQueryValueExW(key, L"idir", nullptr, &type,
-                                  reinterpret_cast<LPBYTE>(data.data()), &read);
+        status = RegQueryValueExW(key, L"idir", nullptr, &type, reinterpret_cast<LPBYTE>(data.data()), &read);
         if (status == ERROR_SUCCESS) {
             if (type == REG_BINARY && read > 0) {
                 data.resize(read);
@@ -195,8 +189,7 @@ std::string ProcessRegistryGameDir(std::string_view rawValue)
     return text;
 }
 
-std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& prefix,
-                                                 std::string_view windowsDir)
+std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& prefix, std::string_view windowsDir)
 {
     const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
     // Only "X:\...": a path relative to a drive's current folder or a network path has no
@@ -240,8 +233,8 @@ Environment ProcessEnvironment()
         std::wstring value(256, L'\0');
         for (;;) {
             SetLastError(ERROR_SUCCESS);
-            const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(),
-                                                         static_cast<DWORD>(value.size()));
+            const DWORD length =
+                GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
             if (length == 0) {
                 if (GetLastError() == ERROR_ENVVAR_NOT_FOUND)
                     return std::nullopt;
@@ -278,8 +271,7 @@ std::vector<std::filesystem::path> DefaultWinePrefixes(const Environment& enviro
 
     // ~/.steam/steam is usually a symbolic link to ~/.local/share/Steam.
     std::vector<fs::path> seenLibraries;
-    for (const fs::path& steam :
-         {homeDir / ".steam" / "steam", homeDir / ".local" / "share" / "Steam"}) {
+    for (const fs::path& steam : {homeDir / ".steam" / "steam", homeDir / ".local" / "share" / "Steam"}) {
         const fs::path compatdata = steam / "steamapps" / "compatdata";
         std::error_code error;
         const fs::path library = fs::canonical(compatdata, error);

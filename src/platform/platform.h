@@ -68,16 +68,14 @@ int LanguageIdFromEnvironment(const Environment& environment);
 
 // The registry keys (below HKEY_LOCAL_MACHINE) where the game's installer leaves its directory,
 // in lookup order: where a 64-bit system keeps a 32-bit program's key, then the plain key.
-inline constexpr std::string_view kGameKey32BitView =
-    "Software\\Wow6432Node\\Illusion Softworks\\Mafia";
+inline constexpr std::string_view kGameKey32BitView = "Software\\Wow6432Node\\Illusion Softworks\\Mafia";
 inline constexpr std::string_view kGameKey = "Software\\Illusion Softworks\\Mafia";
 inline constexpr std::string_view kGameDirValueName = "idir";
 
 // The bytes of a binary (`hex:`) value in the text of a Wine registry file such as `system.reg`.
 // `keyPath` is written with single backslashes; key and value names are compared ignoring ASCII
 // letter case. Values of any other type and empty values count as absent.
-std::optional<std::string> FindWineRegistryBinaryValue(std::string_view registryText,
-                                                       std::string_view keyPath,
+std::optional<std::string> FindWineRegistryBinaryValue(std::string_view registryText, std::string_view keyPath,
                                                        std::string_view valueName);
 
 // The Linux folder a Wine prefix shows as the Windows directory `windowsDir` (8-bit text in code
@@ -86,8 +84,7 @@ std::optional<std::string> FindWineRegistryBinaryValue(std::string_view registry
 // result is UTF-8 and ends in '/'; nothing when the folder does not exist or the path is not an
 // absolute drive path. A ".." in the path is refused rather than followed: below a drive's
 // symbolic link it would lead somewhere Windows would not go.
-std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& prefix,
-                                                 std::string_view windowsDir);
+std::optional<std::string> WinePathForWindowsDir(const std::filesystem::path& prefix, std::string_view windowsDir);
 
 // The Wine prefixes to look in, in order: $WINEPREFIX, ~/.wine, then Steam's Proton prefixes
 // (~/.steam/steam/steamapps/compatdata/*/pfx, ~/.local/share/Steam/steamapps/compatdata/*/pfx,

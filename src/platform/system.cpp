@@ -75,21 +75,18 @@ WriteBlock WhyNotWritable(const std::filesystem::path& path)
     const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     HANDLE file = CreateFileW(path.c_str(), folder ? FILE_ADD_FILE : GENERIC_READ | GENERIC_WRITE | DELETE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              folder ? FILE_FLAG_BACKUP_SEMANTICS : 0,
-                              nullptr);
+                              folder ? FILE_FLAG_BACKUP_SEMANTICS : 0, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return WriteBlock::None;
     }
     switch (GetLastError()) {
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return WriteBlock::InUse;
+    case ERROR_LOCK_VIOLATION: return WriteBlock::InUse;
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
         return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? WriteBlock::ReadOnlyAttribute : WriteBlock::AccessDenied;
-    default:
-        return WriteBlock::None;
+    default: return WriteBlock::None;
     }
 }
 

@@ -85,8 +85,7 @@ std::optional<EscapedName> ReadEscapedName(std::string_view line, std::size_t po
 std::optional<std::string> ParseBinaryData(std::string_view data)
 {
     constexpr std::string_view kBinaryType = "hex:";
-    if (data.size() < kBinaryType.size()
-        || !EqualsIgnoringAsciiCase(data.substr(0, kBinaryType.size()), kBinaryType))
+    if (data.size() < kBinaryType.size() || !EqualsIgnoringAsciiCase(data.substr(0, kBinaryType.size()), kBinaryType))
         return std::nullopt;
     data.remove_prefix(kBinaryType.size());
 
@@ -111,16 +110,14 @@ std::optional<std::string> ParseBinaryData(std::string_view data)
 
 } // namespace
 
-std::optional<std::string> FindWineRegistryBinaryValue(std::string_view registryText,
-                                                       std::string_view keyPath,
+std::optional<std::string> FindWineRegistryBinaryValue(std::string_view registryText, std::string_view keyPath,
                                                        std::string_view valueName)
 {
     bool inKey = false;
     while (!registryText.empty()) {
         const auto lineEnd = registryText.find('\n');
         std::string_view line = registryText.substr(0, lineEnd);
-        registryText = lineEnd == std::string_view::npos ? std::string_view{}
-                                                         : registryText.substr(lineEnd + 1);
+        registryText = lineEnd == std::string_view::npos ? std::string_view{} : registryText.substr(lineEnd + 1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         line = TrimBlanksLeft(line);
@@ -145,8 +142,7 @@ std::optional<std::string> FindWineRegistryBinaryValue(std::string_view registry
             data.pop_back();
             const auto nextEnd = registryText.find('\n');
             std::string_view next = registryText.substr(0, nextEnd);
-            registryText = nextEnd == std::string_view::npos ? std::string_view{}
-                                                             : registryText.substr(nextEnd + 1);
+            registryText = nextEnd == std::string_view::npos ? std::string_view{} : registryText.substr(nextEnd + 1);
             if (!next.empty() && next.back() == '\r')
                 next.remove_suffix(1);
             data += TrimBlanksLeft(next);

@@ -87,7 +87,8 @@ Folder& TheFolder()
 {
     static Folder folder = [] {
         Folder f;
-        const fs::path base = fs::path(std::getenv("VELMARO_BENCH_DIR") ? std::getenv("VELMARO_BENCH_DIR") : "bench-data");
+        const fs::path base =
+            fs::path(std::getenv("VELMARO_BENCH_DIR") ? std::getenv("VELMARO_BENCH_DIR") : "bench-data");
         f.pristine = base / "pristine";
         f.root = base / "game";
         if (!fs::exists(f.pristine / "tables" / "carindex.def")) {
@@ -98,7 +99,8 @@ Folder& TheFolder()
         fs::copy(f.pristine, f.root, fs::copy_options::recursive);
         f.directory.check(QString::fromStdString(fs::absolute(f.root).string()));
         const game::TablePaths& paths = f.directory.paths();
-        f.tables = {paths.carCyclopedia, paths.carIndex, paths.textDb, paths.vehicles, paths.menuDef, paths.manufacturerMenu};
+        f.tables = {paths.carCyclopedia, paths.carIndex, paths.textDb,
+                    paths.vehicles,      paths.menuDef,  paths.manufacturerMenu};
         for (const QString& table : f.tables)
             f.tableBytes += static_cast<std::size_t>(QFileInfo(table).size());
         return f;
@@ -120,7 +122,7 @@ void Reset(Folder& folder, bool gameFolders)
 game::GameTables Load(const Folder& folder)
 {
     game::LoadResult result = game::LoadGameTables(folder.directory.paths(), folder.directory.languageCode(),
-                                                         folder.directory.presence().manufacturerMenu);
+                                                   folder.directory.presence().manufacturerMenu);
     if (!result.tables)
         throw std::runtime_error(result.error->reason.toStdString());
     return std::move(*result.tables);
@@ -199,8 +201,8 @@ void Load(benchmark::State& state)
     const long faults = PageFaults();
     for (auto _ : state)
         benchmark::DoNotOptimize(Load(folder));
-    state.counters["page_faults"] = benchmark::Counter(static_cast<double>(PageFaults() - faults),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(PageFaults() - faults), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder.tableBytes));
 }
 // The machine is shared: each time is the best of a few repetitions, so that the ratios compare
@@ -215,8 +217,8 @@ void LoadFloor(benchmark::State& state)
         for (const QString& table : folder.tables)
             benchmark::DoNotOptimize(ReadWhole(table));
     }
-    state.counters["page_faults"] = benchmark::Counter(static_cast<double>(PageFaults() - faults),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(PageFaults() - faults), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder.tableBytes));
 }
 BENCHMARK(LoadFloor)->Name("load/floor")->Repetitions(5)->Unit(benchmark::kMillisecond);
@@ -259,7 +261,8 @@ void AddCar(benchmark::State& state, bool floor)
             return operations::AddCar(tables, NewCar(folder), store);
         },
         [](Folder& folder, const game::GameTables& tables) {
-            CopyAndWrite({tables.paths.carCyclopedia, tables.paths.carIndex, tables.paths.textDb, tables.paths.vehicles});
+            CopyAndWrite(
+                {tables.paths.carCyclopedia, tables.paths.carIndex, tables.paths.textDb, tables.paths.vehicles});
             const operations::AddCarRequest car = NewCar(folder);
             const QString models = QString::fromStdString((folder.root / "models").string());
             WriteDurably(models + QStringLiteral("/bench.4ds"), ReadWhole(car.explosionModelFile));
@@ -272,7 +275,11 @@ void AddCar(benchmark::State& state, bool floor)
         floor);
 }
 BENCHMARK_CAPTURE(AddCar, edit, false)->Name("add car")->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AddCar, floor, true)->Name("add car/floor")->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddCar, floor, true)
+    ->Name("add car/floor")
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 void DeleteCarOne(benchmark::State& state, bool floor)
 {
@@ -296,8 +303,16 @@ void DeleteCarOne(benchmark::State& state, bool floor)
         },
         floor, true);
 }
-BENCHMARK_CAPTURE(DeleteCarOne, edit, false)->Name("delete car 1")->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DeleteCarOne, floor, true)->Name("delete car 1/floor")->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeleteCarOne, edit, false)
+    ->Name("delete car 1")
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeleteCarOne, floor, true)
+    ->Name("delete car 1/floor")
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 void AddManufacturer(benchmark::State& state, bool floor)
 {
@@ -311,8 +326,16 @@ void AddManufacturer(benchmark::State& state, bool floor)
         },
         floor);
 }
-BENCHMARK_CAPTURE(AddManufacturer, edit, false)->Name("add manufacturer")->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AddManufacturer, floor, true)->Name("add manufacturer/floor")->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddManufacturer, edit, false)
+    ->Name("add manufacturer")
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddManufacturer, floor, true)
+    ->Name("add manufacturer/floor")
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 // Keeps every run's time so that each can be set against its floor at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

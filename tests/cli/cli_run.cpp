@@ -45,7 +45,8 @@ fs::path FiveColourPackage(const fs::path& dir, QJsonObject changes)
         const std::string model = "harrow2_" + std::to_string(c) + ".4ds";
         WriteText(dir / model, "model of colour " + std::to_string(c + 1));
         WriteText(dir / "textures" / ("body" + std::to_string(c) + ".bmp"), "body " + std::to_string(c + 1));
-        WriteText(dir / "textures" / ("c" + std::to_string(c)) / "shared.tga", "shared of colour " + std::to_string(c + 1));
+        WriteText(dir / "textures" / ("c" + std::to_string(c)) / "shared.tga",
+                  "shared of colour " + std::to_string(c + 1));
         colours.append(QJsonObject{
             {QStringLiteral("name"), QLatin1String(names[c])},
             {QStringLiteral("model"), QString::fromStdString(model)},

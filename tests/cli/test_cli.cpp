@@ -69,14 +69,13 @@ TEST(CliCheck, ListsTheTablesAndTellsWhetherTheyCanBeLoaded)
     const CliRun run = Cli(folder, {QStringLiteral("check")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
-              "language\ten\n"
-              + DirectoryLine(folder.root()) + "\n"
-              "tables/carcyclopedia.def\tpresent\n"
-              "tables/carindex.def\tpresent\n"
-              "tables/textdb_en.def\tpresent\n"
-              "tables/vehicles.bin\tpresent\n"
-              "tables/menu.def\tpresent\n"
-              "tables/menu/selectcarmanufacturer.mnu\tmissing\n");
+              "language\ten\n" + DirectoryLine(folder.root()) + "\n"
+                  + std::string("tables/carcyclopedia.def\tpresent\n"
+                                "tables/carindex.def\tpresent\n"
+                                "tables/textdb_en.def\tpresent\n"
+                                "tables/vehicles.bin\tpresent\n"
+                                "tables/menu.def\tpresent\n"
+                                "tables/menu/selectcarmanufacturer.mnu\tmissing\n"));
 
     fs::remove(folder.table("vehicles.bin"));
     const CliRun missing = Cli(folder, {QStringLiteral("check")});
@@ -102,10 +101,12 @@ TEST(CliCheck, NamesTheGameFolderItUses)
     const fs::path prefix = fs::path(elsewhere.path().toStdString()) / "prefix";
     fs::create_directories(prefix / "dosdevices");
     fs::create_directory_symlink(folder.root(), prefix / "dosdevices" / "d:");
-    WriteText(prefix / "system.reg", "WINE REGISTRY Version 2\n\n"
-                                     "[Software\\\\Wow6432Node\\\\Illusion Softworks\\\\Mafia] 1700000000\n"
-                                     "\"idir\"=hex:44,3a,5c,00\n"); // "D:\\" and its closing NUL
-    const CliRun registry = Cli(folder, {QStringLiteral("check")}, false, {.winePrefix = prefix, .workingDirectory = {}});
+    WriteText(prefix / "system.reg",
+              "WINE REGISTRY Version 2\n\n"
+              "[Software\\\\Wow6432Node\\\\Illusion Softworks\\\\Mafia] 1700000000\n"
+              "\"idir\"=hex:44,3a,5c,00\n"); // "D:\\" and its closing NUL
+    const CliRun registry =
+        Cli(folder, {QStringLiteral("check")}, false, {.winePrefix = prefix, .workingDirectory = {}});
     EXPECT_EQ(registry.exitCode, 0) << registry.err;
     EXPECT_EQ(SecondLine(registry.out), DirectoryLine(fs::canonical(folder.root())));
 #endif
@@ -152,7 +153,8 @@ TEST(CliEdits, ACarAddedAndDeletedAgainLeavesTheTablesAsTheyWere)
     EXPECT_TRUE(fs::exists(maps / "glass.tga"));
     EXPECT_TRUE(fs::exists(folder.table("carindex.bak")));
 
-    const CliRun deleted = Cli(folder, {QStringLiteral("delete-car"), QStringLiteral("Harrow Spécial"), QStringLiteral("--no-backup")});
+    const CliRun deleted =
+        Cli(folder, {QStringLiteral("delete-car"), QStringLiteral("Harrow Spécial"), QStringLiteral("--no-backup")});
     ASSERT_EQ(deleted.exitCode, 0) << deleted.err;
     EXPECT_EQ(deleted.out, "The car \"Harrow Spécial\" was removed successfully.\n");
     auto after = TablesOf(folder);
@@ -185,14 +187,16 @@ TEST(CliEdits, MessagesFollowTheChosenLanguage)
     };
     for (const auto& c : cases) {
         const SampleFolder folder;
-        const CliRun run = Cli(folder, {QStringLiteral("--lang"), QLatin1String(c.language),
-                                     QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")});
+        const CliRun run = Cli(folder,
+                               {QStringLiteral("--lang"), QLatin1String(c.language), QStringLiteral("add-manufacturer"),
+                                QStringLiteral("Quenby")});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.expected);
     }
     const SampleFolder folder;
     fs::remove(folder.table("menu.def"));
-    const CliRun failed = Cli(folder, {QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("list"), QStringLiteral("cars")});
+    const CliRun failed =
+        Cli(folder, {QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("list"), QStringLiteral("cars")});
     EXPECT_EQ(failed.err.substr(0, failed.err.find('\n')), "Erreur lors du chargement de menu.def.");
 }
 
@@ -245,7 +249,8 @@ TEST(CliEdits, BadPackagesAndArgumentsAreRefusedNamingWhatIsWrong)
         {"both explosion keys", {{QStringLiteral("explosionModelOf"), 1}}, "\"explosionModelOf\""},
         {"no explosion key", {{QStringLiteral("explosionModel"), QJsonValue::Null}}, "\"explosionModel\""},
         {"too many colours",
-         {{QStringLiteral("colours"), QJsonArray{QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}}}},
+         {{QStringLiteral("colours"),
+           QJsonArray{QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}}}},
          "\"colours\""},
     };
     const auto before = Snapshot(folder.root() / "tables");
@@ -256,7 +261,8 @@ TEST(CliEdits, BadPackagesAndArgumentsAreRefusedNamingWhatIsWrong)
         EXPECT_NE(run.err.find(p.named), std::string::npos) << p.what << ": " << run.err;
     }
     WriteText(dir / "broken.json", "{\n  \"name\": \"x\",\n  oops\n}");
-    const CliRun broken = Cli(folder, {QStringLiteral("add-car"), QString::fromStdString((dir / "broken.json").string())});
+    const CliRun broken =
+        Cli(folder, {QStringLiteral("add-car"), QString::fromStdString((dir / "broken.json").string())});
     EXPECT_EQ(broken.exitCode, 2);
     EXPECT_NE(broken.err.find("line 3"), std::string::npos) << broken.err;
 
@@ -364,10 +370,12 @@ TEST(CliProtection, NamesTakenByTheGameOrWindowsAreRefused)
         const char* said;
     } cases[] = {
         {{QStringLiteral("add-car"),
-          QString::fromStdString(FiveColourPackage(dir / "a", {{QStringLiteral("model"), QStringLiteral("VLX_CAR04")}}).string())},
+          QString::fromStdString(
+              FiveColourPackage(dir / "a", {{QStringLiteral("model"), QStringLiteral("VLX_CAR04")}}).string())},
          "car 4"},
         {{QStringLiteral("add-car"),
-          QString::fromStdString(FiveColourPackage(dir / "b", {{QStringLiteral("model"), QStringLiteral("Com3")}}).string())},
+          QString::fromStdString(
+              FiveColourPackage(dir / "b", {{QStringLiteral("model"), QStringLiteral("Com3")}}).string())},
          "Windows device"},
         {{QStringLiteral("add-manufacturer"), QString::fromStdString(bellmont).toUpper()}, bellmont.c_str()},
     };

@@ -64,12 +64,15 @@ TEST(CliHelp, EveryCommandHasItsOwnHelpInTheLanguageChosen)
             const CliRun run = Cli(folder, arguments, false);
             EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << ": " << run.err;
             EXPECT_EQ(run.err, "") << arguments.join(' ').toStdString();
-            EXPECT_EQ(FirstLine(run.out), std::string("usage: velmaro-cli [--game DIR] [--lang de|en|fr] ") + c.synopsis)
+            EXPECT_EQ(FirstLine(run.out),
+                      std::string("usage: velmaro-cli [--game DIR] [--lang de|en|fr] ") + c.synopsis)
                 << arguments.join(' ').toStdString();
             EXPECT_NE(run.out.find("\n  --game DIR "), std::string::npos) << run.out;
         }
-        const CliRun german = Cli(folder, {command, QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("de")}, false);
-        EXPECT_EQ(FirstLine(german.out), std::string("Aufruf: velmaro-cli [--game DIR] [--lang de|en|fr] ") + c.synopsis);
+        const CliRun german =
+            Cli(folder, {command, QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("de")}, false);
+        EXPECT_EQ(FirstLine(german.out),
+                  std::string("Aufruf: velmaro-cli [--game DIR] [--lang de|en|fr] ") + c.synopsis);
         if (c.german != nullptr) {
             EXPECT_NE(german.out.find(std::string("\n") + c.german + "\n"), std::string::npos) << german.out;
         }
@@ -93,8 +96,11 @@ TEST(CliHelp, AnOptionTheCommandDoesNotKnowIsAUsageError)
         const char* usage;  // the start of the usage that follows
     } cases[] = {
         {{QStringLiteral("delete-car"), QStringLiteral("1"), QStringLiteral("--force")}, "--force", "delete-car CAR"},
-        {{QStringLiteral("add-manufacturer"), QStringLiteral("-q"), QStringLiteral("Quenby")}, "-q", "add-manufacturer NAME"},
-        {{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby"), QStringLiteral("--no-backup=yes")}, "--no-backup=yes",
+        {{QStringLiteral("add-manufacturer"), QStringLiteral("-q"), QStringLiteral("Quenby")},
+         "-q",
+         "add-manufacturer NAME"},
+        {{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby"), QStringLiteral("--no-backup=yes")},
+         "--no-backup=yes",
          "add-manufacturer NAME"},
         {{QStringLiteral("check"), QStringLiteral("--version")}, "--version", "check"},
         {{QStringLiteral("list"), QStringLiteral("--all"), QStringLiteral("cars")}, "--all", "list "},
@@ -108,11 +114,13 @@ TEST(CliHelp, AnOptionTheCommandDoesNotKnowIsAUsageError)
         EXPECT_EQ(FirstLine(run.err), std::string("velmaro-cli: unknown option ") + c.option) << what;
         EXPECT_NE(run.err.find(std::string("\nusage: velmaro-cli [--game DIR] [--lang de|en|fr] ") + c.usage),
                   std::string::npos)
-            << what << ":\n" << run.err;
+            << what << ":\n"
+            << run.err;
     }
     EXPECT_EQ(DifferingFiles(Snapshot(folder.root()), before), std::vector<std::string>{});
 
-    const CliRun german = Cli(folder, {QStringLiteral("check"), QStringLiteral("--force"), QStringLiteral("--lang"), QStringLiteral("de")});
+    const CliRun german = Cli(
+        folder, {QStringLiteral("check"), QStringLiteral("--force"), QStringLiteral("--lang"), QStringLiteral("de")});
     EXPECT_EQ(german.exitCode, 2);
     EXPECT_EQ(FirstLine(german.err), "velmaro-cli: unbekannte Option --force");
 }
@@ -127,14 +135,17 @@ TEST(CliHelp, TheProgramsOptionsStandOnEitherSideOfTheCommand)
     EXPECT_EQ(after.exitCode, 0) << after.err;
     EXPECT_EQ(FirstLine(after.out), "language\ten");
 
-    const CliRun added = Cli(folder, {QStringLiteral("--no-backup"), QStringLiteral("add-manufacturer"), QStringLiteral("--"),
-                                      QStringLiteral("-Quenby-"), QStringLiteral("--lang"), QStringLiteral("de")});
+    const CliRun added = Cli(folder,
+                             {QStringLiteral("--no-backup"), QStringLiteral("add-manufacturer"), QStringLiteral("--"),
+                              QStringLiteral("-Quenby-"), QStringLiteral("--lang"), QStringLiteral("de")});
     // after "--" even "--lang" is an argument: one too many
     EXPECT_EQ(added.exitCode, 2);
     EXPECT_EQ(added.err, "velmaro-cli: usage: velmaro-cli add-manufacturer NAME\n");
 
-    const CliRun dashed = Cli(folder, {QStringLiteral("--no-backup"), QStringLiteral("add-manufacturer"), QStringLiteral("--lang"),
-                                       QStringLiteral("de"), QStringLiteral("--"), QStringLiteral("-Quenby-")});
+    const CliRun dashed =
+        Cli(folder,
+            {QStringLiteral("--no-backup"), QStringLiteral("add-manufacturer"), QStringLiteral("--lang"),
+             QStringLiteral("de"), QStringLiteral("--"), QStringLiteral("-Quenby-")});
     EXPECT_EQ(dashed.exitCode, 0) << dashed.err;
     EXPECT_EQ(dashed.out, "Der Hersteller \"-Quenby-\" wurde erfolgreich hinzugefügt.\n");
     EXPECT_FALSE(std::filesystem::exists(folder.table("menu.bak")));

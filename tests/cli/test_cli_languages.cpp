@@ -25,11 +25,11 @@ namespace {
 bool HoldsEnglish(const std::string& line)
 {
     static const std::set<std::string> kEnglish = {
-        "the",   "is",     "are",   "be",     "been",    "not",     "no",      "cannot", "could",  "would",
-        "does",  "with",   "which", "has",    "have",    "of",      "to",      "by",     "its",    "it",
-        "this",  "these",  "there", "that",   "and",     "must",    "can",     "after",  "before", "while",
-        "than",  "only",   "what",  "here",   "another", "already", "again",   "missing", "unknown", "given",
-        "found", "listed", "needs", "holds",  "editing", "loading", "error",   "file",   "files",  "picture",
+        "the",   "is",     "are",   "be",    "been",    "not",     "no",    "cannot",  "could",   "would",
+        "does",  "with",   "which", "has",   "have",    "of",      "to",    "by",      "its",     "it",
+        "this",  "these",  "there", "that",  "and",     "must",    "can",   "after",   "before",  "while",
+        "than",  "only",   "what",  "here",  "another", "already", "again", "missing", "unknown", "given",
+        "found", "listed", "needs", "holds", "editing", "loading", "error", "file",    "files",   "picture",
     };
     std::string unquoted;
     bool quoted = false;
@@ -79,33 +79,49 @@ TEST(CliLanguages, RefusalsAndFailuresHoldNoEnglishLine)
 {
     const struct {
         const char* what;
-        std::size_t manufacturers; // entries of the sample game's menu
+        std::size_t manufacturers;                               // entries of the sample game's menu
         std::function<QStringList(const SampleFolder&)> prepare; // the arguments; makes the fixture
         const char* englishSays;
     } cases[] = {
-        {"unknown car", 12, [](const SampleFolder&) { return QStringList{QStringLiteral("delete-car"), QStringLiteral("No Such Car")}; },
+        {"unknown car", 12,
+         [](const SampleFolder&) {
+             return QStringList{QStringLiteral("delete-car"), QStringLiteral("No Such Car")};
+         },
          "no car is listed"},
-        {"unknown car number", 12, [](const SampleFolder&) { return QStringList{QStringLiteral("delete-car"), QStringLiteral("99")}; },
+        {"unknown car number", 12,
+         [](const SampleFolder&) {
+             return QStringList{QStringLiteral("delete-car"), QStringLiteral("99")};
+         },
          "no car number 99"},
-        {"unknown command", 12, [](const SampleFolder&) { return QStringList{QStringLiteral("frobnicate")}; }, "unknown command"},
+        {"unknown command", 12, [](const SampleFolder&) { return QStringList{QStringLiteral("frobnicate")}; },
+         "unknown command"},
         {"missing package file", 12,
          [](const SampleFolder& folder) {
-             return QStringList{QStringLiteral("add-car"), QString::fromStdString((folder.root() / "nowhere.json").string())};
+             return QStringList{QStringLiteral("add-car"),
+                                QString::fromStdString((folder.root() / "nowhere.json").string())};
          },
          "does not exist"},
         {"car name the game cannot store", 12,
          [](const SampleFolder& folder) {
-             const fs::path package = FiveColourPackage(folder.root() / "package", {{QStringLiteral("name"), QStringLiteral("Łada")}});
+             const fs::path package =
+                 FiveColourPackage(folder.root() / "package", {{QStringLiteral("name"), QStringLiteral("Łada")}});
              return QStringList{QStringLiteral("add-car"), QString::fromStdString(package.string())};
          },
          "cannot store"},
         {"manufacturer name the game cannot store", 12,
-         [](const SampleFolder&) { return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("日本")}; },
+         [](const SampleFolder&) {
+             return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("日本")};
+         },
          "cannot store"},
-        {"menu full", 32, [](const SampleFolder&) { return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")}; },
+        {"menu full", 32,
+         [](const SampleFolder&) {
+             return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")};
+         },
          "already holds 32"},
         {"another editor at work", 12,
-         [](const SampleFolder&) { return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")}; },
+         [](const SampleFolder&) {
+             return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")};
+         },
          "another Velmaro"},
         {"table cut short to 1 byte", 12,
          [](const SampleFolder& folder) {
@@ -140,7 +156,8 @@ TEST(CliLanguages, RefusalsAndFailuresHoldNoEnglishLine)
             const QStringList arguments = c.prepare(folder);
             std::unique_ptr<QLockFile> otherEditor;
             if (std::string_view(c.what) == "another editor at work") {
-                otherEditor = std::make_unique<QLockFile>(QString::fromStdString(folder.table(operations::kLockName).string()));
+                otherEditor =
+                    std::make_unique<QLockFile>(QString::fromStdString(folder.table(operations::kLockName).string()));
                 ASSERT_TRUE(otherEditor->tryLock(0));
             }
             const CliRun run = Cli(folder, QStringList{QStringLiteral("--lang"), QLatin1String(language)} + arguments);

@@ -32,7 +32,7 @@ std::uintmax_t PagesOf(const fs::path& root)
 struct Attempt {
     bool fitted = false; // the game folder itself fitted on the disk
     int exitCode = -1;
-    fs::path game;       // the folder as the edit and the next opening left it
+    fs::path game; // the folder as the edit and the next opening left it
 };
 
 // Copies the game folder onto a tmpfs of `size` bytes in a mount namespace of its own, runs
@@ -43,13 +43,12 @@ Attempt RunOnSmallDisk(const fs::path& source, const QStringList& arguments, std
     fs::remove_all(work);
     fs::create_directories(work / "mnt");
     fs::create_directories(work / "out");
-    const QString script = QStringLiteral(
-        "mount -t tmpfs -o size=%1 tmpfs \"$MNT\" || exit 91\n"
-        "cp -a \"$SRC/.\" \"$MNT/\" 2>/dev/null || exit 90\n"
-        "\"$CLI\" --game \"$MNT\" \"$@\" >/dev/null 2>&1\n"
-        "echo $? > \"$OUT/rc\"\n"
-        "\"$CLI\" --game \"$MNT\" check >/dev/null 2>&1\n"
-        "cp -a \"$MNT/.\" \"$OUT/game\" || exit 92\n")
+    const QString script = QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$MNT\" || exit 91\n"
+                                          "cp -a \"$SRC/.\" \"$MNT/\" 2>/dev/null || exit 90\n"
+                                          "\"$CLI\" --game \"$MNT\" \"$@\" >/dev/null 2>&1\n"
+                                          "echo $? > \"$OUT/rc\"\n"
+                                          "\"$CLI\" --game \"$MNT\" check >/dev/null 2>&1\n"
+                                          "cp -a \"$MNT/.\" \"$OUT/game\" || exit 92\n")
                                .arg(size);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -59,10 +58,10 @@ Attempt RunOnSmallDisk(const fs::path& source, const QStringList& arguments, std
     environment.insert(QStringLiteral("CLI"), QStringLiteral(VELMARO_CLI));
     environment.insert(QStringLiteral("HOME"), QString::fromStdString((work / "home").string()));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("unshare"),
-                  QStringList{QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                              QStringLiteral("sh")}
-                      + arguments);
+    process.start(
+        QStringLiteral("unshare"),
+        QStringList{QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh")}
+            + arguments);
     process.waitForFinished(120000);
     Attempt attempt;
     if (process.exitCode() == 90)

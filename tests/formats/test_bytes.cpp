@@ -96,11 +96,13 @@ TEST(CodePage1252, EveryByteSurvivesTheTripThroughUtf8)
 TEST(CodePage1252, ConvertsKnownCharactersBothWays)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"\x80", "\u20AC"},        // euro sign
-        {"\x8A", "\u0160"},        // S with caron
-        {"\xE9", "\u00E9"},        // e acute
-        {"\x81", "\u0081"},        // undefined byte: shown as its control character
-        {"Fran\xE7" "ais", "Fran\u00E7ais"},
+        {"\x80", "\u20AC"}, // euro sign
+        {"\x8A", "\u0160"}, // S with caron
+        {"\xE9", "\u00E9"}, // e acute
+        {"\x81", "\u0081"}, // undefined byte: shown as its control character
+        {"Fran\xE7"
+         "ais",
+         "Fran\u00E7ais"},
     };
     for (const auto& [cp1252, utf8] : cases) {
         EXPECT_EQ(Cp1252ToUtf8(cp1252), utf8);
@@ -110,6 +112,7 @@ TEST(CodePage1252, ConvertsKnownCharactersBothWays)
 
 TEST(CodePage1252, RefusesWhatItCannotHoldAndBrokenUtf8)
 {
-    for (const std::string text : {"\u0141ada", "\u65E5\u672C", "\U0001F697", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xFF"})
+    for (const std::string text :
+         {"\u0141ada", "\u65E5\u672C", "\U0001F697", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xFF"})
         EXPECT_FALSE(Utf8ToCp1252(text).has_value()) << text;
 }

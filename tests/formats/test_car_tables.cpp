@@ -67,8 +67,7 @@ TEST_P(CarTables, EveryTruncationIsRefusedOrListsOnlyWholeNames)
             EXPECT_EQ(table.displayNames.size(), static_cast<std::size_t>(CarRecordCount(length, table.recordSize)));
             for (std::size_t k = 0; k < table.displayNames.size(); ++k)
                 EXPECT_EQ(table.displayNames[k], full.displayNames[k]);
-        } catch (const FormatError&) {
-        }
+        } catch (const FormatError&) {}
     }
     EXPECT_THROW(read(ByteSpan(data).first(2 * recordSize), "t"), FormatError); // no car record
 }
@@ -98,7 +97,8 @@ TEST_P(CarTables, AppendingACarReplacesTheClosingRecordAndAddsAZeroOne)
     const Bytes appended = AppendCarRecord(data, record);
     ASSERT_EQ(appended.size(), data.size() + recordSize);
     EXPECT_TRUE(std::equal(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(3 * recordSize), appended.begin()));
-    EXPECT_TRUE(std::equal(record.begin(), record.end(), appended.begin() + static_cast<std::ptrdiff_t>(3 * recordSize)));
+    EXPECT_TRUE(
+        std::equal(record.begin(), record.end(), appended.begin() + static_cast<std::ptrdiff_t>(3 * recordSize)));
     EXPECT_TRUE(std::all_of(appended.end() - static_cast<std::ptrdiff_t>(recordSize), appended.end(),
                             [](std::uint8_t b) { return b == 0; }));
     EXPECT_EQ(read(appended, "t").displayNames.back(), "New");

@@ -83,7 +83,7 @@ TEST(ManufacturerMenu, ListsNamesFromTheTextDatabaseByTextId)
 {
     const MenuDef menu = MakeMenuDef(4);
     TextTable texts = Names(4);
-    texts.entries.erase(texts.entries.begin() + 1);          // entry 2 has no name
+    texts.entries.erase(texts.entries.begin() + 1);             // entry 2 has no name
     texts.entries.push_back({103, std::string("Again\0x", 7)}); // entry 3 has two
     const ManufacturerMenu result = ReadManufacturerMenu(menu.data, texts);
     EXPECT_EQ(result.items, (std::vector<std::string>{"Maker 1", "Maker 3", "Again", "Maker 4"}));

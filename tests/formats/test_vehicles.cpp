@@ -70,8 +70,8 @@ TEST(Vehicles, AppendingCopiesTheTemplateWithNameAndPropertyBytes)
     EXPECT_TRUE(std::equal(data.begin() + 8, data.end(), result.begin() + 8));
     const std::size_t base = data.size();
     EXPECT_EQ(LoadLe32(&result[base]), 1696); // the length field comes with the copy
-    const std::pair<std::size_t, std::uint8_t> expected[] = {
-        {428, 0x01}, {429, 0x00}, {430, 0x00}, {547, 0x01}, {548, 0x01}, {549, 0x00}, {1570, 0x01}, {1571, 0x15}};
+    const std::pair<std::size_t, std::uint8_t> expected[] = {{428, 0x01}, {429, 0x00}, {430, 0x00},  {547, 0x01},
+                                                             {548, 0x01}, {549, 0x00}, {1570, 0x01}, {1571, 0x15}};
     for (const auto& [offset, value] : expected)
         EXPECT_EQ(result[base + offset], value) << offset;
     EXPECT_EQ(result[base + 431], 0x81); // the template's other bytes

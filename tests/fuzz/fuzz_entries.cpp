@@ -133,7 +133,8 @@ void FuzzTextDb(Input input)
 
 void FuzzCarIndex(Input input)
 {
-    FuzzCarTable(input, [](ByteSpan data) { return ReadCarIndex(data); }, [](Bytes&, std::size_t) {});
+    FuzzCarTable(
+        input, [](ByteSpan data) { return ReadCarIndex(data); }, [](Bytes&, std::size_t) {});
 
     // The vehicle name lookup never reads outside the file, and finds the last listed car by
     // its model name.
@@ -147,8 +148,7 @@ void FuzzCarIndex(Input input)
     const std::size_t count = table.displayNames.size();
     const CarRecord last = CarAt(input, count * r);
     const std::string shown = VehicleDisplayName(input, r, count, last.modelName.text());
-    Require(shown == last.displayName.shown(),
-            "a vehicle of the last car is shown under that car's display name");
+    Require(shown == last.displayName.shown(), "a vehicle of the last car is shown under that car's display name");
     Require(VehicleDisplayName(input, r, count + 1, kNameOfNoRecord) == kNameOfNoRecord,
             "a vehicle of no car is shown under its own name");
     (void)VehicleDisplayName(input, r, count + 1000, last.modelName.text());
@@ -200,7 +200,8 @@ void FuzzVehicles(Input input)
     if (!table.records.empty()) {
         const VehicleRecordInfo& first = table.records.front();
         const std::optional<Bytes> removed = RemoveVehicleRecord(
-            input, StripTrailingNuls(ToString(input.subspan(first.offset + vehicles::kNameOffset, vehicles::kNameFieldSize))));
+            input,
+            StripTrailingNuls(ToString(input.subspan(first.offset + vehicles::kNameOffset, vehicles::kNameFieldSize))));
         Require(removed.has_value(), "the first vehicle can be removed by its name");
         Require(removed->size() == input.size() - first.size, "removing a vehicle takes out exactly its record");
         const VehicleTable rest = ReadVehicleNames(*removed);
@@ -313,7 +314,8 @@ void FuzzMnu(Input input)
 
 std::vector<Input> SplitTables(Input input)
 {
-    const auto separator = std::span(reinterpret_cast<const std::uint8_t*>(kTableSeparator.data()), kTableSeparator.size());
+    const auto separator =
+        std::span(reinterpret_cast<const std::uint8_t*>(kTableSeparator.data()), kTableSeparator.size());
     std::vector<Input> parts;
     auto from = input.begin();
     while (parts.size() + 1 < kLoadTables) {
@@ -342,9 +344,12 @@ struct LoadFolder {
             throw std::runtime_error("no temporary folder for the load");
         const fs::path tables = fs::path(dir.path().toStdString()) / "tables";
         fs::create_directories(tables / "menu");
-        files = {tables / "carcyclopedia.def", tables / "carindex.def",
-                 tables / (std::string("textdb_") + kLoadLanguage + ".def"), tables / "vehicles.bin",
-                 tables / "menu.def", tables / "menu" / "selectcarmanufacturer.mnu"};
+        files = {tables / "carcyclopedia.def",
+                 tables / "carindex.def",
+                 tables / (std::string("textdb_") + kLoadLanguage + ".def"),
+                 tables / "vehicles.bin",
+                 tables / "menu.def",
+                 tables / "menu" / "selectcarmanufacturer.mnu"};
     }
 
     QString at(std::size_t i) const { return QString::fromStdString(files[i].string()); }
@@ -453,9 +458,9 @@ void FuzzCarPackage(Input input)
 std::span<const Target> Targets()
 {
     static constexpr Target kTargets[] = {
-        {"textdb", FuzzTextDb},   {"carindex", FuzzCarIndex}, {"carcyclopedia", FuzzCarCyclopedia},
-        {"vehicles", FuzzVehicles}, {"menudef", FuzzMenuDef},   {"mnu", FuzzMnu},
-        {"load", FuzzLoad},       {"package", FuzzCarPackage},
+        {"textdb", FuzzTextDb},     {"carindex", FuzzCarIndex},  {"carcyclopedia", FuzzCarCyclopedia},
+        {"vehicles", FuzzVehicles}, {"menudef", FuzzMenuDef},    {"mnu", FuzzMnu},
+        {"load", FuzzLoad},         {"package", FuzzCarPackage},
     };
     return kTargets;
 }

@@ -106,10 +106,12 @@ void WritePackageSeeds(const fs::path& out)
     WriteFile(out / "package" / "by-name",
               R"({"name": "Fuzz", "model": "fz", "manufacturer": ")" + SampleManufacturerName(3)
                   + R"(", "colours": [{"name": "Grey", "model": "car.4ds", "textures": ["body.bmp"]}],
-  "explosionModelOf": ")" + SampleDisplayName(1) + R"(", "previewOf": ")" + SampleDisplayName(2)
+  "explosionModelOf": ")"
+                  + SampleDisplayName(1) + R"(", "previewOf": ")" + SampleDisplayName(2)
                   + R"(", "shadowModelOf": 1, "propertiesOf": ")" + SampleDisplayName(4) + "\"}\n");
-    WriteFile(out / "package" / "minimal",
-              R"({"name":"A","model":"a","colours":[{"name":"B","model":"car.4ds","textures":["body.bmp"]}],"explosionModelOf":1})");
+    WriteFile(
+        out / "package" / "minimal",
+        R"({"name":"A","model":"a","colours":[{"name":"B","model":"car.4ds","textures":["body.bmp"]}],"explosionModelOf":1})");
 }
 
 } // namespace

@@ -70,8 +70,8 @@ TEST_P(FuzzRegressions, EveryKeptInputRunsThroughItsTargetWithoutAFinding)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions, testing::ValuesIn(velmaro::fuzz::Targets().begin(),
-                                                                     velmaro::fuzz::Targets().end()),
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions,
+                         testing::ValuesIn(velmaro::fuzz::Targets().begin(), velmaro::fuzz::Targets().end()),
                          TargetName);
 
 TEST(FuzzRegressionFolders, EachFolderBelongsToATarget)

@@ -29,8 +29,7 @@ using namespace std::string_literals;
 const QChar kSeparator = QDir::separator();
 
 const QStringList kRequiredTables = {
-    "tables/carcyclopedia.def", "tables/carindex.def", "tables/textdb_XY.def",
-    "tables/vehicles.bin",      "tables/menu.def",
+    "tables/carcyclopedia.def", "tables/carindex.def", "tables/textdb_XY.def", "tables/vehicles.bin", "tables/menu.def",
 };
 const QString kMenuFile = "tables/menu/selectcarmanufacturer.mnu";
 
@@ -38,8 +37,7 @@ class GameDirectoryCheck : public testing::Test {
 protected:
     // A game folder in the temporary folder, with these files (relative paths, '/' between
     // folders). The text returned has no separator at the end, as a folder dialog gives it.
-    QString makeGame(const QString& name, const QStringList& files,
-                     const QByteArray& version = "XY\r\n")
+    QString makeGame(const QString& name, const QStringList& files, const QByteArray& version = "XY\r\n")
     {
         const QString dir = m_root.filePath(name);
         for (const QString& file : files)
@@ -84,8 +82,7 @@ TEST_F(GameDirectoryCheck, FiveTablesEnableTheLoadAndSetTheirPaths)
     game.check(dir);
 
     EXPECT_TRUE(game.loadEnabled());
-    EXPECT_EQ(game.presence().inCheckOrder(),
-              (std::array<bool, kTableCount>{true, true, true, true, true, false}));
+    EXPECT_EQ(game.presence().inCheckOrder(), (std::array<bool, kTableCount>{true, true, true, true, true, false}));
     EXPECT_EQ(game.languageCode(), "XY");
     EXPECT_EQ(game.versionPath(), native(dir, "tables/version.txt"));
     const TablePaths& paths = game.paths();
@@ -150,8 +147,7 @@ TEST_F(GameDirectoryCheck, WithoutAReadableVersionFileOnlyTheLoadIsDisabled)
              QFile::remove(path);
              QDir().mkpath(path);
          }},
-        {"unreadable",
-         [](const QString& path) { QFile::setPermissions(path, QFileDevice::WriteOwner); }},
+        {"unreadable", [](const QString& path) { QFile::setPermissions(path, QFileDevice::WriteOwner); }},
     };
     const QString first = makeGame("first", kRequiredTables + QStringList{kMenuFile});
     for (const auto& c : cases) {
@@ -161,8 +157,7 @@ TEST_F(GameDirectoryCheck, WithoutAReadableVersionFileOnlyTheLoadIsDisabled)
             continue; // permissions do not stop root
 #endif
         // Everything present except a usable version.txt, and another language in it.
-        const QString second =
-            makeGame(c.name, kRequiredTables + QStringList{"tables/textdb_ZZ.def"}, "ZZ\n");
+        const QString second = makeGame(c.name, kRequiredTables + QStringList{"tables/textdb_ZZ.def"}, "ZZ\n");
         c.breakVersion(second + "/tables/version.txt");
 
         GameDirectory game;
@@ -263,9 +258,8 @@ TEST_F(GameDirectoryCheck, LanguageCodeThatWouldChangeThePathCountsAsMissing)
 TEST_F(GameDirectoryCheck, FindsTablesWhateverTheLetterCaseOnDisk)
 {
     const QString dir = makeGame("game",
-                                 {"TABLES/CarCyclopedia.DEF", "TABLES/carindex.def",
-                                  "TABLES/TextDb_xy.def", "TABLES/Vehicles.bin", "TABLES/MENU.def",
-                                  "TABLES/Menu/SelectCarManufacturer.MNU"},
+                                 {"TABLES/CarCyclopedia.DEF", "TABLES/carindex.def", "TABLES/TextDb_xy.def",
+                                  "TABLES/Vehicles.bin", "TABLES/MENU.def", "TABLES/Menu/SelectCarManufacturer.MNU"},
                                  QByteArray());
     write(dir + "/TABLES/Version.TXT", "XY\r\n");
 
@@ -288,10 +282,8 @@ TEST_F(GameDirectoryCheck, ResolvingPrefersTheExactSpellingAndKeepsMissingPartsA
     } cases[] = {
         {{"TABLES", "Tables", "tables"}, {"tables", "x.def"}, "tables/x.def"},
         {{"Tables", "TABLES"}, {"tables"}, "TABLES"},
-        {{"TABLES"}, {"tables", "menu", "selectcarmanufacturer.mnu"},
-         "TABLES/menu/selectcarmanufacturer.mnu"},
-        {{"TABLES/Menu"}, {"tables", "menu", "selectcarmanufacturer.mnu"},
-         "TABLES/Menu/selectcarmanufacturer.mnu"},
+        {{"TABLES"}, {"tables", "menu", "selectcarmanufacturer.mnu"}, "TABLES/menu/selectcarmanufacturer.mnu"},
+        {{"TABLES/Menu"}, {"tables", "menu", "selectcarmanufacturer.mnu"}, "TABLES/Menu/selectcarmanufacturer.mnu"},
         {{"TABLES/CARINDEX.DEF"}, {"tables", "carindex.def"}, "TABLES/CARINDEX.DEF"},
         {{}, {"tables", "carindex.def"}, "tables/carindex.def"},
     };
@@ -305,8 +297,7 @@ TEST_F(GameDirectoryCheck, ResolvingPrefersTheExactSpellingAndKeepsMissingPartsA
             else
                 QDir().mkpath(base + "/" + entry);
         }
-        EXPECT_EQ(ResolvePathIgnoringCase(base, c.parts), base + "/" + c.expected)
-            << c.parts.join('/').toStdString();
+        EXPECT_EQ(ResolvePathIgnoringCase(base, c.parts), base + "/" + c.expected) << c.parts.join('/').toStdString();
     }
 }
 #endif
@@ -328,10 +319,9 @@ TEST_F(GameDirectoryCheck, TablesFolderIsFoundOnlyAsAFolder)
 TEST(GameDirectory, TableChecksListTheUserFacingPathsInCheckOrder)
 {
     EXPECT_EQ(GameDirectory::RelativeTablePaths("XY"),
-              (std::array<QString, kTableCount>{
-                  "tables/carcyclopedia.def", "tables/carindex.def", "tables/textdb_XY.def",
-                  "tables/vehicles.bin", "tables/menu.def",
-                  "tables/menu/selectcarmanufacturer.mnu"}));
+              (std::array<QString, kTableCount>{"tables/carcyclopedia.def", "tables/carindex.def",
+                                                "tables/textdb_XY.def", "tables/vehicles.bin", "tables/menu.def",
+                                                "tables/menu/selectcarmanufacturer.mnu"}));
 
     QTemporaryDir root;
     QDir().mkpath(root.filePath("tables"));

@@ -27,9 +27,8 @@ using test_support::SampleFolder;
 using test_support::WriteBytes;
 
 const std::pair<const char*, Table> kTables[] = {
-    {"carcyclopedia.def", Table::CarCyclopedia}, {"carindex.def", Table::CarIndex},
-    {"textdb_en.def", Table::TextDb},             {"vehicles.bin", Table::Vehicles},
-    {"menu.def", Table::MenuDef},
+    {"carcyclopedia.def", Table::CarCyclopedia}, {"carindex.def", Table::CarIndex}, {"textdb_en.def", Table::TextDb},
+    {"vehicles.bin", Table::Vehicles},           {"menu.def", Table::MenuDef},
 };
 
 } // namespace
@@ -136,7 +135,8 @@ TEST(Load, AReadOnlyTableFailsToLoadAndTheReasonSaysWhy)
         for (const auto& entry : fs::recursive_directory_iterator(folder.root()))
             ASSERT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
     }
-    fs::permissions(folder.table("vehicles.bin"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.table("vehicles.bin"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);

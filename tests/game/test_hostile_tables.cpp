@@ -32,9 +32,12 @@ struct TableFile {
 };
 
 const TableFile kTableFiles[] = {
-    {"carcyclopedia.def", Table::CarCyclopedia}, {"carindex.def", Table::CarIndex},
-    {"textdb_en.def", Table::TextDb},           {"vehicles.bin", Table::Vehicles},
-    {"menu.def", Table::MenuDef},               {"menu/selectcarmanufacturer.mnu", Table::ManufacturerMenu},
+    {"carcyclopedia.def", Table::CarCyclopedia},
+    {"carindex.def", Table::CarIndex},
+    {"textdb_en.def", Table::TextDb},
+    {"vehicles.bin", Table::Vehicles},
+    {"menu.def", Table::MenuDef},
+    {"menu/selectcarmanufacturer.mnu", Table::ManufacturerMenu},
 };
 
 // Names a table in test output.

@@ -54,8 +54,7 @@ std::string WithCrLf(std::string_view text)
 
 std::string RegistryFile(std::string_view body)
 {
-    return "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n"s
-           + std::string(body);
+    return "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n"s + std::string(body);
 }
 
 Environment FakeEnvironment(std::map<std::string, std::string> variables)
@@ -90,15 +89,13 @@ TEST_P(RegistryValueProcessing, KeepsThePrefixUpToTheLastBackslash)
 
 INSTANTIATE_TEST_SUITE_P(
     Platform, RegistryValueProcessing,
-    testing::Values(
-        ProcessingCase{"TrailingNulCut", "C:\\Games\\Mafia\\\0"s, "C:\\Games\\Mafia\\"},
-        ProcessingCase{"LastFolderWithoutBackslashCut", "C:\\Games\\Mafia\0"s, "C:\\Games\\"},
-        ProcessingCase{"NulsAndOtherBytesAfterThePathCut", "C:\\Games\\Mafia\\\0\0x\0yz\xff"s,
-                       "C:\\Games\\Mafia\\"},
-        ProcessingCase{"NulInsideThePathBecomesCrLf", "C:\\Ga\0mes\\Mafia\\"s,
-                       "C:\\Ga\r\nmes\\Mafia\\"},
-        ProcessingCase{"NoBackslashGivesNothing", "Mafia\0"s, ""},
-        ProcessingCase{"EmptyGivesNothing", ""s, ""}),
+    testing::Values(ProcessingCase{"TrailingNulCut", "C:\\Games\\Mafia\\\0"s, "C:\\Games\\Mafia\\"},
+                    ProcessingCase{"LastFolderWithoutBackslashCut", "C:\\Games\\Mafia\0"s, "C:\\Games\\"},
+                    ProcessingCase{"NulsAndOtherBytesAfterThePathCut", "C:\\Games\\Mafia\\\0\0x\0yz\xff"s,
+                                   "C:\\Games\\Mafia\\"},
+                    ProcessingCase{"NulInsideThePathBecomesCrLf", "C:\\Ga\0mes\\Mafia\\"s, "C:\\Ga\r\nmes\\Mafia\\"},
+                    ProcessingCase{"NoBackslashGivesNothing", "Mafia\0"s, ""},
+                    ProcessingCase{"EmptyGivesNothing", ""s, ""}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Reading system.reg ----------------------------------------------------------------------
@@ -120,8 +117,7 @@ class WineRegistryValue : public testing::TestWithParam<RegistryCase> {};
 TEST_P(WineRegistryValue, IsFoundOnlyAsABinaryValueOfTheKey)
 {
     const auto& param = GetParam();
-    EXPECT_EQ(FindWineRegistryBinaryValue(param.registry, param.key, kGameDirValueName),
-              param.expected);
+    EXPECT_EQ(FindWineRegistryBinaryValue(param.registry, param.key, kGameDirValueName), param.expected);
 }
 
 const std::string kPath = "C:\\Games\\Mafia\\\0"s;
@@ -140,17 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   + HexValue(kPath) + "\n"),
                      kGameKey, kPath},
         RegistryCase{"ValueOverSeveralLines",
-                     RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"="
-                                  + HexValue(kPath, 4) + "\n\"other\"=dword:00000001\n"),
+                     RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"=" + HexValue(kPath, 4)
+                                  + "\n\"other\"=dword:00000001\n"),
                      kGameKey, kPath},
         RegistryCase{"CrLfLineEnds",
-                     WithCrLf(RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"="
-                                           + HexValue(kPath, 4) + "\n")),
+                     WithCrLf(RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"=" + HexValue(kPath, 4)
+                                           + "\n")),
                      kGameKey, kPath},
-        RegistryCase{"OnlyTheAskedKey",
-                     RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"="
-                                  + HexValue("C:\\Plain\\") + "\n"),
-                     kGameKey32BitView, std::nullopt},
+        RegistryCase{
+            "OnlyTheAskedKey",
+            RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"=" + HexValue("C:\\Plain\\") + "\n"),
+            kGameKey32BitView, std::nullopt},
         RegistryCase{"NotFromASubkey",
                      RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia\\\\Setup] 1\n"
                                   "\"idir\"="
@@ -162,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   + HexValue(kPath) + "\n"),
                      kGameKey, std::nullopt},
         RegistryCase{"NotFromAnotherValueName",
-                     RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir2\"="
-                                  + HexValue(kPath) + "\n"),
+                     RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir2\"=" + HexValue(kPath) + "\n"),
                      kGameKey, std::nullopt},
         RegistryCase{"TypedHexIsAbsent",
                      RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"=hex(7):"
@@ -178,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\"idir\"=dword:00000001\n"),
                      kGameKey, std::nullopt},
         RegistryCase{"EmptyBinaryIsAbsent",
-                     RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"=hex:\n"),
-                     kGameKey, std::nullopt},
+                     RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n\"idir\"=hex:\n"), kGameKey,
+                     std::nullopt},
         RegistryCase{"MalformedBinaryIsAbsent",
                      RegistryFile("[Software\\\\Illusion Softworks\\\\Mafia] 1\n"
                                   "\"idir\"=hex:43,3g,5c\n"),
@@ -194,8 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A Wine prefix in a temporary folder: drive C as Wine lays it out, and a system.reg.
 class PlatformWinePrefix : public testing::Test {
 protected:
-    fs::path makePrefix(const std::string& name, std::string_view registryBody,
-                        bool withDosdevices = true)
+    fs::path makePrefix(const std::string& name, std::string_view registryBody, bool withDosdevices = true)
     {
         const fs::path prefix = m_root.path() / name;
         fs::create_directories(prefix / "drive_c");
@@ -211,7 +205,7 @@ protected:
     {
         return std::string(thirtyTwoBit ? "[Software\\\\Wow6432Node\\\\Illusion Softworks\\\\Mafia]"
                                         : "[Software\\\\Illusion Softworks\\\\Mafia]")
-               + " 1700000000\n\"idir\"=" + HexValue(std::string(path) + '\0', 8) + "\n\n";
+            + " 1700000000\n\"idir\"=" + HexValue(std::string(path) + '\0', 8) + "\n\n";
     }
 
     static std::string dirOf(const fs::path& folder)
@@ -241,16 +235,16 @@ TEST_F(PlatformWinePrefix, PrefersTheExactSpellingOverOtherLetterCases)
 
 TEST_F(PlatformWinePrefix, ReadsTheWindowsPathAsCodePage1252)
 {
-    const auto prefix = makePrefix("pfx", key("C:\\Spiele\\M\xe4""fia\\"));
+    const auto prefix = makePrefix("pfx",
+                                   key("C:\\Spiele\\M\xe4"
+                                       "fia\\"));
     fs::create_directories(prefix / "drive_c" / "Spiele" / fs::path(u8"M\u00e4fia"));
-    EXPECT_EQ(ReadRegistryGameDir({prefix}),
-              dirOf(prefix / "drive_c" / "Spiele" / fs::path(u8"M\u00e4fia")));
+    EXPECT_EQ(ReadRegistryGameDir({prefix}), dirOf(prefix / "drive_c" / "Spiele" / fs::path(u8"M\u00e4fia")));
 }
 
 TEST_F(PlatformWinePrefix, LooksInTheThirtyTwoBitKeyFirst)
 {
-    const auto prefix =
-        makePrefix("pfx", key("C:\\Plain\\", false) + key("C:\\ThirtyTwo\\", true));
+    const auto prefix = makePrefix("pfx", key("C:\\Plain\\", false) + key("C:\\ThirtyTwo\\", true));
     fs::create_directories(prefix / "drive_c" / "Plain");
     fs::create_directories(prefix / "drive_c" / "ThirtyTwo");
     EXPECT_EQ(ReadRegistryGameDir({prefix}), dirOf(prefix / "drive_c" / "ThirtyTwo"));
@@ -298,8 +292,8 @@ TEST_F(PlatformWinePrefix, RefusesPathsThatAreNotPlainDrivePaths)
     const auto prefix = makePrefix("pfx", "");
     fs::create_directories(prefix / "drive_c" / "Games" / "Mafia");
     for (const std::string_view windowsDir :
-         {"C:\\Games\\..\\..\\", "C:\\Games\\Mafia\\..\\", "C:Games\\", "\\\\server\\share\\",
-          "Games\\Mafia\\", "1:\\Games\\", "C:\\Games\\Missing\\"}) {
+         {"C:\\Games\\..\\..\\", "C:\\Games\\Mafia\\..\\", "C:Games\\", "\\\\server\\share\\", "Games\\Mafia\\",
+          "1:\\Games\\", "C:\\Games\\Missing\\"}) {
         EXPECT_EQ(WinePathForWindowsDir(prefix, windowsDir), std::nullopt) << windowsDir;
     }
 }
@@ -339,12 +333,18 @@ TEST(Platform, EveryGermanOrFrenchLocaleStartsInItsLanguage)
         std::string_view locale;
         int id;
     } cases[] = {
-        {"de_DE", 1031},       {"de_CH.UTF-8", 1031}, {"de_AT.utf8", 1031}, {"de_LU", 1031},
-        {"de_LI", 1031},       {"de_IT.UTF-8", 1031}, {"de", 1031},         {"DE_at", 1031},
-        {"fr_FR@euro", 1036},  {"fr_BE.UTF-8", 1036}, {"fr_CA", 1036},      {"fr_CH", 1036},
-        {"fr_MC", 1036},       {"fr", 1036},          {"en_US.UTF-8", 1033}, {"en_GB", 1033},
-        {"en_AU", 1033},       {"it_IT.UTF-8", 1033}, {"C", 1033},          {"C.UTF-8", 1033},
-        {"POSIX", 1033},       {"", 1033},            {"deu", 1033},        {"french", 1033},
+        {"de_DE", 1031},       {"de_CH.UTF-8", 1031},
+        {"de_AT.utf8", 1031},  {"de_LU", 1031},
+        {"de_LI", 1031},       {"de_IT.UTF-8", 1031},
+        {"de", 1031},          {"DE_at", 1031},
+        {"fr_FR@euro", 1036},  {"fr_BE.UTF-8", 1036},
+        {"fr_CA", 1036},       {"fr_CH", 1036},
+        {"fr_MC", 1036},       {"fr", 1036},
+        {"en_US.UTF-8", 1033}, {"en_GB", 1033},
+        {"en_AU", 1033},       {"it_IT.UTF-8", 1033},
+        {"C", 1033},           {"C.UTF-8", 1033},
+        {"POSIX", 1033},       {"", 1033},
+        {"deu", 1033},         {"french", 1033},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageIdFromLocaleName(c.locale), c.id) << c.locale;

@@ -25,13 +25,13 @@ struct RegisterGuiTest {
 
 } // namespace velmaro::test_support
 
-#define VELMARO_GUI_TEST(Class)                                                                         \
-    static const velmaro::test_support::RegisterGuiTest kRegister##Class(#Class,                       \
+#define VELMARO_GUI_TEST(Class)                                                                                        \
+    static const velmaro::test_support::RegisterGuiTest kRegister##Class(#Class,                                       \
                                                                          [] { return std::make_unique<Class>(); })
 
 // Passes when `findings` (a QStringList) is empty; otherwise fails naming every finding.
-#define VERIFY_NONE(findings)                                                                          \
-    do {                                                                                               \
-        const QStringList found = (findings);                                                          \
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));                          \
+#define VERIFY_NONE(findings)                                                                                          \
+    do {                                                                                                               \
+        const QStringList found = (findings);                                                                          \
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));                                          \
     } while (false)

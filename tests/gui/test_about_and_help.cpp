@@ -78,9 +78,9 @@ void VerifyAboutText(const QString& text, Lang lang)
         QVERIFY2(!text.contains(QLatin1String("<a ")), qPrintable(text));
         return;
     }
-    static const QRegularExpression makers(QStringLiteral(
-        "^[^<>]+<br><br>[^<>]+<br>[^<>]*<a href=\"(https?://[^\"]+)\">[^<>]+</a><br>"
-        "[^<>]*<a href=\"(mailto:[^\"]+)\">[^<>]+</a>$"));
+    static const QRegularExpression makers(
+        QStringLiteral("^[^<>]+<br><br>[^<>]+<br>[^<>]*<a href=\"(https?://[^\"]+)\">[^<>]+</a><br>"
+                       "[^<>]*<a href=\"(mailto:[^\"]+)\">[^<>]+</a>$"));
     const QRegularExpressionMatch match = makers.match(text.mid(opening.size()));
     QVERIFY2(match.hasMatch(), qPrintable(text.mid(opening.size())));
     QCOMPARE(match.captured(1), velmaro::about::HomePage());
@@ -226,19 +226,21 @@ private slots:
         MenuItem(f, "MM22")->trigger();
         if (opened) {
             QCOMPARE(f.dialogs.messages.size(), 0);
-            QCOMPARE(f.openedUrls, QList<QUrl>{QUrl::fromLocalFile(program.dir.filePath(
-                                       QStringLiteral("help/") + kHelpFile.in(lang)))});
+            QCOMPARE(
+                f.openedUrls,
+                QList<QUrl>{QUrl::fromLocalFile(program.dir.filePath(QStringLiteral("help/") + kHelpFile.in(lang)))});
             return;
         }
         QCOMPARE(f.openedUrls.size(), 0);
         QCOMPARE(f.dialogs.messages.size(), 1);
         const auto& box = f.dialogs.messages[0];
         QCOMPARE(box.icon, QMessageBox::Warning);
-        QCOMPARE(box.caption, (Texts{"Hilfe-Datei nicht gefunden", "Help file not found", "Fichier d'aide introuvable"}
-                                   .in(lang)));
-        QCOMPARE(box.text, (Texts{"Die Hilfe-Datei konnte nicht gefunden werden.", "The help file could not be found.",
-                                  "Le fichier d'aide n'a pu être trouvé."}
-                                .in(lang)));
+        QCOMPARE(box.caption,
+                 (Texts{"Hilfe-Datei nicht gefunden", "Help file not found", "Fichier d'aide introuvable"}.in(lang)));
+        QCOMPARE(box.text,
+                 (Texts{"Die Hilfe-Datei konnte nicht gefunden werden.", "The help file could not be found.",
+                        "Le fichier d'aide n'a pu être trouvé."}
+                      .in(lang)));
     }
 
     void anInstalledProgramFindsItsHelpBesideItOrInItsSharedData_data()
@@ -250,7 +252,8 @@ private slots:
         QTest::newRow("share/velmaro, as the Linux package has it")
             << QStringList{QStringLiteral("share/velmaro/help")} << QStringLiteral("share/velmaro/help");
         QTest::newRow("both: the one beside the program")
-            << QStringList{QStringLiteral("share/velmaro/help"), QStringLiteral("bin/help")} << QStringLiteral("bin/help");
+            << QStringList{QStringLiteral("share/velmaro/help"), QStringLiteral("bin/help")}
+            << QStringLiteral("bin/help");
         QTest::newRow("other programs' shared data")
             << QStringList{QStringLiteral("share/help"), QStringLiteral("share/other/help"), QStringLiteral("help")}
             << QString();
@@ -277,7 +280,8 @@ private slots:
             return;
         }
         QCOMPARE(f.dialogs.messages.size(), 0);
-        QCOMPARE(f.openedUrls, QList<QUrl>{QUrl::fromLocalFile(root.filePath(opened + QLatin1Char('/') + kHelpFile.en))});
+        QCOMPARE(f.openedUrls,
+                 QList<QUrl>{QUrl::fromLocalFile(root.filePath(opened + QLatin1Char('/') + kHelpFile.en))});
     }
 
     void theHelpIsLookedForBesideTheProgramNotInTheWorkingFolder()
@@ -312,9 +316,9 @@ private slots:
             QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\">").arg(code)), qPrintable(path));
             // Each explains every box the window shows, by the caption it shows in that language.
             ChooseLanguage(f, lang);
-            for (const char* caption : {"Error", "Car added successfully", "Car not added", "Car removed successfully",
-                                        "Car not removed", "Manufacturer added successfully", "Manufacturer not added",
-                                        "Help file not found"}) {
+            for (const char* caption :
+                 {"Error", "Car added successfully", "Car not added", "Car removed successfully", "Car not removed",
+                  "Manufacturer added successfully", "Manufacturer not added", "Help file not found"}) {
                 const QString shown = QCoreApplication::translate("Messages", caption);
                 QVERIFY2(html.contains(shown.toHtmlEscaped()), qPrintable(path + QLatin1String(": ") + shown));
             }

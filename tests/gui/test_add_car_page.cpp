@@ -159,16 +159,32 @@ private slots:
         QTest::addColumn<bool>("next");
         const QString x32(32, QLatin1Char('x'));
         const QString m28(28, QLatin1Char('m'));
-        QTest::newRow("both names") << "Falcon" << "fx" << "Falcon" << "fx" << true;
-        QTest::newRow("no model file name") << "Falcon" << "" << "Falcon" << "" << false;
-        QTest::newRow("no car name") << "" << "fx" << "" << "fx" << false;
+        QTest::newRow("both names") << "Falcon"
+                                    << "fx"
+                                    << "Falcon"
+                                    << "fx" << true;
+        QTest::newRow("no model file name") << "Falcon"
+                                            << ""
+                                            << "Falcon"
+                                            << "" << false;
+        QTest::newRow("no car name") << ""
+                                     << "fx"
+                                     << ""
+                                     << "fx" << false;
         QTest::newRow("32 and 28 characters") << x32 << m28 << x32 << m28 << true;
-        QTest::newRow("a 33rd and a 29th character cannot be typed")
-            << x32 + "y" << m28 + "n" << x32 << m28 << true;
+        QTest::newRow("a 33rd and a 29th character cannot be typed") << x32 + "y" << m28 + "n" << x32 << m28 << true;
         QTest::newRow("characters the game cannot store or a file name cannot hold")
-            << QString::fromUtf8("Falcon 中") << "f/x:*?" << "Falcon " << "fx" << true;
-        QTest::newRow("a model file name ending in a dot") << "Falcon" << "fx." << "Falcon" << "fx." << false;
-        QTest::newRow("a model file name ending in a blank") << "Falcon" << "fx " << "Falcon" << "fx " << false;
+            << QString::fromUtf8("Falcon 中") << "f/x:*?"
+            << "Falcon "
+            << "fx" << true;
+        QTest::newRow("a model file name ending in a dot") << "Falcon"
+                                                           << "fx."
+                                                           << "Falcon"
+                                                           << "fx." << false;
+        QTest::newRow("a model file name ending in a blank") << "Falcon"
+                                                             << "fx "
+                                                             << "Falcon"
+                                                             << "fx " << false;
     }
     void nextOnPage1FollowsTheTwoNames()
     {
@@ -323,8 +339,8 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("shown");
         // "{dir}" stands for the folder of the chosen files, with its separator.
-        QTest::newRow("model of colour 1") << "Edit4" << false << kModelFilter << QStringList{"a b.4ds"}
-                                           << "{dir}a b.4ds";
+        QTest::newRow("model of colour 1")
+            << "Edit4" << false << kModelFilter << QStringList{"a b.4ds"} << "{dir}a b.4ds";
         QTest::newRow("model of colour 5") << "Edit8" << false << kModelFilter << QStringList{"e.4ds"} << "{dir}e.4ds";
         QTest::newRow("explosion model") << "Edit14" << false << kModelFilter << QStringList{"x.4ds"} << "{dir}x.4ds";
         QTest::newRow("preview picture") << "Edit19" << false << kPreviewFilter << QStringList{"p q.bmp"}
@@ -395,8 +411,8 @@ private slots:
         QTest::newRow("a comma") << QStringList{"a,b.bmp", "c.bmp"} << "\"a,b.bmp\",c.bmp";
         QTest::newRow("a double quote") << QStringList{"say \"hi\".bmp"} << "\"say \"\"hi\"\".bmp\"";
         QTest::newRow("a control character") << QStringList{QStringLiteral("a\tb")} << "\"a\tb\"";
-        QTest::newRow("letters beyond ASCII stay plain") << QStringList{QString::fromUtf8("Citroën.bmp")}
-                                                         << QString::fromUtf8("Citroën.bmp");
+        QTest::newRow("letters beyond ASCII stay plain")
+            << QStringList{QString::fromUtf8("Citroën.bmp")} << QString::fromUtf8("Citroën.bmp");
         QTest::newRow("nothing") << QStringList() << "";
     }
     void theCommaTextQuotesWhatWouldBreakIt()
@@ -490,8 +506,7 @@ private slots:
         QTest::addColumn<int>("manufacturer");
         QTest::addColumn<int>("vehicle");
         QTest::newRow("own explosion model and picture, backups") << true << 5 << 3;
-        QTest::newRow("another car's explosion model and picture, common textures, no backups")
-            << false << 0 << 13;
+        QTest::newRow("another car's explosion model and picture, common textures, no backups") << false << 0 << 13;
     }
     void addingACarInstallsItEverywhere()
     {
@@ -528,8 +543,8 @@ private slots:
         Type(f.find<QLineEdit>("Edit21"), "Night blue");
         Choose(f, "Edit4", {f.folder.sourceFile("red.4ds", "red model")});
         Choose(f, "Edit5", {f.folder.sourceFile("blue.4ds", "blue model")});
-        Choose(f, "Edit9", {f.folder.sourceFile("red/fx_body.bmp", "red body"),
-                            f.folder.sourceFile("fx wheel.tga", "wheel")});
+        Choose(f, "Edit9",
+               {f.folder.sourceFile("red/fx_body.bmp", "red body"), f.folder.sourceFile("fx wheel.tga", "wheel")});
         Choose(f, "Edit10", {f.folder.sourceFile("blue/fx_body.bmp", "blue body")});
         if (!ownFiles)
             Choose(f, "Edit15", {f.folder.sourceFile("fx_glass.tga", "glass")});
@@ -555,9 +570,10 @@ private slots:
         const auto& box = f.dialogs.messages[0];
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.caption, QStringLiteral("Car added successfully"));
-        QCOMPARE(box.text, QString::fromUtf8("The car \"Falcon Coupé\" was added to the manufacturer \"%1\" "
-                                             "successfully.")
-                               .arg(manufacturerName));
+        QCOMPARE(box.text,
+                 QString::fromUtf8("The car \"Falcon Coupé\" was added to the manufacturer \"%1\" "
+                                   "successfully.")
+                     .arg(manufacturerName));
         QVERIFY(!usableDuringBox);
 
         // The car index and the encyclopedia list it last, with the manufacturer's bit only.
@@ -581,7 +597,8 @@ private slots:
         const CarRecord added = ReadRecord<CarRecord>(record);
         // A copy of the record of the car the chosen vehicle belongs to; a vehicle of no car (the
         // sample's service trucks) takes car 1's.
-        CarRecord expectedCar = carBefore(static_cast<std::size_t>(vehicle) < cars ? static_cast<std::size_t>(vehicle) + 1 : 1);
+        CarRecord expectedCar =
+            carBefore(static_cast<std::size_t>(vehicle) < cars ? static_cast<std::size_t>(vehicle) + 1 : 1);
         expectedCar.modelName = NameField::Of("FX");
         expectedCar.explosionModelName = ownFiles ? NameField::Of("FX.i3d") : carBefore(3).explosionModelName;
         expectedCar.shadowModelName = carBefore(5).shadowModelName;
@@ -594,7 +611,9 @@ private slots:
         const auto colours = ReadRecord<formats::CyclopediaFields>(record, ri);
         QCOMPARE(colours.colourCount, std::uint8_t{2});
         QCOMPARE(TextWithId(texts, colours.carDataTextId), std::string("1934~~120 km/h~~~"));
-        QCOMPARE(TextWithId(texts, colours.colourNameTextIds[0]), std::string("Rouge \xE9" "carlate"));
+        QCOMPARE(TextWithId(texts, colours.colourNameTextIds[0]),
+                 std::string("Rouge \xE9"
+                             "carlate"));
         QCOMPARE(TextWithId(texts, colours.colourNameTextIds[1]), std::string("Night blue"));
         for (std::size_t c = 2; c < 5; ++c)
             QCOMPARE(colours.colourNameTextIds[c], 0U);
@@ -609,7 +628,8 @@ private slots:
         QCOMPARE(records.back().size, templateRecord.size);
         // The whole record: the template's bytes with the new name and the chosen properties.
         formats::Bytes expectedVehicle(vehiclesBefore.begin() + static_cast<std::ptrdiff_t>(templateRecord.offset),
-                                vehiclesBefore.begin() + static_cast<std::ptrdiff_t>(templateRecord.offset + templateRecord.size));
+                                       vehiclesBefore.begin()
+                                           + static_cast<std::ptrdiff_t>(templateRecord.offset + templateRecord.size));
         formats::VehicleFields chosen = formats::ReadRecord<formats::VehicleFields>(expectedVehicle);
         chosen.name = formats::NameField::Of("FX");
         chosen.drive = {1, 1};     // 4WD
@@ -692,11 +712,12 @@ private slots:
         const auto& box = f.dialogs.messages[0];
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.caption, QStringLiteral("Car not added"));
-        QCOMPARE(box.text, QStringLiteral("The car \"Falcon\" could not be added to the manufacturer \"%1\".")
-                               .arg(f.find<QComboBox>("ComboBox1")->itemText(4)));
+        QCOMPARE(box.text,
+                 QStringLiteral("The car \"Falcon\" could not be added to the manufacturer \"%1\".")
+                     .arg(f.find<QComboBox>("ComboBox1")->itemText(4)));
         QVERIFY2(box.detailedText.contains(explosion), qPrintable(box.detailedText));
-        QVERIFY(velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(f.folder.root()))
-                    .empty());
+        QVERIFY(
+            velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(f.folder.root())).empty());
         QCOMPARE(f.window->tables()->cars.size(), f.folder.loaded().cars.size());
 
         // Reloaded, the wizard is where the player left it, every entry and choice in place.
@@ -743,8 +764,9 @@ private slots:
         ToPage2(f, 1);
         Type(f.find<QLineEdit>("Edit20"), "Red");
         Choose(f, "Edit4", {f.folder.sourceFile("fx.4ds", "model")});
-        Choose(f, "Edit9", {f.folder.sourceFile("vlx_car01a.bmp", "new texture"),
-                            f.folder.sourceFile("vlx_car03a.bmp", std::string(car3Texture.begin(), car3Texture.end()))});
+        Choose(f, "Edit9",
+               {f.folder.sourceFile("vlx_car01a.bmp", "new texture"),
+                f.folder.sourceFile("vlx_car03a.bmp", std::string(car3Texture.begin(), car3Texture.end()))});
         f.click("Button19");
         Choose(f, "Edit14", {f.folder.sourceFile("boom.4ds", "explosion")});
         const auto before = velmaro::test_support::Snapshot(game);
@@ -756,15 +778,17 @@ private slots:
         const auto& question = f.dialogs.questions[0];
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.caption, QStringLiteral("Replace files?"));
-        QCOMPARE(question.text, QStringLiteral("These files are in the game's folders already, with other content. "
-                                               "Adding the car \"Falcon\" would replace them. Replace them?"));
+        QCOMPARE(question.text,
+                 QStringLiteral("These files are in the game's folders already, with other content. "
+                                "Adding the car \"Falcon\" would replace them. Replace them?"));
         const QString native = [&](const fs::path& path) {
             return QDir::toNativeSeparators(QString::fromStdString(path.string()));
         }(game / "maps" / "vlx_car01a.bmp");
         QStringList listed = question.informativeText.split(QLatin1Char('\n'));
         listed.sort();
-        QCOMPARE(listed, (QStringList{native, QDir::toNativeSeparators(QString::fromStdString(
-                                                   (game / "models" / "FX.4ds").string()))}));
+        QCOMPARE(listed,
+                 (QStringList{
+                     native, QDir::toNativeSeparators(QString::fromStdString((game / "models" / "FX.4ds").string()))}));
         const auto content = [&](const fs::path& path) {
             const formats::Bytes bytes = ReadBytes(path);
             return std::string(bytes.begin(), bytes.end());
@@ -791,13 +815,20 @@ private slots:
     {
         QTest::addColumn<QString>("modelName");
         QTest::addColumn<QString>("problem"); // a part of what the page says; empty: no problem
-        QTest::newRow("a Windows device") << "con" << "Windows device";
-        QTest::newRow("a Windows device with an extension, in capitals") << "LPT9.x" << "Windows device";
-        QTest::newRow("COM1") << "Com1" << "Windows device";
-        QTest::newRow("an installed car's model name, in another case") << "VLX_CAR03" << "car 3 \"Castellane Roadster\"";
-        QTest::newRow("a name ending in a dot") << "fx." << "end in a dot";
-        QTest::newRow("a name of its own") << "vlx_car03b" << "";
-        QTest::newRow("a device name in a longer name") << "console" << "";
+        QTest::newRow("a Windows device") << "con"
+                                          << "Windows device";
+        QTest::newRow("a Windows device with an extension, in capitals") << "LPT9.x"
+                                                                         << "Windows device";
+        QTest::newRow("COM1") << "Com1"
+                              << "Windows device";
+        QTest::newRow("an installed car's model name, in another case") << "VLX_CAR03"
+                                                                        << "car 3 \"Castellane Roadster\"";
+        QTest::newRow("a name ending in a dot") << "fx."
+                                                << "end in a dot";
+        QTest::newRow("a name of its own") << "vlx_car03b"
+                                           << "";
+        QTest::newRow("a device name in a longer name") << "console"
+                                                        << "";
     }
     void aModelFileNameTheGameCannotTakeIsRefusedWhereItIsTyped()
     {

@@ -118,11 +118,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("listed"); // the menu's entry it clashes with; empty: none
-        QTest::newRow("the same name") << "Harrow" << "Harrow";
-        QTest::newRow("in other letter case") << "bELLMONT" << "Bellmont";
-        QTest::newRow("the last entry") << "LINDELL" << "Lindell";
-        QTest::newRow("a longer name") << "Harrows" << "";
-        QTest::newRow("a manufacturer the sample does not list") << "Marlow" << "";
+        QTest::newRow("the same name") << "Harrow"
+                                       << "Harrow";
+        QTest::newRow("in other letter case") << "bELLMONT"
+                                              << "Bellmont";
+        QTest::newRow("the last entry") << "LINDELL"
+                                        << "Lindell";
+        QTest::newRow("a longer name") << "Harrows"
+                                       << "";
+        QTest::newRow("a manufacturer the sample does not list") << "Marlow"
+                                                                 << "";
     }
     void aNameTheMenuHoldsIsRefusedWhereItIsTyped()
     {
@@ -138,9 +143,10 @@ private slots:
         QCOMPARE(button1->isEnabled(), listed.isEmpty());
         QCOMPARE(problem->isVisible(), !listed.isEmpty());
         if (!listed.isEmpty()) {
-            QCOMPARE(problem->text(), QStringLiteral("This name cannot be added: the menu already holds the "
-                                                     "manufacturer \"%1\".")
-                                          .arg(listed));
+            QCOMPARE(problem->text(),
+                     QStringLiteral("This name cannot be added: the menu already holds the "
+                                    "manufacturer \"%1\".")
+                         .arg(listed));
             QCOMPARE(edit1->toolTip(), problem->text());
             // The button cannot be pressed; Enter in the field does nothing either.
             f.click("Button1");
@@ -174,8 +180,7 @@ private slots:
             velmaro::test_support::WriteBytes(textDb, data);
         } else {
             velmaro::operations::DiskFileStore disk;
-            const auto result =
-                velmaro::operations::AddManufacturer(f.folder.loaded(), {"Other Motors", false}, disk);
+            const auto result = velmaro::operations::AddManufacturer(f.folder.loaded(), {"Other Motors", false}, disk);
             QVERIFY2(result.succeeded, qPrintable(result.reason));
         }
         const auto otherChange = ReadBytes(textDb);
@@ -213,9 +218,8 @@ private slots:
         QTest::addColumn<QStringList>("keptSafetyCopies");
         QTest::addColumn<QList<int>>("icons");
         QTest::newRow("success") << true << QStringList() << QStringList() << QList<int>{QMessageBox::Information};
-        QTest::newRow("success with car files not done")
-            << true << QStringList{"/game/maps/car04.bmp"} << QStringList()
-            << QList<int>{QMessageBox::Information, QMessageBox::Warning};
+        QTest::newRow("success with car files not done") << true << QStringList{"/game/maps/car04.bmp"} << QStringList()
+                                                         << QList<int>{QMessageBox::Information, QMessageBox::Warning};
         QTest::newRow("failure") << false << QStringList() << QStringList() << QList<int>{QMessageBox::Critical};
         QTest::newRow("failure with safety copies kept")
             << false << QStringList() << QStringList{"/game/tables/menu.vlx"} << QList<int>{QMessageBox::Critical};

@@ -22,8 +22,8 @@ namespace {
 
 // Car k is kCars[k - 1]; 8-bit texts as the tables hold them ("\xF6" is ö, "\xD6" is Ö).
 const std::vector<std::string> kCars = {
-    "Alfa Romeo",   "Bolt Racer",  "Ford Model A",   "Lassiter V16",     "Schubert Six",  "Trautenberg",
-    "FORD Coupe",   "Crusader",    "Brubaker Wagon", "B\xF6mer Deluxe", "B\xD6MER Sport", "ford pickup",
+    "Alfa Romeo", "Bolt Racer", "Ford Model A",   "Lassiter V16",    "Schubert Six",   "Trautenberg",
+    "FORD Coupe", "Crusader",   "Brubaker Wagon", "B\xF6mer Deluxe", "B\xD6MER Sport", "ford pickup",
 };
 
 constexpr int kNone = 0;

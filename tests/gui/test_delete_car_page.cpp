@@ -290,8 +290,8 @@ private slots:
         QCOMPARE(f.dialogs.questions[0].text,
                  QStringLiteral("Do you want to delete car 4, \"Dunmore Six\", from the game?"));
         QVERIFY(f.dialogs.messages.isEmpty());
-        QVERIFY(velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(f.folder.root()))
-                    .empty());
+        QVERIFY(
+            velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(f.folder.root())).empty());
         QVERIFY(f.window->tables()->cars == carsBefore);
         QCOMPARE(m_grid->rowCount(), static_cast<int>(carsBefore.size()));
         QCOMPARE(SelectedRow(m_grid), 3);

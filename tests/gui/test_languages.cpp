@@ -168,7 +168,7 @@ const Texts kPreviewFilter = {"Mafia-Vorschaubild (*.bmp)|*.bmp", "Mafia preview
 
 // The dialogs in the order the walk below opens them.
 const FileDialog kFileDialogs[] = {
-    {"OpenDialog3", "Edit4", kModelFilter, kOpen},   {"OpenDialog4", "Edit9", kTextureFilter, kOpen},
+    {"OpenDialog3", "Edit4", kModelFilter, kOpen},    {"OpenDialog4", "Edit9", kTextureFilter, kOpen},
     {"OpenDialog4", "Edit15", kTextureFilter, kOpen}, {"OpenDialog3", "Edit14", kModelFilter, kOpen},
     {"OpenDialog5", "Edit19", kPreviewFilter, kOpen},
 };
@@ -196,43 +196,57 @@ struct MessageParts {
 const Texts kNone = {"", "", ""};
 
 const MessageParts kMessages[] = {
-    {"LoadError", {"Fehler", "Error", "Erreur"},
-     {"Fehler beim Laden der ", "Error while loading the ", "Erreur lors du chargement de "}, kNone,
+    {"LoadError",
+     {"Fehler", "Error", "Erreur"},
+     {"Fehler beim Laden der ", "Error while loading the ", "Erreur lors du chargement de "},
+     kNone,
      {".", ".", "."},
      [](const QString& file, const QString&) { return velmaro::operations::LoadErrorMessage(file); }},
-    {"CarAdded", {"Auto erfolgreich hinzugefügt", "Car added successfully", "Voiture ajoutée avec succès"},
+    {"CarAdded",
+     {"Auto erfolgreich hinzugefügt", "Car added successfully", "Voiture ajoutée avec succès"},
      {"Das Auto \"", "The car \"", "La voiture \""},
      {"\" wurde erfolgreich zum Hersteller \"", "\" was added to the manufacturer \"",
       "\" a été ajoutée avec succès au constructeur \""},
      {"\" hinzugefügt.", "\" successfully.", "\"."},
      [](const QString& car, const QString& maker) { return velmaro::operations::CarAddedMessage(car, maker); }},
-    {"CarNotAdded", {"Auto nicht hinzugefügt", "Car not added", "Voiture non ajoutée"},
+    {"CarNotAdded",
+     {"Auto nicht hinzugefügt", "Car not added", "Voiture non ajoutée"},
      {"Das Auto \"", "The car \"", "La voiture \""},
      {"\" konnte nicht zum Hersteller \"", "\" could not be added to the manufacturer \"",
       "\" n'a pu être ajoutée au constructeur \""},
      {"\" hinzugefügt werden.", "\".", "\"."},
      [](const QString& car, const QString& maker) { return velmaro::operations::CarNotAddedMessage(car, maker); }},
-    {"CarRemoved", {"Auto erfolgreich gelöscht", "Car removed successfully", "Voiture supprimée avec succès"},
-     {"Das Auto \"", "The car \"", "La voiture \""}, kNone,
+    {"CarRemoved",
+     {"Auto erfolgreich gelöscht", "Car removed successfully", "Voiture supprimée avec succès"},
+     {"Das Auto \"", "The car \"", "La voiture \""},
+     kNone,
      {"\" wurde erfolgreich gelöscht.", "\" was removed successfully.", "\" a été supprimée avec succès."},
      [](const QString& car, const QString&) { return velmaro::operations::CarRemovedMessage(car); }},
-    {"CarNotRemoved", {"Auto nicht gelöscht", "Car not removed", "Voiture non supprimée"},
-     {"Das Auto \"", "The car \"", "La voiture \""}, kNone,
+    {"CarNotRemoved",
+     {"Auto nicht gelöscht", "Car not removed", "Voiture non supprimée"},
+     {"Das Auto \"", "The car \"", "La voiture \""},
+     kNone,
      {"\" konnte nicht gelöscht werden.", "\" could not be removed.", "\" n'a pu être supprimée."},
      [](const QString& car, const QString&) { return velmaro::operations::CarNotRemovedMessage(car); }},
     {"MakerAdded",
      {"Hersteller erfolgreich hinzugefügt", "Manufacturer added successfully", "Constructeur ajouté avec succès"},
-     {"Der Hersteller \"", "The manufacturer \"", "Le constructeur \""}, kNone,
+     {"Der Hersteller \"", "The manufacturer \"", "Le constructeur \""},
+     kNone,
      {"\" wurde erfolgreich hinzugefügt.", "\" was added successfully.", "\" a été ajouté avec succès."},
      [](const QString& maker, const QString&) { return velmaro::operations::ManufacturerAddedMessage(maker); }},
-    {"MakerNotAdded", {"Hersteller nicht hinzugefügt", "Manufacturer not added", "Constrcuteur non ajouté"},
-     {"Der Hersteller \"", "The manufacturer \"", "Le constructeur \""}, kNone,
+    {"MakerNotAdded",
+     {"Hersteller nicht hinzugefügt", "Manufacturer not added", "Constrcuteur non ajouté"},
+     {"Der Hersteller \"", "The manufacturer \"", "Le constructeur \""},
+     kNone,
      {"\" konnte nicht hinzugefügt werden.", "\" could not be added.", "\" n'a pu être ajouté."},
      [](const QString& maker, const QString&) { return velmaro::operations::ManufacturerNotAddedMessage(maker); }},
-    {"HelpMissing", {"Hilfe-Datei nicht gefunden", "Help file not found", "Fichier d'aide introuvable"},
+    {"HelpMissing",
+     {"Hilfe-Datei nicht gefunden", "Help file not found", "Fichier d'aide introuvable"},
      {"Die Hilfe-Datei konnte nicht gefunden werden.", "The help file could not be found.",
       "Le fichier d'aide n'a pu être trouvé."},
-     kNone, kNone, [](const QString&, const QString&) { return velmaro::operations::HelpMissingMessage(); }},
+     kNone,
+     kNone,
+     [](const QString&, const QString&) { return velmaro::operations::HelpMissingMessage(); }},
 };
 
 QString RawCaptionOf(const QObject* object);
@@ -358,7 +372,8 @@ private slots:
         f.window->findChild<QAction*>(QStringLiteral("AdvDirectoryEdit1Browse"))->trigger();
         QCOMPARE(f.dialogs.prompts.value(0),
                  (Texts{"Wähle das Mafia-Verzeichnis aus:", "Choose the Mafia directory:",
-                        "Choisissez le dossier de Mafia :"}.in(chosen)));
+                        "Choisissez le dossier de Mafia :"}
+                      .in(chosen)));
         f.dialogs.prompts.clear();
         f.load();
         OpenEveryFileDialog(f);
@@ -369,8 +384,8 @@ private slots:
             QVERIFY2(f.dialogs.prompts[at] == dialog.title.in(chosen), dialog.box);
             const auto& opened = f.dialogs.fileDialogs[at];
             QVERIFY2(opened.filter == QtFilter(dialog.filter.in(chosen)),
-                     qPrintable(QStringLiteral("%1 (%2): %3").arg(QLatin1String(dialog.name), QLatin1String(dialog.box),
-                                                                  opened.filter)));
+                     qPrintable(QStringLiteral("%1 (%2): %3")
+                                    .arg(QLatin1String(dialog.name), QLatin1String(dialog.box), opened.filter)));
             // Textures are chosen several at once.
             QCOMPARE(opened.severalFiles, QLatin1String(dialog.name) == QLatin1String("OpenDialog4"));
         }
@@ -383,8 +398,8 @@ private slots:
         QTest::addColumn<QString>("second");
         for (const Lang lang : velmaro::test_support::kLanguages) {
             const char* name = velmaro::test_support::LanguageName(lang);
-            QTest::addRow("%s, plain names", name) << lang << QStringLiteral("Harrow Special")
-                                                   << QStringLiteral("Harrow");
+            QTest::addRow("%s, plain names", name)
+                << lang << QStringLiteral("Harrow Special") << QStringLiteral("Harrow");
             // Names that look like placeholders or hold quotes stay as they are.
             QTest::addRow("%s, names with %%2, %%1 and quotes", name)
                 << lang << QStringLiteral("Car %2 \"X\"") << QString::fromUtf8("Maker %1 «Ü»");
@@ -406,8 +421,8 @@ private slots:
                                             : parts.prefix.in(lang) + first
                     + (twoNames ? parts.middle.in(lang) + second : QString()) + parts.suffix.in(lang);
             QVERIFY2(message.caption == parts.caption.in(lang), parts.key);
-            QVERIFY2(message.text == expected, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(parts.key),
-                                                                                       message.text)));
+            QVERIFY2(message.text == expected,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(parts.key), message.text)));
         }
     }
 
@@ -468,8 +483,7 @@ private slots:
             QCoreApplication::sendPostedEvents();
             for (const auto& [name, position] : choices)
                 QVERIFY2(f.find<QComboBox>(name)->currentIndex() == position, name);
-            QCOMPARE(f.find<QComboBox>("ComboBox7")->currentText(),
-                     (Texts{"Flammen", "Flames", "Flammes"}.in(lang)));
+            QCOMPARE(f.find<QComboBox>("ComboBox7")->currentText(), (Texts{"Flammen", "Flames", "Flammes"}.in(lang)));
             QCOMPARE(f.find<QLineEdit>("Edit16")->text(), QStringLiteral("Harrow Special"));
         }
     }
@@ -550,7 +564,6 @@ private slots:
                  (QStringList{QString::fromUtf8("Button1: Hersteller hinzufügen"),
                               QString::fromUtf8("Label7: Utiliser les caractéristiques de :")}));
     }
-
 };
 
 VELMARO_GUI_TEST(LanguagesTest);

@@ -70,12 +70,17 @@ private slots:
         QTest::addColumn<int>("languageId");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("errorCaption");
-        QTest::newRow("German (Germany)") << 1031 << "Deutsch" << "Fehler";
-        QTest::newRow("German (Switzerland)") << 2055 << "English" << "Error";
-        QTest::newRow("German (Austria)") << 3079 << "English" << "Error";
+        QTest::newRow("German (Germany)") << 1031 << "Deutsch"
+                                          << "Fehler";
+        QTest::newRow("German (Switzerland)") << 2055 << "English"
+                                              << "Error";
+        QTest::newRow("German (Austria)") << 3079 << "English"
+                                          << "Error";
         QTest::newRow("French (France)") << 1036 << QString::fromUtf8("Français") << "Erreur";
-        QTest::newRow("French (Canada)") << 3084 << "English" << "Error";
-        QTest::newRow("English (United States)") << 1033 << "English" << "Error";
+        QTest::newRow("French (Canada)") << 3084 << "English"
+                                         << "Error";
+        QTest::newRow("English (United States)") << 1033 << "English"
+                                                 << "Error";
     }
     void startUpChoosesTheLanguageFromTheSystemLanguageId()
     {
@@ -177,8 +182,12 @@ private slots:
 
         // The default choices, with the English texts.
         const std::pair<const char*, const char*> defaults[] = {
-            {"ComboBox2", "1"},   {"ComboBox6", "No"},           {"ComboBox7", "White"},
-            {"ComboBox9", "RWD"}, {"ComboBox10", "Front wheels"}, {"ComboBox11", "Rear wheels"},
+            {"ComboBox2", "1"},
+            {"ComboBox6", "No"},
+            {"ComboBox7", "White"},
+            {"ComboBox9", "RWD"},
+            {"ComboBox10", "Front wheels"},
+            {"ComboBox11", "Rear wheels"},
         };
         for (const auto& [name, text] : defaults)
             QCOMPARE(f.find<QComboBox>(name)->currentText(), QString::fromLatin1(text));
@@ -323,7 +332,8 @@ private slots:
         f.dialogs.folders.enqueue(other.path());
         f.window->findChild<QAction*>(QStringLiteral("AdvDirectoryEdit1Browse"))->trigger();
         QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Choose the Mafia directory:")});
-        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), QDir::toNativeSeparators(other.path() + QLatin1Char('/')));
+        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(),
+                 QDir::toNativeSeparators(other.path() + QLatin1Char('/')));
 
         QVERIFY(f.window->tables() == nullptr);
         QCOMPARE(f.find<QTableWidget>("StringGrid1")->rowCount(), 0);
@@ -356,7 +366,8 @@ private slots:
         QTemporaryDir empty;
         f.dialogs.folders.enqueue(empty.path());
         f.window->findChild<QAction*>(QStringLiteral("AdvDirectoryEdit1Browse"))->trigger();
-        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(), QDir::toNativeSeparators(empty.path() + QLatin1Char('/')));
+        QCOMPARE(f.find<QLineEdit>("AdvDirectoryEdit1")->text(),
+                 QDir::toNativeSeparators(empty.path() + QLatin1Char('/')));
         QVERIFY(!f.find<QPushButton>("Button26")->isEnabled());
 
         f.dialogs.folders.enqueue(QString::fromStdString(f.folder.root().string()));
@@ -378,8 +389,7 @@ private slots:
         journal.tables = {QStringLiteral("tables/carindex.def")};
         journal.safetyCopies = {QStringLiteral("tables/carindex.vlx")};
         const QString gameDir = QString::fromStdString(cutOff.root().string()) + QLatin1Char('/');
-        velmaro::test_support::WriteBytes(velmaro::operations::JournalPath(gameDir).toStdString(),
-                                          journal.serialize());
+        velmaro::test_support::WriteBytes(velmaro::operations::JournalPath(gameDir).toStdString(), journal.serialize());
 
         WindowStart start;
         start.registryDir = gameDir.toStdString();
@@ -459,8 +469,12 @@ private slots:
                 QTest::keyClick(box, static_cast<Qt::Key>(answer));
         };
         QTimer::singleShot(0, answerWhenShown);
-        const bool said = dialogs.askQuestion(nullptr, {QMessageBox::Question, QStringLiteral("Delete car?"),
-                                                        QStringLiteral("Do you want to delete it?"), {}, {}});
+        const bool said = dialogs.askQuestion(nullptr,
+                                              {QMessageBox::Question,
+                                               QStringLiteral("Delete car?"),
+                                               QStringLiteral("Do you want to delete it?"),
+                                               {},
+                                               {}});
         QCOMPARE(said, yes);
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"No", "Yes"}));

@@ -180,18 +180,21 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("said");
-        QTest::newRow("car name, Cyrillic") << "Edit16" << "Falcon" << QString::fromUtf8("Ж")
-                                            << QString::fromUtf8("\"Ж\" refused: the game's texts hold only");
-        QTest::newRow("car name, pasted past 32") << "Edit16" << QString(30, QLatin1Char('a'))
-                                                  << QStringLiteral(" Special")
-                                                  << QStringLiteral("at most 32 characters");
-        QTest::newRow("model file name, colon") << "Edit18" << "fx" << ":" << QStringLiteral("a file name cannot hold");
-        QTest::newRow("model file name, past 28") << "Edit18" << QString(27, QLatin1Char('f')) << "xy"
-                                                  << QStringLiteral("at most 28 characters");
-        QTest::newRow("manufacturer, past 32") << "Edit1" << QString(31, QLatin1Char('m')) << "ab"
-                                               << QStringLiteral("at most 32 characters");
-        QTest::newRow("colour name, emoji") << "Edit20" << "Black" << QString::fromUtf8("🚗")
-                                            << QString::fromUtf8("\"🚗\" refused");
+        QTest::newRow("car name, Cyrillic")
+            << "Edit16"
+            << "Falcon" << QString::fromUtf8("Ж") << QString::fromUtf8("\"Ж\" refused: the game's texts hold only");
+        QTest::newRow("car name, pasted past 32")
+            << "Edit16" << QString(30, QLatin1Char('a')) << QStringLiteral(" Special")
+            << QStringLiteral("at most 32 characters");
+        QTest::newRow("model file name, colon") << "Edit18"
+                                                << "fx"
+                                                << ":" << QStringLiteral("a file name cannot hold");
+        QTest::newRow("model file name, past 28")
+            << "Edit18" << QString(27, QLatin1Char('f')) << "xy" << QStringLiteral("at most 28 characters");
+        QTest::newRow("manufacturer, past 32")
+            << "Edit1" << QString(31, QLatin1Char('m')) << "ab" << QStringLiteral("at most 32 characters");
+        QTest::newRow("colour name, emoji") << "Edit20"
+                                            << "Black" << QString::fromUtf8("🚗") << QString::fromUtf8("\"🚗\" refused");
     }
     void aRefusedCharacterOrLengthIsSaidNotSwallowed()
     {
@@ -404,7 +407,7 @@ private slots:
         WindowFixture f;
         f.load();
         QVERIFY(!f.find<QPushButton>("Button23")->isVisible()); // page 1 has no page before it
-        QVERIFY(f.find<QLabel>("Label29")->isVisible());         // "Car data*"
+        QVERIFY(f.find<QLabel>("Label29")->isVisible());        // "Car data*"
         f.click("SpeedButton2");
         for (const char* hidden : {"Button24", "Label38"})
             QVERIFY2(!f.find<QWidget>(hidden)->isVisible(), hidden);
@@ -573,8 +576,7 @@ private slots:
                 texts << box.caption << box.text;
             // What stays the same in every language: names, paths, addresses.
             for (QString& text : texts)
-                text.remove(QRegularExpression(
-                    QStringLiteral("[^ ]*[/\\\\@][^ ]*|\\d+|\"[^\"]*\"|„[^“]*“|« [^»]* »")));
+                text.remove(QRegularExpression(QStringLiteral("[^ ]*[/\\\\@][^ ]*|\\d+|\"[^\"]*\"|„[^“]*“|« [^»]* »")));
             return texts;
         };
         const QStringList english = collect(Lang::English);

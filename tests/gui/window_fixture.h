@@ -24,12 +24,12 @@ namespace velmaro::test_support {
 struct WindowStart {
     sample::SampleGameOptions game;
     int languageId = 1033;
-    bool registryNamesGame = true;             // the registry entry points at the sample folder
-    std::optional<std::string> registryDir;    // or at this directory
-    bool argumentNamesGame = false;            // the command line names the sample folder
+    bool registryNamesGame = true;          // the registry entry points at the sample folder
+    std::optional<std::string> registryDir; // or at this directory
+    bool argumentNamesGame = false;         // the command line names the sample folder
     operations::FileStore* store = nullptr;
-    std::optional<QString> programDir;         // where the window looks for its help folder
-    QString settingsFile;                      // the window's settings; empty: a fresh file of its own
+    std::optional<QString> programDir; // where the window looks for its help folder
+    QString settingsFile;              // the window's settings; empty: a fresh file of its own
 };
 
 class WindowFixture {

@@ -36,7 +36,8 @@ AddCarRequest SmallCar(const SampleFolder& folder)
     request.modelName = "vesper";
     // A new file and one that replaces a texture already in the maps folder (spelled in other
     // letter case there), which the player agreed to.
-    request.colours = {{"Silver", folder.sourceFile("v.4ds", "model"),
+    request.colours = {{"Silver",
+                        folder.sourceFile("v.4ds", "model"),
                         {folder.sourceFile("vesper_a.bmp", "texture"), folder.sourceFile("VLX_CAR01A.BMP", "shared")}}};
     request.replaceAll = true;
     request.explosionModelFile = folder.sourceFile("vx.4ds", "explosion");
@@ -46,10 +47,16 @@ AddCarRequest SmallCar(const SampleFolder& folder)
 }
 
 const std::pair<const char*, Edit> kEdits[] = {
-    {"add car", [](const SampleFolder& f, const game::GameTables& t, FileStore& s) { return AddCar(t, SmallCar(f), s); }},
-    {"delete car", [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return DeleteCar(t, {3, true}, s); }},
+    {"add car",
+     [](const SampleFolder& f, const game::GameTables& t, FileStore& s) { return AddCar(t, SmallCar(f), s); }},
+    {"delete car",
+     [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+         return DeleteCar(t, {3, true}, s);
+     }},
     {"add manufacturer",
-     [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return AddManufacturer(t, {"Quenby", true}, s); }},
+     [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+         return AddManufacturer(t, {"Quenby", true}, s);
+     }},
 };
 
 // The tables and the car files an edit protects: all of models/ and maps/, but for a delete
@@ -123,8 +130,8 @@ TEST(KillSweep, ACutOffEditLeavesTheTablesAllBeforeOrAllAfter)
                 const Tables now = TablesOf(folder, name);
                 const bool isBefore = DifferingFiles(now, before).empty();
                 const bool isAfter = DifferingFiles(now, after).empty();
-                EXPECT_TRUE(isBefore || isAfter) << name << " killed at step " << k << ", differing from before: "
-                                                 << DifferingFiles(now, before).size();
+                EXPECT_TRUE(isBefore || isAfter) << name << " killed at step " << k
+                                                 << ", differing from before: " << DifferingFiles(now, before).size();
                 endedBefore += isBefore ? 1 : 0;
                 endedAfter += isAfter ? 1 : 0;
                 EXPECT_EQ(StrayFiles(folder), std::vector<std::string>{}) << name << " killed at step " << k;

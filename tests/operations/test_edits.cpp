@@ -15,10 +15,10 @@
 using namespace velmaro;
 using namespace velmaro::formats;
 using namespace velmaro::operations;
+using test_support::DifferingFiles;
 using test_support::FailingFileStore;
 using test_support::ReadBytes;
 using test_support::SampleFolder;
-using test_support::DifferingFiles;
 using test_support::Snapshot;
 namespace fs = std::filesystem;
 
@@ -34,7 +34,8 @@ AddCarRequest TwoColourCar(const SampleFolder& folder)
     request.carData = {"130 km/h", "6 cylinders", "", "", "", ""};
     request.properties = {Drive::FourWheel, Steering::Rear, Handbrake::Front, false, Exhaust::Flames};
     request.colours = {
-        {"Silver", folder.sourceFile("vesper_silver.4ds", "silver model"),
+        {"Silver",
+         folder.sourceFile("vesper_silver.4ds", "silver model"),
          {folder.sourceFile("vesper_a.bmp", "silver a"), folder.sourceFile("shared.tga", "silver shared")}},
         {"Red", folder.sourceFile("vesper_red.4ds", "red model"), {folder.sourceFile("red/shared.tga", "red shared")}},
     };
@@ -312,10 +313,16 @@ TEST(FailureSweep, EveryFailingStepLeavesTheTablesWholeOrTheEditDone)
 {
     using Edit = std::function<EditResult(const SampleFolder&, const game::GameTables&, FileStore&)>;
     const std::pair<const char*, Edit> edits[] = {
-        {"add car", [](const SampleFolder& f, const game::GameTables& t, FileStore& s) { return AddCar(t, TwoColourCar(f), s); }},
-        {"delete car", [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return DeleteCar(t, {3, true}, s); }},
+        {"add car",
+         [](const SampleFolder& f, const game::GameTables& t, FileStore& s) { return AddCar(t, TwoColourCar(f), s); }},
+        {"delete car",
+         [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+             return DeleteCar(t, {3, true}, s);
+         }},
         {"add manufacturer",
-         [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return AddManufacturer(t, {"Quenby", true}, s); }},
+         [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+             return AddManufacturer(t, {"Quenby", true}, s);
+         }},
     };
     for (const auto& [name, edit] : edits) {
         int steps = 0;
@@ -334,7 +341,8 @@ TEST(FailureSweep, EveryFailingStepLeavesTheTablesWholeOrTheEditDone)
                 continue; // a car file that could not be copied or removed, or a leftover copy
             EXPECT_FALSE(result.reason.isEmpty()) << name << " step " << k;
             if (result.keptSafetyCopies.isEmpty()) {
-                EXPECT_EQ(DifferingFiles(TablesWithoutBackups(folder), before), std::vector<std::string>{}) << name << " step " << k;
+                EXPECT_EQ(DifferingFiles(TablesWithoutBackups(folder), before), std::vector<std::string>{})
+                    << name << " step " << k;
                 EXPECT_TRUE(NoSafetyCopies(folder)) << name << " step " << k;
             }
         }
@@ -380,12 +388,21 @@ TEST(FailureSweep, TablesThatCannotBePutBackKeepTheirSafetyCopiesUntilTheFolderI
 // backup, then the new table.
 TEST(FileSteps, EachTableIsReadOnceAndEachFileWrittenOnce)
 {
-    const std::pair<const char*, std::function<EditResult(const SampleFolder&, const game::GameTables&, FileStore&)>> edits[] = {
-        {"add car", [](const SampleFolder& f, const game::GameTables& t, FileStore& s) { return AddCar(t, TwoColourCar(f), s); }},
-        {"delete car", [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return DeleteCar(t, {3, true}, s); }},
-        {"add manufacturer",
-         [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return AddManufacturer(t, {"Quenby", true}, s); }},
-    };
+    const std::pair<const char*, std::function<EditResult(const SampleFolder&, const game::GameTables&, FileStore&)>>
+        edits[] = {
+            {"add car",
+             [](const SampleFolder& f, const game::GameTables& t, FileStore& s) {
+                 return AddCar(t, TwoColourCar(f), s);
+             }},
+            {"delete car",
+             [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+                 return DeleteCar(t, {3, true}, s);
+             }},
+            {"add manufacturer",
+             [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+                 return AddManufacturer(t, {"Quenby", true}, s);
+             }},
+        };
     for (const auto& [name, edit] : edits) {
         const SampleFolder folder;
         const game::GameTables tables = folder.loaded();

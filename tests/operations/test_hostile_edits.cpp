@@ -97,8 +97,14 @@ TEST(HostileEdits, ATableChangedByAnotherProgramSinceTheLoadIsNotOverwritten)
 TEST(HostileEdits, ATableChangedWithoutChangingItsSizeIsNotOverwritten)
 {
     const std::pair<const char*, std::function<EditResult(const game::GameTables&, FileStore&)>> edits[] = {
-        {"add manufacturer", [](const game::GameTables& t, FileStore& s) { return AddManufacturer(t, {"Quenby", true}, s); }},
-        {"delete car", [](const game::GameTables& t, FileStore& s) { return DeleteCar(t, {2, true}, s); }},
+        {"add manufacturer",
+         [](const game::GameTables& t, FileStore& s) {
+             return AddManufacturer(t, {"Quenby", true}, s);
+         }},
+        {"delete car",
+         [](const game::GameTables& t, FileStore& s) {
+             return DeleteCar(t, {2, true}, s);
+         }},
     };
     for (const auto& [name, edit] : edits) {
         const SampleFolder folder;

@@ -37,9 +37,10 @@ AddCarRequest CarOverInstalledTextures(const SampleFolder& folder)
     AddCarRequest request;
     request.carName = "Vesper";
     request.modelName = "vesper";
-    request.colours = {{"Silver", folder.sourceFile("v.4ds", "model"),
-                        {folder.sourceFile("VLX_CAR02A.BMP", "vesper's own texture"),
-                         folder.sourceFile("glass.tga", "glass")}}};
+    request.colours = {
+        {"Silver",
+         folder.sourceFile("v.4ds", "model"),
+         {folder.sourceFile("VLX_CAR02A.BMP", "vesper's own texture"), folder.sourceFile("glass.tga", "glass")}}};
     request.explosionModelFile = folder.sourceFile("vx.4ds", "explosion");
     return request;
 }
@@ -60,10 +61,18 @@ TEST(InstalledModelNames, NamesWindowsOrAnInstalledCarOwnsAreRefused)
         const char* reasonHolds; // empty: the name is fine
     };
     const Case cases[] = {
-        {"con", "Windows device"},     {"NUL", "Windows device"},  {"Aux.4ds", "Windows device"},
-        {"prn.x.y", "Windows device"}, {"com1", "Windows device"}, {"LPT9", "Windows device"},
-        {"com0", ""},                  {"console", ""},            {"lpt10", ""},
-        {"nullify", ""},               {"vlx_car02", "car 2"},     {"VLX_Car11", "car 11"},
+        {"con", "Windows device"},
+        {"NUL", "Windows device"},
+        {"Aux.4ds", "Windows device"},
+        {"prn.x.y", "Windows device"},
+        {"com1", "Windows device"},
+        {"LPT9", "Windows device"},
+        {"com0", ""},
+        {"console", ""},
+        {"lpt10", ""},
+        {"nullify", ""},
+        {"vlx_car02", "car 2"},
+        {"VLX_Car11", "car 11"},
         {"vlx_car02b", ""},
     };
     for (const Case& c : cases) {
@@ -237,7 +246,8 @@ TEST(EditLock, ALockFileNamingNoLiveVelmaroIsTakenOver)
     DiskFileStore store;
     const EditResult result = AddManufacturer(tables, {"Quenby", true}, store);
     EXPECT_FALSE(result.succeeded);
-    EXPECT_TRUE(result.reason.contains(QStringLiteral("another Velmaro (process %1)").arg(QCoreApplication::applicationPid())))
+    EXPECT_TRUE(
+        result.reason.contains(QStringLiteral("another Velmaro (process %1)").arg(QCoreApplication::applicationPid())))
         << result.reason.toStdString();
     EXPECT_TRUE(live.isLocked());
 }

@@ -37,11 +37,11 @@ private:
 
 struct Expected {
     Language language;
-    const char* cutShort;     // a table of 1 byte
-    const char* lockedBy;     // another editor at work
-    const char* deviceName;   // a model file name Windows cannot create
-    const char* menuFull;     // 32 manufacturers
-    const char* menuEmpty;    // a menu without entries, which a table writer refuses to grow
+    const char* cutShort;   // a table of 1 byte
+    const char* lockedBy;   // another editor at work
+    const char* deviceName; // a model file name Windows cannot create
+    const char* menuFull;   // 32 manufacturers
+    const char* menuEmpty;  // a menu without entries, which a table writer refuses to grow
 };
 
 const Expected kLanguages[] = {

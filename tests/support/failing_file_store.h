@@ -15,8 +15,7 @@ public:
     // Steps are counted from 1 over every call that touches the disk.
     explicit FailingFileStore(std::set<int> failingSteps = {})
         : m_failing(std::move(failingSteps))
-    {
-    }
+    {}
 
     int steps() const { return m_step; }
     struct Step {
@@ -55,9 +54,7 @@ private:
         return f();
     }
 
-
 public:
-
     formats::Bytes readTable(const QString& path) override
     {
         return step("readTable", path, [&] { return m_disk.readTable(path); });
@@ -72,9 +69,13 @@ public:
     }
     void copyFile(const QString& from, const QString& to) override
     {
-        step("copyFile", to, [&] { m_disk.copyFile(from, to); }, from);
+        step(
+            "copyFile", to, [&] { m_disk.copyFile(from, to); }, from);
     }
-    void removeFile(const QString& path) override { step("removeFile", path, [&] { m_disk.removeFile(path); }); }
+    void removeFile(const QString& path) override
+    {
+        step("removeFile", path, [&] { m_disk.removeFile(path); });
+    }
     void renameFile(const QString& from, const QString& to) override
     {
         step("renameFile", from, [&] { m_disk.renameFile(from, to); });
@@ -91,7 +92,10 @@ public:
     {
         return step("listFiles", folder, [&] { return m_disk.listFiles(folder); });
     }
-    void makeFolder(const QString& path) override { step("makeFolder", path, [&] { m_disk.makeFolder(path); }); }
+    void makeFolder(const QString& path) override
+    {
+        step("makeFolder", path, [&] { m_disk.makeFolder(path); });
+    }
     bool fileExists(const QString& path) const override { return m_disk.fileExists(path); }
     bool folderExists(const QString& path) const override { return m_disk.folderExists(path); }
     bool isReadable(const QString& path) const override { return m_disk.isReadable(path); }

@@ -17,8 +17,7 @@ public:
     KillingFileStore(int killAt, Mode mode)
         : m_killAt(killAt)
         , m_mode(mode)
-    {
-    }
+    {}
 
     formats::Bytes readTable(const QString& path) override
     {

@@ -49,10 +49,10 @@ public:
     std::function<void(const app::MessageBoxContent&)> onMessage;
     QList<app::MessageBoxContent> questions;
     std::function<void(const app::MessageBoxContent&)> onQuestion;
-    QQueue<bool> answers;       // Yes (true) or No for the questions
-    QQueue<QString> folders;    // answers of the folder dialog
-    QQueue<QStringList> files;  // answers of the file dialogs
-    QStringList prompts;        // the prompts and titles the dialogs were opened with
+    QQueue<bool> answers;      // Yes (true) or No for the questions
+    QQueue<QString> folders;   // answers of the folder dialog
+    QQueue<QStringList> files; // answers of the file dialogs
+    QStringList prompts;       // the prompts and titles the dialogs were opened with
     struct FileDialog {
         QString filter;
         bool severalFiles = false;

@@ -87,8 +87,8 @@ ProcessResult RunReg(const std::wstring& arguments)
     startup.hStdOutput = writeEnd;
     startup.hStdError = writeEnd;
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                        nullptr, nullptr, &startup, &process);
     CloseHandle(writeEnd);
     if (!started) {
         CloseHandle(readEnd);
@@ -166,8 +166,8 @@ std::wstring RegData(const IdirValue& value)
 
 void WriteIdir(View view, const IdirValue& value)
 {
-    const std::wstring arguments = L"add " + Quoted(kRegGameKey) + L" /v idir /t " + value.type
-                                   + L" /d " + Quoted(RegData(value)) + L" /f" + ViewOption(view);
+    const std::wstring arguments = L"add " + Quoted(kRegGameKey) + L" /v idir /t " + value.type + L" /d "
+        + Quoted(RegData(value)) + L" /f" + ViewOption(view);
     const ProcessResult result = RunReg(arguments);
     ASSERT_EQ(result.exitCode, 0u) << result.output;
 }
@@ -223,16 +223,14 @@ TEST_F(WindowsRegistry, GameDirectoryComesFromABinaryIdirThirtyTwoBitViewFirst)
         {"TrailingNulCut", Binary("C:\\Games\\Mafia\\\0"s), {}, "C:\\Games\\Mafia\\"},
         {"LastFolderWithoutBackslashCut", Binary("C:\\Games\\Mafia\0"s), {}, "C:\\Games\\"},
         {"BytesAfterTheNulCut", Binary("C:\\Games\\Mafia\\\0\0junk"s), {}, "C:\\Games\\Mafia\\"},
-        {"ThirtyTwoBitViewWins", Binary("C:\\ThirtyTwo\\\0"s), Binary("C:\\SixtyFour\\\0"s),
-         "C:\\ThirtyTwo\\"},
+        {"ThirtyTwoBitViewWins", Binary("C:\\ThirtyTwo\\\0"s), Binary("C:\\SixtyFour\\\0"s), "C:\\ThirtyTwo\\"},
         {"SixtyFourBitViewAlone", {}, Binary("C:\\SixtyFour\\\0"s), "C:\\SixtyFour\\"},
         {"StringIsAbsent", IdirValue{L"REG_SZ", "C:\\Games\\Mafia\\"}, {}, ""},
-        {"StringInThirtyTwoBitViewFallsBack", IdirValue{L"REG_SZ", "C:\\Games\\Mafia\\"},
-         Binary("C:\\SixtyFour\\\0"s), "C:\\SixtyFour\\"},
+        {"StringInThirtyTwoBitViewFallsBack", IdirValue{L"REG_SZ", "C:\\Games\\Mafia\\"}, Binary("C:\\SixtyFour\\\0"s),
+         "C:\\SixtyFour\\"},
         {"DwordIsAbsent", IdirValue{L"REG_DWORD", "1"}, {}, ""},
         {"EmptyBinaryIsAbsent", Binary(""), {}, ""},
-        {"ValueWithoutBackslashFallsBack", Binary("Mafia\0"s), Binary("D:\\Mafia\\\0"s),
-         "D:\\Mafia\\"},
+        {"ValueWithoutBackslashFallsBack", Binary("Mafia\0"s), Binary("D:\\Mafia\\\0"s), "D:\\Mafia\\"},
         {"NoValue", {}, {}, ""},
     };
 
@@ -241,15 +239,14 @@ TEST_F(WindowsRegistry, GameDirectoryComesFromABinaryIdirThirtyTwoBitViewFirst)
     TempFolder temp;
     const std::u8string tempText = temp.path().u8string();
     const std::string tempDir(tempText.begin(), tempText.end());
-    const bool asciiTemp =
-        std::none_of(tempText.begin(), tempText.end(), [](char8_t c) { return c >= 0x80; });
+    const bool asciiTemp = std::none_of(tempText.begin(), tempText.end(), [](char8_t c) { return c >= 0x80; });
     if (GetACP() == 1252 && asciiTemp) {
         fs::create_directories(temp.path() / L"Spiele \u00c4");
-        cases.push_back({"CodePageFolderAsUtf8", Binary(tempDir + "\\Spiele \xc4\\" + '\0'), {},
-                         tempDir + "\\Spiele \xc3\x84\\"});
+        cases.push_back(
+            {"CodePageFolderAsUtf8", Binary(tempDir + "\\Spiele \xc4\\" + '\0'), {}, tempDir + "\\Spiele \xc3\x84\\"});
     } else {
-        std::cout << "Not checked here: a code page 1252 folder name (code page " << GetACP()
-                  << ", temporary folder " << tempDir << ")\n";
+        std::cout << "Not checked here: a code page 1252 folder name (code page " << GetACP() << ", temporary folder "
+                  << tempDir << ")\n";
     }
 
     for (const Case& c : cases) {
@@ -271,8 +268,7 @@ TEST_F(WindowsRegistry, GameDirectoryComesFromABinaryIdirThirtyTwoBitViewFirst)
 
 // ---- File attributes ---------------------------------------------------------------------------
 
-constexpr DWORD kBlockingAttributes =
-    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+constexpr DWORD kBlockingAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 class WindowsFileAttributes : public testing::Test {
 protected:
@@ -290,8 +286,8 @@ TEST_F(WindowsFileAttributes, AreClearedBelowAFolderWithNonAsciiLetters)
     std::ofstream(table, std::ios::binary) << "old";
     ASSERT_EQ(FileContent(table), "old");
 
-    for (const DWORD attributes : {DWORD{FILE_ATTRIBUTE_READONLY}, kBlockingAttributes,
-                                   DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}}) {
+    for (const DWORD attributes :
+         {DWORD{FILE_ATTRIBUTE_READONLY}, kBlockingAttributes, DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}}) {
         SCOPED_TRACE(attributes);
         ASSERT_TRUE(SetFileAttributesW(table.c_str(), attributes));
         ASSERT_EQ(GetFileAttributesW(table.c_str()) & kBlockingAttributes, attributes);
@@ -343,7 +339,9 @@ TEST(WindowsLanguage, IsTheSystemDefault)
 TEST(WindowsEnvironment, ValuesOutsideTheAnsiCodePageArriveAsUtf8)
 {
     ASSERT_TRUE(SetEnvironmentVariableW(L"VELMARO_TEST_VALUE", L"\u0141\u00f3d\u017a \u00c4"));
-    EXPECT_EQ(EnvironmentVariable("VELMARO_TEST_VALUE"), "\xc5\x81\xc3\xb3" "d\xc5\xba \xc3\x84");
+    EXPECT_EQ(EnvironmentVariable("VELMARO_TEST_VALUE"),
+              "\xc5\x81\xc3\xb3"
+              "d\xc5\xba \xc3\x84");
     ASSERT_TRUE(SetEnvironmentVariableW(L"VELMARO_TEST_VALUE", L""));
     EXPECT_EQ(EnvironmentVariable("VELMARO_TEST_VALUE"), "");
     ASSERT_TRUE(SetEnvironmentVariableW(L"VELMARO_TEST_VALUE", nullptr));

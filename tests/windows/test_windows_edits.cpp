@@ -48,8 +48,9 @@ TEST(WindowsEdits, ATableHeldByAnotherProgramFailsTheEditAndChangesNothing)
 
     QProcess holder;
     const fs::path ready = folder.root().parent_path() / (folder.root().filename().string() + "-held");
-    holder.start(QStringLiteral(VELMARO_HOLD_FILE_EXE),
-                 {QString::fromStdWString(folder.table("menu.def").wstring()), QString::fromStdWString(ready.wstring())});
+    holder.start(
+        QStringLiteral(VELMARO_HOLD_FILE_EXE),
+        {QString::fromStdWString(folder.table("menu.def").wstring()), QString::fromStdWString(ready.wstring())});
     ASSERT_TRUE(holder.waitForStarted(60000)) << holder.errorString().toStdString();
     for (int i = 0; i < 600 && !fs::exists(ready); ++i)
         Sleep(100);
@@ -74,9 +75,9 @@ TEST(WindowsEdits, ReadOnlyTablesPicturesAndModelsDoNotStopADelete)
     const fs::path maps = folder.root() / "maps";
     const fs::path models = folder.root() / "models";
     const std::string model = sample::SampleModelName(3);
-    const std::vector<fs::path> readOnly = {
-        folder.table("carindex.def"), folder.table("vehicles.bin"), maps / "car03.bmp", maps / "car04.bmp",
-        models / (model + "00.4ds"),  models / (model + ".4ds")};
+    const std::vector<fs::path> readOnly = {folder.table("carindex.def"), folder.table("vehicles.bin"),
+                                            maps / "car03.bmp",           maps / "car04.bmp",
+                                            models / (model + "00.4ds"),  models / (model + ".4ds")};
     for (const fs::path& path : readOnly) {
         ASSERT_TRUE(fs::exists(path)) << path.string();
         MakeReadOnly(path);

@@ -20,14 +20,13 @@ using namespace velmaro::formats;
 namespace {
 
 constexpr std::array<const char*, 16> kManufacturers = {
-    "Harrow", "Bellmont", "Castellane", "Dunmore", "Everly", "Falkner", "Garrick", "Holloway",
-    "Ingram", "Jessop", "Kestrel", "Lindell", "Marlow", "Norcross", "Orwell", "Pembury",
+    "Harrow", "Bellmont", "Castellane", "Dunmore", "Everly", "Falkner",  "Garrick", "Holloway",
+    "Ingram", "Jessop",   "Kestrel",    "Lindell", "Marlow", "Norcross", "Orwell",  "Pembury",
 };
 
 constexpr std::array<const char*, 12> kCarNames = {
-    "Harrow Special", "Bellmont Aster", "Castellane Roadster", "Dunmore Six", "Everly Coupe",
-    "Falkner Tourer", "Garrick Sedan", "Holloway Phaeton", "Ingram Speedster", "Jessop Deluxe",
-    "Kestrel Sport", "Lindell Town Car",
+    "Harrow Special", "Bellmont Aster",   "Castellane Roadster", "Dunmore Six",   "Everly Coupe",  "Falkner Tourer",
+    "Garrick Sedan",  "Holloway Phaeton", "Ingram Speedster",    "Jessop Deluxe", "Kestrel Sport", "Lindell Town Car",
 };
 
 constexpr std::array<const char*, 5> kColourNames = {"Black", "Dark red", "Bottle green", "Cream", "Navy blue"};
@@ -79,8 +78,9 @@ TextTable SampleTexts(const SampleGameOptions& options)
         texts.entries.push_back({kManufacturerTextIds + static_cast<std::int32_t>(p), SampleManufacturerName(p)});
     for (std::size_t car = 1; car <= options.cars; ++car) {
         const auto id = static_cast<std::int32_t>(car);
-        texts.entries.push_back({kCarDataTextIds + id, std::to_string(90 + 5 * car) + " km/h\n"
-                                                           + std::to_string(4 + 2 * (car % 3)) + " cylinders"});
+        texts.entries.push_back(
+            {kCarDataTextIds + id,
+             std::to_string(90 + 5 * car) + " km/h\n" + std::to_string(4 + 2 * (car % 3)) + " cylinders"});
     }
     for (std::size_t car = 1; car <= options.cars; ++car) {
         for (std::size_t c = 1; c <= ColourCount(car); ++c)
@@ -148,7 +148,8 @@ Bytes SampleVehicles(const SampleGameOptions& options)
         data.resize(start + size, 0);
         FillPattern(data, start + 4, start + size, i * 13);
         PutU32(data, start, static_cast<std::uint32_t>(size - vehicles::kLengthFieldSize));
-        const std::string name = i <= options.cars ? SampleModelName(i) : "service_truck_" + std::to_string(i - options.cars);
+        const std::string name =
+            i <= options.cars ? SampleModelName(i) : "service_truck_" + std::to_string(i - options.cars);
         PutNameField(data, start + vehicles::kNameOffset, name);
     }
     return data;

@@ -11,13 +11,13 @@ namespace velmaro::sample {
 
 struct SampleGameOptions {
     std::size_t cars = 12;
-    std::size_t manufacturers = 12; // entries of the manufacturer menu, 0 to 32 (0: no car has one)
-    std::size_t extraVehicles = 2;  // vehicles that belong to no car
-    std::size_t extraTexts = 0;     // filler texts in the text database
+    std::size_t manufacturers = 12;       // entries of the manufacturer menu, 0 to 32 (0: no car has one)
+    std::size_t extraVehicles = 2;        // vehicles that belong to no car
+    std::size_t extraTexts = 0;           // filler texts in the text database
     std::size_t vehicleRecordSize = 1600; // bytes per vehicle record, length field included
-    bool longRecords = false;       // 168/204-byte car records instead of the retail 164/200
-    bool manufacturerMenu = true;   // write tables/menu/selectcarmanufacturer.mnu
-    bool pictureForEveryCar = false; // otherwise every fourth car has none, as in the game
+    bool longRecords = false;             // 168/204-byte car records instead of the retail 164/200
+    bool manufacturerMenu = true;         // write tables/menu/selectcarmanufacturer.mnu
+    bool pictureForEveryCar = false;      // otherwise every fourth car has none, as in the game
     std::string languageCode = "en";
 };
 

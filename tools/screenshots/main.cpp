@@ -41,8 +41,7 @@ class PhotographedDialogs final : public velmaro::app::Dialogs {
 public:
     explicit PhotographedDialogs(QString outDir)
         : m_outDir(std::move(outDir))
-    {
-    }
+    {}
     // The pictures of the next boxes and questions, one name each in the order they come.
     void setNextBoxNames(const QStringList& names) { m_boxNames = names; }
     // How the next question is answered (Yes unless said otherwise).

@@ -16,8 +16,8 @@ int wmain(int argc, wchar_t** argv)
         std::fputs("usage: velmaro-hold-file FILE READY\n", stderr);
         return 2;
     }
-    HANDLE held = CreateFileW(argv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE held =
+        CreateFileW(argv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (held == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "cannot open the file (error %lu)\n", GetLastError());
         return 1;
