@@ -1,5 +1,5 @@
 # Velmaro's two set-up commands: `make run` and `make test`.
-.PHONY: deps test build run clean deps-windows test-windows
+.PHONY: deps test build run clean deps-windows test-windows lint
 
 deps:
 	@bash scripts/install-deps.sh
@@ -8,8 +8,12 @@ build: deps
 	cmake --preset asan
 	cmake --build --preset asan
 
-test: build
+test: build lint
 	ctest --preset asan -j2
+
+# Layout (.clang-format) and lint (.clang-tidy) of src/, tests/ and tools/; a finding fails.
+lint: build
+	bash scripts/lint.sh build/asan
 
 # The window on a sample game folder written once under the build folder (delete it for a fresh one).
 SAMPLE_GAME := build/asan/sample-game

@@ -8,6 +8,7 @@ packages=(
   qt6-translations-l10n # Qt's own texts (OK, Cancel, the file dialog) in German and French
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
+  clang-format clang-tidy # make lint: layout and lint of the code
   xvfb xauth
   xdotool imagemagick # trying the window under Xvfb: clicks and screen pictures
 )

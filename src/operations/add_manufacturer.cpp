@@ -13,11 +13,7 @@ namespace velmaro::operations {
 
 using namespace velmaro::formats;
 using detail::EditPlan;
-using detail::FromCp1252;
-using detail::GameFolder;
-using detail::Join;
 using detail::ReadLoadedTable;
-using detail::Refusal;
 using detail::RunEdit;
 using game::Reasons;
 

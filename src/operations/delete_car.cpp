@@ -23,7 +23,6 @@ using detail::FromCp1252;
 using detail::GameFolder;
 using detail::Join;
 using detail::ReadLoadedTable;
-using detail::Refusal;
 using detail::RunEdit;
 using game::Reasons;
 

@@ -84,7 +84,7 @@ std::optional<EditJournal> EditJournal::parse(const formats::Bytes& data)
         return std::nullopt;
     const auto list = [&](const char* key) {
         QStringList values;
-        for (const QJsonValue& value : object.value(QLatin1String(key)).toArray())
+        for (const QJsonValue value : object.value(QLatin1String(key)).toArray())
             values.append(value.toString());
         return values;
     };
@@ -93,7 +93,7 @@ std::optional<EditJournal> EditJournal::parse(const formats::Bytes& data)
     journal.backups = list("backups");
     journal.carFiles = list("carFiles");
     journal.newFiles = list("newFiles");
-    for (const QJsonValue& value : object.value(QStringLiteral("renames")).toArray()) {
+    for (const QJsonValue value : object.value(QStringLiteral("renames")).toArray()) {
         const QJsonArray pair = value.toArray();
         if (pair.size() != 2 || !pair.at(0).isString() || !pair.at(1).isString())
             return std::nullopt;

@@ -10,10 +10,6 @@ namespace velmaro::operations {
 
 using namespace velmaro::formats;
 using detail::FromCp1252;
-using detail::GameFolder;
-using detail::Join;
-using detail::ReadLoadedTable;
-using detail::Refusal;
 using game::Reasons;
 
 namespace {

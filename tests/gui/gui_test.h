@@ -32,6 +32,6 @@ struct RegisterGuiTest {
 // Passes when `findings` (a QStringList) is empty; otherwise fails naming every finding.
 #define VERIFY_NONE(findings)                                                                                          \
     do {                                                                                                               \
-        const QStringList found = (findings);                                                                          \
+        const QStringList& found = (findings);                                                                         \
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));                                          \
     } while (false)

@@ -18,7 +18,6 @@
 
 using velmaro::test_support::ReadBytes;
 using velmaro::test_support::WindowFixture;
-using velmaro::test_support::WindowStart;
 namespace fs = std::filesystem;
 namespace formats = velmaro::formats;
 
