@@ -13,7 +13,6 @@ namespace velmaro::operations {
 
 using namespace velmaro::formats;
 using detail::EditPlan;
-using detail::FromCp1252;
 using detail::GameFolder;
 using detail::Join;
 using detail::ReadLoadedTable;
