@@ -197,7 +197,6 @@ void TForm1::buildMenu()
     }
     for (QAction* item : m_codePageItems->actions())
         item->setCheckable(true);
-    m_mm10->addSeparator();
     m_mm11 = m_mm10->addAction(QString(), this, &TForm1::MM11Click);
     m_mm11->setObjectName(QStringLiteral("MM11"));
     m_mm20 = menuBar()->addMenu(QString());
