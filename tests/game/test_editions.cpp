@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QString>
 
 #include <algorithm>
@@ -34,6 +36,12 @@ struct Edition {
     const char* firstCar; // UTF-8
     const char* firstManufacturer;
 };
+
+// Test names name the edition.
+[[maybe_unused]] void PrintTo(const Edition& edition, std::ostream* out)
+{
+    *out << edition.languageCode;
+}
 
 class EditionTables : public testing::TestWithParam<Edition> {
 protected:

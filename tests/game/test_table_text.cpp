@@ -27,6 +27,14 @@ struct StoredText {
     CodePage codePage = CodePage::Windows1252;
 };
 
+// Test names give the code page and the bytes.
+[[maybe_unused]] void PrintTo(const StoredText& sample, std::ostream* out)
+{
+    *out << formats::Number(sample.codePage) << std::hex;
+    for (const char byte : sample.bytes)
+        *out << ' ' << static_cast<int>(static_cast<unsigned char>(byte));
+}
+
 class TableTextRoundTrip : public testing::TestWithParam<StoredText> {};
 
 TEST_P(TableTextRoundTrip, StoresTheCodePageBytesAndShowsThemAgain)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace velmaro;
 using namespace velmaro::operations;
 using formats::Bytes;
@@ -31,6 +33,12 @@ struct Edition {
     const char* manufacturer;
     const char* listedInCapitals; // a listed manufacturer in other letter case
 };
+
+// Test names name the edition.
+[[maybe_unused]] void PrintTo(const Edition& edition, std::ostream* out)
+{
+    *out << edition.languageCode;
+}
 
 class Editions : public testing::TestWithParam<Edition> {};
 
