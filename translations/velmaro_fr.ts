@@ -1275,7 +1275,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
         <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
-        <translation>« %1 » refusé : les tables de ce jeu ne contiennent que les caractères de la %2.</translation>
+        <translation>« %1 » refusé : ce jeu ne connaît que les caractères de la %2.</translation>
     </message>
 </context>
 <context>
