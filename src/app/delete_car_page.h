@@ -89,7 +89,7 @@ private:
     void showSearchResult(const QString& text);
 
     std::vector<std::string> m_cars;
-    formats::CodePage m_codePage = formats::CodePage::Windows1252; // the cars' names'
+    formats::CodePage m_codePage = formats::CodePage::Windows1252; // the code page of the cars' names
 
     RememberedSearchDirection m_rememberedDirection;
     Miss m_lastMiss = Miss::None;
