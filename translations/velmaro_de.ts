@@ -4,11 +4,6 @@
 <context>
     <name>CarPackage</name>
     <message>
-        <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
-        <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli).</extracomment>
-        <translation>%1 &quot;%2&quot; enthält ein Zeichen, das das Spiel nicht speichern kann (nur die westeuropäischen Zeichen der Windows-Codepage 1252 können verwendet werden)</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
         <extracomment>File name endings: &quot;.bmp or .tga&quot;.</extracomment>
         <translation>%1 oder %2</translation>
@@ -202,6 +197,11 @@
         <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
         <translation>gib höchstens eines von &quot;preview&quot; (eine .bmp-Datei) und &quot;previewOf&quot; (ein Auto) an</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a character the game cannot store (its tables hold only the characters of %3)</source>
+        <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli); %3 is &quot;code page 1251&quot; (Reasons).</extracomment>
+        <translation>%1 &quot;%2&quot; enthält ein Zeichen, das das Spiel nicht speichern kann (seine Tabellen fassen nur die Zeichen der %3)</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -344,14 +344,6 @@ wird mit Exit-Code 2 abgelehnt und ändert nichts.</translation>
         <translation>Das Menü hat Platz für 32 Hersteller; ein Name, den es schon enthält, wird abgelehnt.</translation>
     </message>
     <message>
-        <source>Prints the language code of tables/version.txt, the game directory and each table
-as present or missing, one a line, with a TAB between the fields. Ends with exit
-code 0 when the tables can be loaded, 3 when they cannot.</source>
-        <translation>Gibt den Sprachcode aus tables/version.txt, das Spielverzeichnis und jede Tabelle
-als present oder missing aus, eine pro Zeile, mit einem TAB zwischen den Feldern.
-Endet mit Exit-Code 0, wenn die Tabellen geladen werden können, sonst mit 3.</translation>
-    </message>
-    <message>
         <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name; a name that
 several cars carry is refused. The last car of the game cannot be removed.</source>
         <translation>CAR ist die Nummer des Autos, wie &quot;list cars&quot; sie ausgibt, oder sein genauer Name;
@@ -388,6 +380,24 @@ der Textdatenbank (NUMBER, ID, TEXT).</translation>
         <source>options:</source>
         <extracomment>Heads the options of a command&apos;s help; the options follow, one a line.</extracomment>
         <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Prints the language code of tables/version.txt, the game directory, the code page
+of the tables&apos; texts and each table as present or missing, one a line, with a TAB
+between the fields. Ends with exit code 0 when the tables can be loaded, 3 when
+they cannot.</source>
+        <translation>Gibt den Sprachcode aus tables/version.txt, das Spielverzeichnis, die Codepage der
+Tabellentexte und jede Tabelle als present oder missing aus, eine pro Zeile, mit
+einem TAB zwischen den Feldern. Endet mit Exit-Code 0, wenn die Tabellen geladen
+werden können, sonst mit 3.</translation>
+    </message>
+    <message>
+        <source>--code-page must be 1250, 1251 or 1252, not &quot;%1&quot;</source>
+        <translation>--code-page muss 1250, 1251 oder 1252 sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the code page of the tables&apos; texts; without it, the game edition&apos;s</source>
+        <translation>die Codepage der Tabellentexte (Standard: die der Spielversion)</translation>
     </message>
 </context>
 <context>
@@ -895,6 +905,10 @@ der Textdatenbank (NUMBER, ID, TEXT).</translation>
             <numerusform>%n Bytes folgen auf den letzten Fahrzeug-Datensatz; ein danach angehängter Datensatz läge nicht dort, wo das Spiel ihn sucht</numerusform>
         </translation>
     </message>
+    <message>
+        <source>code page %1</source>
+        <translation>Codepage %1</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1258,8 +1272,9 @@ der Textdatenbank (NUMBER, ID, TEXT).</translation>
         <translation>Abgelehnt: Dieser Name fasst höchstens %1 Zeichen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; refused: the game&apos;s texts hold only characters of code page 1252.</source>
-        <translation>„%1“ abgelehnt: Die Texte des Spiels fassen nur Zeichen der Codepage 1252.</translation>
+        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
+        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
+        <translation>„%1“ abgelehnt: Die Tabellen dieses Spiels fassen nur Zeichen der %2.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1430,31 @@ der Textdatenbank (NUMBER, ID, TEXT).</translation>
     <message>
         <source>The tables could not be loaded (%1).</source>
         <translation>Die Tabellen konnten nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Tables&apos; &amp;code page</source>
+        <translation>&amp;Codepage der Tabellen</translation>
+    </message>
+    <message>
+        <source>1250 – &amp;Central European</source>
+        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
+        <translation>1250 – &amp;Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>1251 – C&amp;yrillic</source>
+        <translation>1251 – &amp;Kyrillisch</translation>
+    </message>
+    <message>
+        <source>1252 – &amp;Western European</source>
+        <translation>1252 – &amp;Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s)</source>
+        <translation>&amp;Automatisch (die der Spielversion)</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
+        <translation>&amp;Automatisch (die der Spielversion: %1)</translation>
     </message>
 </context>
 </TS>

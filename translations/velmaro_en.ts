@@ -4,11 +4,6 @@
 <context>
     <name>CarPackage</name>
     <message>
-        <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
-        <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
         <extracomment>File name endings: &quot;.bmp or .tga&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -202,6 +197,11 @@
         <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a character the game cannot store (its tables hold only the characters of %3)</source>
+        <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli); %3 is &quot;code page 1251&quot; (Reasons).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -341,12 +341,6 @@ with exit code 2 and changes nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prints the language code of tables/version.txt, the game directory and each table
-as present or missing, one a line, with a TAB between the fields. Ends with exit
-code 0 when the tables can be loaded, 3 when they cannot.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name; a name that
 several cars carry is refused. The last car of the game cannot be removed.</source>
         <translation type="unfinished"></translation>
@@ -377,6 +371,21 @@ database (NUMBER, ID, TEXT).</source>
     <message>
         <source>options:</source>
         <extracomment>Heads the options of a command&apos;s help; the options follow, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the language code of tables/version.txt, the game directory, the code page
+of the tables&apos; texts and each table as present or missing, one a line, with a TAB
+between the fields. Ends with exit code 0 when the tables can be loaded, 3 when
+they cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--code-page must be 1250, 1251 or 1252, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the code page of the tables&apos; texts; without it, the game edition&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -885,6 +894,10 @@ database (NUMBER, ID, TEXT).</source>
             <numerusform>%n bytes follow the last vehicle record; a record appended after them would not be where the game looks for it</numerusform>
         </translation>
     </message>
+    <message>
+        <source>code page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1248,7 +1261,8 @@ database (NUMBER, ID, TEXT).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; refused: the game&apos;s texts hold only characters of code page 1252.</source>
+        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
+        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1404,6 +1418,31 @@ database (NUMBER, ID, TEXT).</source>
     </message>
     <message>
         <source>The tables could not be loaded (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables&apos; &amp;code page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1250 – &amp;Central European</source>
+        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1251 – C&amp;yrillic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1252 – &amp;Western European</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

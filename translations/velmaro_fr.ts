@@ -4,11 +4,6 @@
 <context>
     <name>CarPackage</name>
     <message>
-        <source>%1 &quot;%2&quot; holds a character the game cannot store (only the Western European characters of Windows code page 1252 can be used)</source>
-        <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli).</extracomment>
-        <translation>%1 &quot;%2&quot; contient un caractère que le jeu ne peut pas enregistrer (seuls les caractères d&apos;Europe occidentale de la page de codes Windows 1252 peuvent être utilisés)</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
         <extracomment>File name endings: &quot;.bmp or .tga&quot;.</extracomment>
         <translation>%1 ou %2</translation>
@@ -202,6 +197,11 @@
         <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
         <translation>indiquez au plus l&apos;un de &quot;preview&quot; (un fichier .bmp) et &quot;previewOf&quot; (une voiture)</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a character the game cannot store (its tables hold only the characters of %3)</source>
+        <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli); %3 is &quot;code page 1251&quot; (Reasons).</extracomment>
+        <translation>%1 &quot;%2&quot; contient un caractère que le jeu ne peut pas enregistrer (ses tables ne contiennent que les caractères de la %3)</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -344,14 +344,6 @@ code de sortie 2 et ne modifie rien.</translation>
         <translation>Le menu a de la place pour 32 constructeurs ; un nom qu&apos;il contient déjà est refusé.</translation>
     </message>
     <message>
-        <source>Prints the language code of tables/version.txt, the game directory and each table
-as present or missing, one a line, with a TAB between the fields. Ends with exit
-code 0 when the tables can be loaded, 3 when they cannot.</source>
-        <translation>Affiche le code de langue de tables/version.txt, le dossier de jeu et chaque table
-comme present ou missing, une par ligne, avec une TAB entre les champs. Se termine
-avec le code de sortie 0 si les tables peuvent être chargées, 3 sinon.</translation>
-    </message>
-    <message>
         <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name; a name that
 several cars carry is refused. The last car of the game cannot be removed.</source>
         <translation>CAR est le numéro de la voiture tel que &quot;list cars&quot; l&apos;affiche, ou son nom exact ;
@@ -388,6 +380,24 @@ lignes de la base de textes (NUMBER, ID, TEXT).</translation>
         <source>options:</source>
         <extracomment>Heads the options of a command&apos;s help; the options follow, one a line.</extracomment>
         <translation>options :</translation>
+    </message>
+    <message>
+        <source>Prints the language code of tables/version.txt, the game directory, the code page
+of the tables&apos; texts and each table as present or missing, one a line, with a TAB
+between the fields. Ends with exit code 0 when the tables can be loaded, 3 when
+they cannot.</source>
+        <translation>Affiche le code de langue de tables/version.txt, le dossier de jeu, la page de codes
+des textes des tables et chaque table comme present ou missing, une par ligne, avec
+une TAB entre les champs. Se termine avec le code de sortie 0 si les tables peuvent
+être chargées, 3 sinon.</translation>
+    </message>
+    <message>
+        <source>--code-page must be 1250, 1251 or 1252, not &quot;%1&quot;</source>
+        <translation>--code-page doit valoir 1250, 1251 ou 1252, pas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the code page of the tables&apos; texts; without it, the game edition&apos;s</source>
+        <translation>la page de codes des textes des tables (par défaut : celle de l&apos;édition du jeu)</translation>
     </message>
 </context>
 <context>
@@ -895,6 +905,10 @@ lignes de la base de textes (NUMBER, ID, TEXT).</translation>
             <numerusform>%n octets suivent le dernier enregistrement de véhicule ; un enregistrement ajouté après eux ne serait pas là où le jeu le cherche</numerusform>
         </translation>
     </message>
+    <message>
+        <source>code page %1</source>
+        <translation>page de codes %1</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1259,8 +1273,9 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Refusé : ce nom compte au plus %1 caractères.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; refused: the game&apos;s texts hold only characters of code page 1252.</source>
-        <translation>« %1 » refusé : le jeu ne connaît que les caractères de la page de codes 1252.</translation>
+        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
+        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
+        <translation>« %1 » refusé : ce jeu ne connaît que les caractères de la %2.</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1431,31 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The tables could not be loaded (%1).</source>
         <translation>Les tables n&apos;ont pu être chargées (%1).</translation>
+    </message>
+    <message>
+        <source>Tables&apos; &amp;code page</source>
+        <translation>&amp;Page de codes des tables</translation>
+    </message>
+    <message>
+        <source>1250 – &amp;Central European</source>
+        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
+        <translation>1250 – Europe &amp;centrale</translation>
+    </message>
+    <message>
+        <source>1251 – C&amp;yrillic</source>
+        <translation>1251 – C&amp;yrillique</translation>
+    </message>
+    <message>
+        <source>1252 – &amp;Western European</source>
+        <translation>1252 – Europe de l&apos;&amp;ouest</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s)</source>
+        <translation>&amp;Automatique (celle de l&apos;édition du jeu)</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
+        <translation>&amp;Automatique (celle de l&apos;édition du jeu : %1)</translation>
     </message>
 </context>
 </TS>

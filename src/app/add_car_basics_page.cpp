@@ -39,7 +39,7 @@ void AddCarBasicsPage::buildFields()
     m_label8 = Named<QLabel>("Label8", this);
     m_edit16 = Named<QLineEdit>("Edit16", this);
     // The limits refuse a longer text whole, and say so, rather than cutting a paste mid-word.
-    m_edit16->setValidator(new Cp1252Validator(m_edit16, kCarNameMaxLength));
+    m_edit16->setValidator(new TableTextValidator(m_edit16, kCarNameMaxLength));
     m_label13 = Named<QLabel>("Label13", this);
     m_edit18 = Named<QLineEdit>("Edit18", this);
     m_edit18->setValidator(new ModelFileNameValidator(m_edit18, kModelFileNameMaxLength));
@@ -48,7 +48,7 @@ void AddCarBasicsPage::buildFields()
                                                                  "Edit28", "Edit29", "Edit30"};
     for (std::size_t i = 0; i < m_carData.size(); ++i) {
         m_carData[i] = Named<QLineEdit>(kCarDataNames[i], this);
-        m_carData[i]->setValidator(new Cp1252Validator(m_carData[i]));
+        m_carData[i]->setValidator(new TableTextValidator(m_carData[i]));
     }
 }
 
@@ -143,10 +143,10 @@ void AddCarBasicsPage::fillLists(const game::GameTables& tables)
 {
     m_comboBox1->clear();
     for (const std::string& manufacturer : tables.manufacturerItems)
-        m_comboBox1->addItem(ChoiceText(manufacturer));
+        m_comboBox1->addItem(ChoiceText(manufacturer, tables.codePage));
     m_comboBox3->clear();
     for (const game::VehicleEntry& vehicle : tables.vehicles)
-        m_comboBox3->addItem(ChoiceText(vehicle.displayName));
+        m_comboBox3->addItem(ChoiceText(vehicle.displayName, tables.codePage));
     // The names are checked against the tables now loaded.
     showModelNameProblem();
 }
@@ -201,10 +201,9 @@ bool AddCarBasicsPage::ready() const
 
 std::optional<QString> AddCarBasicsPage::modelNameProblem() const
 {
-    const QString name = m_edit18->text();
-    if (name.isEmpty() || !m_modelNameCheck)
+    if (m_edit18->text().isEmpty() || !m_modelNameCheck)
         return std::nullopt;
-    return m_modelNameCheck(ToCp1252(name));
+    return m_modelNameCheck(TableBytes(m_edit18));
 }
 
 QString AddCarBasicsPage::problemText() const
@@ -222,12 +221,12 @@ bool AddCarBasicsPage::fillRequest(operations::AddCarRequest& request) const
 {
     if (!AllChosen({m_comboBox1, m_comboBox3, m_comboBox6, m_comboBox7, m_comboBox9, m_comboBox10, m_comboBox11}))
         return false;
-    request.carName = ToCp1252(m_edit16->text());
-    request.modelName = ToCp1252(m_edit18->text());
+    request.carName = TableBytes(m_edit16);
+    request.modelName = TableBytes(m_edit18);
     request.manufacturer = PositionOf(m_comboBox1);
     request.propertiesOf = PositionOf(m_comboBox3);
     for (std::size_t i = 0; i < m_carData.size(); ++i)
-        request.carData[i] = ToCp1252(m_carData[i]->text());
+        request.carData[i] = TableBytes(m_carData[i]);
     request.properties.drive = ChoiceOf<formats::Drive>(m_comboBox9);
     request.properties.steering = ChoiceOf<formats::Steering>(m_comboBox10);
     request.properties.handbrake = ChoiceOf<formats::Handbrake>(m_comboBox11);

@@ -54,7 +54,7 @@ void AddCarColoursPage::buildRows()
         ColourRow& row = m_rows[i];
         row.label = Named<QLabel>(kRowNames[i].label, this);
         row.name = Named<QLineEdit>(kRowNames[i].name, this);
-        row.name->setValidator(new Cp1252Validator(row.name));
+        row.name->setValidator(new TableTextValidator(row.name));
         row.label->setBuddy(row.name);
         row.model = Named<FileBox>(kRowNames[i].model, this);
         row.textures = Named<FileBox>(kRowNames[i].textures, this);
@@ -142,7 +142,7 @@ void AddCarColoursPage::fillRequest(operations::AddCarRequest& request, int colo
     // Rows beyond the number of colours are not the car's, whatever they hold.
     for (int r = 0; r < colours; ++r) {
         const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
-        request.colours.push_back({ToCp1252(row.name->text()), row.model->path(), row.textures->paths()});
+        request.colours.push_back({TableBytes(row.name), row.model->path(), row.textures->paths()});
     }
     if (!m_edit15->text().isEmpty())
         request.commonTextures = m_edit15->paths();

@@ -19,11 +19,11 @@ namespace velmaro::app {
 
 namespace {
 
-void FillWithCars(QComboBox* list, const std::vector<std::string>& cars)
+void FillWithCars(QComboBox* list, const std::vector<std::string>& cars, formats::CodePage codePage)
 {
     list->clear();
     for (const std::string& car : cars)
-        list->addItem(ChoiceText(car));
+        list->addItem(ChoiceText(car, codePage));
 }
 
 } // namespace
@@ -119,7 +119,7 @@ std::array<QComboBox*, 3> AddCarFilesPage::lists() const
 void AddCarFilesPage::fillLists(const game::GameTables& tables, const std::vector<bool>& carsWithPicture)
 {
     for (QComboBox* list : lists())
-        FillWithCars(list, tables.cars);
+        FillWithCars(list, tables.cars, tables.codePage);
 
     // A car without a picture in maps/ has none to give (its picture may live in the game's
     // archives, where Velmaro cannot copy it from): it is listed, greyed.

@@ -33,9 +33,9 @@ QComboBox* ChoiceList(const char* name, QWidget* parent)
     return list;
 }
 
-QString ChoiceText(const std::string& text)
+QString ChoiceText(const std::string& text, formats::CodePage codePage)
 {
-    return game::FromTableText(formats::CutAtFirstNul(text));
+    return game::FromTableText(formats::CutAtFirstNul(text), codePage);
 }
 
 void SetItems(QComboBox* list, const QStringList& texts)

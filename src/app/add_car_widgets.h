@@ -2,6 +2,8 @@
 // What the three pages of the add-car wizard share: their choice lists, their grids, the way a
 // list's choice goes into the request, and the file dialogs their file boxes open.
 
+#include "formats/code_page.h"
+
 #include <QComboBox>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,7 @@ class FileBox;
 QComboBox* ChoiceList(const char* name, QWidget* parent);
 
 // A choice list's entry: a game text ends at its first NUL byte, whatever follows it.
-QString ChoiceText(const std::string& text);
+QString ChoiceText(const std::string& text, formats::CodePage codePage);
 
 // Puts `texts` into `list`; replaced in place, so that a language change keeps the position
 // chosen.

@@ -30,7 +30,7 @@ AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, QWidget* parent)
 
     m_label39 = Named<QLabel>("Label39", this);
     m_edit1 = Named<QLineEdit>("Edit1", this);
-    m_edit1->setValidator(new Cp1252Validator(m_edit1, kManufacturerNameMaxLength));
+    m_edit1->setValidator(new TableTextValidator(m_edit1, kManufacturerNameMaxLength));
     m_label39->setBuddy(m_edit1);
     m_nameProblem = Named<QLabel>("ManufacturerNameProblem", this);
     m_nameProblem->setWordWrap(true);
@@ -109,7 +109,7 @@ std::optional<QString> AddManufacturerPage::nameProblem() const
 {
     if (m_edit1->text().isEmpty() || !m_nameCheck)
         return std::nullopt;
-    return m_nameCheck(ToCp1252(m_edit1->text()));
+    return m_nameCheck(TableBytes(m_edit1));
 }
 
 void AddManufacturerPage::showNameProblem()
@@ -134,7 +134,7 @@ void AddManufacturerPage::Button1Click()
     const QString name = m_edit1->text();
     if (name.isEmpty() || !m_menuHasRoom || nameProblem())
         return;
-    emit addManufacturerRequested({ToCp1252(name), m_checkBox3->isChecked()}, name);
+    emit addManufacturerRequested({TableBytes(m_edit1), m_checkBox3->isChecked()}, name);
 }
 
 void AddManufacturerPage::retranslateUi()

@@ -2,7 +2,7 @@
 // The delete-car page's search, apart from its widgets: finding a car by its number or by a part
 // of its name, and the direction of the name search that outlives a switch to the number search.
 // Car numbers are 1-based, as the list shows them; names and search texts are the game's 8-bit
-// code page 1252 texts.
+// texts, in the code page of the tables.
 
 #include <cstddef>
 #include <optional>

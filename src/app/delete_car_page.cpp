@@ -148,16 +148,17 @@ void DeleteCarPage::layOut()
     layout->addLayout(side, 2);
 }
 
-void DeleteCarPage::showCars(const std::vector<std::string>& cars)
+void DeleteCarPage::showCars(const std::vector<std::string>& cars, formats::CodePage codePage)
 {
     m_cars = cars;
+    m_codePage = codePage;
     m_stringGrid1->clearContents();
     m_stringGrid1->setRowCount(static_cast<int>(m_cars.size()));
     for (std::size_t i = 0; i < m_cars.size(); ++i) {
         const int row = static_cast<int>(i);
         m_stringGrid1->setItem(row, kNumberColumn, Cell(QString::number(i + 1)));
         m_stringGrid1->setItem(row, kIdColumn, Cell(QString()));
-        m_stringGrid1->setItem(row, kNameColumn, Cell(game::FromTableText(m_cars[i])));
+        m_stringGrid1->setItem(row, kNameColumn, Cell(game::FromTableText(m_cars[i], m_codePage)));
     }
 }
 
@@ -293,7 +294,7 @@ void DeleteCarPage::Button28Click()
     std::optional<std::size_t> found;
     if (m_radioButton6->isChecked()) {
         // A character the game's code page cannot hold is in no car's name.
-        if (const auto wanted = game::ToTableText(text)) {
+        if (const auto wanted = game::ToTableText(text, m_codePage)) {
             const SearchDirection direction = shownDirection();
             const std::size_t from = selectedCar().value_or(direction == SearchDirection::Up ? m_cars.size() + 1 : 0);
             found = FindCarByName(m_cars, from, direction, *wanted);
@@ -309,7 +310,7 @@ void DeleteCarPage::Button28Click()
     }
     // The selection stays where it was; the line below the search says why: no car at all, or
     // none further in the direction chosen.
-    const auto wanted = game::ToTableText(text);
+    const auto wanted = game::ToTableText(text, m_codePage);
     const bool anyCar = wanted && FindCarByName(m_cars, 0, SearchDirection::Down, *wanted);
     if (m_radioButton5->isChecked())
         m_lastMiss = Miss::Number;

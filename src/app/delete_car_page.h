@@ -4,6 +4,7 @@
 
 #include "car_search.h"
 
+#include "formats/code_page.h"
 #include "operations/requests.h"
 
 #include <QGroupBox>
@@ -39,7 +40,7 @@ public:
     explicit DeleteCarPage(QWidget* parent = nullptr);
 
     // The cars of the last load (8-bit display names, car k = cars[k - 1]); none empties the grid.
-    void showCars(const std::vector<std::string>& cars);
+    void showCars(const std::vector<std::string>& cars, formats::CodePage codePage);
 
     // This page's part of the window's reset before a load and of the enabling after a good one.
     void resetInputs();
@@ -88,6 +89,8 @@ private:
     void showSearchResult(const QString& text);
 
     std::vector<std::string> m_cars;
+    formats::CodePage m_codePage = formats::CodePage::Windows1252; // the code page of the cars' names
+
     RememberedSearchDirection m_rememberedDirection;
     Miss m_lastMiss = Miss::None;
     QString m_lastMissText;

@@ -15,6 +15,7 @@
 #include "operations/edits.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QSettings>
 #include <QButtonGroup>
@@ -41,6 +42,11 @@ constexpr int kClientHeight = 452;
 
 // The key of the window's size and place in the settings.
 constexpr char kGeometryKey[] = "window/geometry";
+// The code page chosen for the tables' texts: 1250, 1251 or 1252; none (or 0) for the edition's.
+constexpr char kCodePageKey[] = "tables/codePage";
+
+constexpr std::array<formats::CodePage, 3> kCodePages = {formats::CodePage::Windows1250, formats::CodePage::Windows1251,
+                                                         formats::CodePage::Windows1252};
 
 constexpr int kGermanItem = 0;
 constexpr int kEnglishItem = 1;
@@ -98,6 +104,9 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
 
+    m_codePageChoice = formats::CodePageOfNumber(settings().value(QLatin1String(kCodePageKey), 0).toInt());
+    showCodePageChoice();
+
     setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     resize(minimumSize());
     m_geometryRestored = restoreGeometry(settings().value(QLatin1String(kGeometryKey)).toByteArray());
@@ -111,7 +120,8 @@ QLayout* TForm1::buildPages(QWidget* central)
     m_groupBox1 = new AddCarPage(
         dialogs(),
         [this](const std::string& name) {
-            return m_tables ? operations::ModelNameProblem(*m_tables, name) : operations::ModelNameProblem(name);
+            return m_tables ? operations::ModelNameProblem(*m_tables, name)
+                            : operations::ModelNameProblem(name, codePage());
         },
         central);
     m_groupBox5 = new DeleteCarPage(central);
@@ -168,6 +178,25 @@ void TForm1::buildMenu()
 {
     m_mm10 = menuBar()->addMenu(QString());
     m_mm10->setObjectName(QStringLiteral("MM10"));
+    // The tables' code page: the game edition's, or one the player chooses for an edition that
+    // Velmaro does not know by its language code.
+    m_codePageMenu = m_mm10->addMenu(QString());
+    m_codePageMenu->setObjectName(QStringLiteral("CodePageMenu"));
+    m_codePageItems = new QActionGroup(m_codePageMenu);
+    m_codePageAutomatic = m_codePageMenu->addAction(QString());
+    m_codePageAutomatic->setObjectName(QStringLiteral("CodePageAutomatic"));
+    m_codePageItems->addAction(m_codePageAutomatic);
+    connect(m_codePageAutomatic, &QAction::triggered, this, [this] { CodePageChosen(std::nullopt); });
+    m_codePageMenu->addSeparator();
+    for (std::size_t i = 0; i < kCodePages.size(); ++i) {
+        const formats::CodePage codePage = kCodePages[i];
+        m_codePageItem[i] = m_codePageMenu->addAction(QString());
+        m_codePageItem[i]->setObjectName(QStringLiteral("CodePage%1").arg(formats::Number(codePage)));
+        m_codePageItems->addAction(m_codePageItem[i]);
+        connect(m_codePageItem[i], &QAction::triggered, this, [this, codePage] { CodePageChosen(codePage); });
+    }
+    for (QAction* item : m_codePageItems->actions())
+        item->setCheckable(true);
     m_mm11 = m_mm10->addAction(QString(), this, &TForm1::MM11Click);
     m_mm11->setObjectName(QStringLiteral("MM11"));
     m_mm20 = menuBar()->addMenu(QString());
@@ -231,6 +260,12 @@ void TForm1::retranslateUi()
     // no two of the controls shown together share one.
     m_mm10->setTitle(tr("&File"));
     m_mm11->setText(tr("E&xit"));
+    m_codePageMenu->setTitle(tr("Tables' &code page"));
+    //: The code pages are named by their number, as Windows names them.
+    m_codePageItem[0]->setText(tr("1250 – &Central European"));
+    m_codePageItem[1]->setText(tr("1251 – C&yrillic"));
+    m_codePageItem[2]->setText(tr("1252 – &Western European"));
+    showCodePageChoice();
     m_mm20->setTitle(tr("&Help"));
     m_mm22->setText(tr("&Instructions"));
     m_mm21->setText(tr("&About"));
@@ -358,6 +393,43 @@ void TForm1::SpeedButton3Click()
 void TForm1::MM11Click()
 {
     close();
+}
+
+formats::CodePage TForm1::codePage() const
+{
+    return m_codePageChoice.value_or(m_directory.codePage());
+}
+
+void TForm1::showCodePageChoice()
+{
+    // The edition's code page is named once a directory's version.txt has been read.
+    m_codePageAutomatic->setText(
+        m_directory.versionPath().isEmpty()
+            ? tr("&Automatic (the game edition's)")
+            : tr("&Automatic (the game edition's: %1)").arg(formats::Number(m_directory.codePage())));
+    if (!m_codePageChoice) {
+        m_codePageAutomatic->setChecked(true);
+        return;
+    }
+    for (std::size_t i = 0; i < kCodePages.size(); ++i) {
+        if (kCodePages[i] == *m_codePageChoice)
+            m_codePageItem[i]->setChecked(true);
+    }
+}
+
+void TForm1::CodePageChosen(std::optional<formats::CodePage> codePage)
+{
+    m_codePageChoice = codePage;
+    settings().setValue(QLatin1String(kCodePageKey), codePage ? formats::Number(*codePage) : 0);
+    showCodePageChoice();
+    // The tables shown were read in the code page before: they are read again in this one.
+    if (m_tables && m_busy == 0
+        && m_tables->codePage != codePage.value_or(formats::EditionCodePage(m_tables->languageCode))) {
+        const game::TablePaths paths = m_tables->paths;
+        const std::string languageCode = m_tables->languageCode;
+        const bool manufacturerMenuPresent = m_tables->manufacturerMenuPresent;
+        loadTables(paths, languageCode, manufacturerMenuPresent);
+    }
 }
 
 Dialogs& TForm1::dialogs()

@@ -16,12 +16,14 @@
 
 #include <QUrl>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -77,6 +79,10 @@ public:
     // The tables of the last successful load, or none.
     const game::GameTables* tables() const { return m_tables.get(); }
 
+    // The code page the next load reads the tables' texts in: the one chosen in the menu, or the
+    // game edition's.
+    formats::CodePage codePage() const;
+
     static operations::Language LanguageForItem(int item);
     // The language item chosen at start: German only for German (Germany), French only for
     // French (France), English for every other language id.
@@ -108,6 +114,10 @@ private:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void MM11Click();
+    // A code page chosen in the File menu (none: the game edition's): kept in the settings, and
+    // the tables loaded are loaded again in it.
+    void CodePageChosen(std::optional<formats::CodePage> codePage);
+    void showCodePageChoice();
     void MM21Click();
     void MM22Click();
     void AdvDirectoryEdit1Change();
@@ -165,6 +175,12 @@ private:
 
     QMenu* m_mm10 = nullptr;
     QAction* m_mm11 = nullptr;
+    QMenu* m_codePageMenu = nullptr;
+    QActionGroup* m_codePageItems = nullptr;
+    QAction* m_codePageAutomatic = nullptr;
+    // The three code pages' items, in the order of kCodePages.
+    std::array<QAction*, 3> m_codePageItem{};
+    std::optional<formats::CodePage> m_codePageChoice;
     QMenu* m_mm20 = nullptr;
     QAction* m_mm22 = nullptr;
     QAction* m_mm21 = nullptr;

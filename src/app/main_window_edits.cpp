@@ -7,6 +7,7 @@
 #include "add_manufacturer_page.h"
 #include "delete_car_page.h"
 #include "edit_report.h"
+#include "text_validators.h"
 #include "widget_helpers.h"
 
 #include "game/table_text.h"
@@ -92,10 +93,12 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
     {
         const WaitCursor working(*this,
                                  tr("Loading the tables of %1 ...").arg(QDir::toNativeSeparators(paths.gameDir)));
-        game::LoadResult result = game::LoadGameTables(paths, languageCode, manufacturerMenuPresent);
+        game::LoadResult result = game::LoadGameTables(paths, languageCode, manufacturerMenuPresent, m_codePageChoice);
         if (result.tables) {
             m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
-            m_groupBox5->showCars(m_tables->cars);
+            // The fields take what the tables' code page holds.
+            UseCodePage(this, m_tables->codePage);
+            m_groupBox5->showCars(m_tables->cars, m_tables->codePage);
             m_groupBox1->fillLists(*m_tables, operations::CarsWithPicture(*m_tables, store()));
             m_groupBox2->setMenuHasRoom(operations::CanAddManufacturer(*m_tables));
             EnableInputs();
@@ -105,7 +108,8 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
         }
     }
     if (failed) {
-        const QString file = game::FromTableText(failed->fileName);
+        // The file name holds the language code, which names the text database in code page 1252.
+        const QString file = game::FromTableText(failed->fileName, formats::CodePage::Windows1252);
         m_status = [file] { return tr("The tables could not be loaded (%1).").arg(file); };
         showStatus(m_status());
         // The reason is part of the box's text, not hidden behind its details.
@@ -133,7 +137,7 @@ void TForm1::ClearTables()
     // What the last load found is no longer what the window shows.
     m_status = nullptr;
     showStatus(QString());
-    m_groupBox5->showCars({});
+    m_groupBox5->showCars({}, codePage());
     m_groupBox2->setMenuHasRoom(false);
     ResetInputs();
     m_speedButton1->setToolTip(QString());
@@ -196,7 +200,7 @@ void TForm1::deleteCar(const operations::DeleteCarRequest& request)
     if (!m_tables || request.carNumber < 1 || request.carNumber > m_tables->cars.size())
         return;
     const BusyGuard busy(*this);
-    const QString name = game::FromTableText(m_tables->cars[request.carNumber - 1]);
+    const QString name = game::FromTableText(m_tables->cars[request.carNumber - 1], m_tables->codePage);
     // Deleting cannot be undone by another edit: the player says yes to this car first.
     if (!dialogs().askQuestion(
             this,

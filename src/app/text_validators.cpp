@@ -2,20 +2,23 @@
 
 #include "game/table_text.h"
 
+#include <QLineEdit>
+#include <QWidget>
+
 #include <string>
 
 namespace velmaro::app {
 
 namespace {
 
-// The first character of `text` that code page 1252 cannot hold, or none.
-QString FirstOutsideCp1252(const QString& text)
+// The first character of `text` that `codePage` cannot hold, or none.
+QString FirstOutside(const QString& text, formats::CodePage codePage)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A surrogate pair is one character.
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString one = text.mid(i, length);
-        if (!game::ToTableText(one))
+        if (!game::ToTableText(one, codePage))
             return one;
         i += length - 1;
     }
@@ -46,8 +49,10 @@ QValidator::State RefusingValidator::validate(QString& input, int& /*position*/)
 
 QString RefusingValidator::characterProblem(const QString& input) const
 {
-    if (const QString outside = FirstOutsideCp1252(input); !outside.isEmpty())
-        return tr("\"%1\" refused: the game's texts hold only characters of code page 1252.").arg(outside);
+    if (const QString outside = FirstOutside(input, m_codePage); !outside.isEmpty())
+        //: %2 is "code page 1250", "code page 1251" or "code page 1252" (Reasons).
+        return tr("\"%1\" refused: the texts of this game's tables hold only characters of %2.")
+            .arg(outside, game::CodePageName(m_codePage));
     return {};
 }
 
@@ -75,13 +80,23 @@ bool ModelFileNameValidator::complete(const QString& input) const
              || input.endsWith(QLatin1Char('.')) || input.endsWith(QLatin1Char(' ')));
 }
 
-std::string ToCp1252(const QString& text)
+void UseCodePage(QWidget* root, formats::CodePage codePage)
 {
-    if (auto bytes = game::ToTableText(text))
+    // Each validator is a child of its field.
+    for (RefusingValidator* validator : root->findChildren<RefusingValidator*>())
+        validator->setCodePage(codePage);
+}
+
+std::string TableBytes(const QLineEdit* field)
+{
+    const auto* validator = qobject_cast<const RefusingValidator*>(field->validator());
+    const formats::CodePage codePage = validator ? validator->codePage() : formats::CodePage::Windows1252;
+    const QString text = field->text();
+    if (auto bytes = game::ToTableText(text, codePage))
         return std::move(*bytes);
     std::string bytes;
     for (const QChar c : text) {
-        const auto one = game::ToTableText(QString(c));
+        const auto one = game::ToTableText(QString(c), codePage);
         bytes += one ? *one : std::string("?");
     }
     return bytes;

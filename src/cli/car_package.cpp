@@ -18,20 +18,22 @@ namespace velmaro::cli {
 
 using operations::AddCarRequest;
 
-std::string ToCp1252(const QString& text, const QString& what)
+std::string TableText(const QString& text, formats::CodePage codePage, const QString& what)
 {
-    const auto converted = game::ToTableText(text);
+    const auto converted = game::ToTableText(text, codePage);
     if (!converted)
-        //: %1 is a package key such as "name" in quotes, or "the car name" / "the manufacturer name" (Cli).
-        throw PackageError(CarPackage::tr("%1 \"%2\" holds a character the game cannot store (only the Western "
-                                          "European characters of Windows code page 1252 can be used)")
-                               .arg(what, text));
+        //: %1 is a package key such as "name" in quotes, or "the car name" / "the manufacturer name" (Cli);
+        //: %3 is "code page 1251" (Reasons).
+        throw PackageError(CarPackage::tr("%1 \"%2\" holds a character the game cannot store (its tables hold only "
+                                          "the characters of %3)")
+                               .arg(what, text, game::CodePageName(codePage)));
     return *converted;
 }
 
-std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference)
+std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference,
+                                      formats::CodePage codePage)
 {
-    const auto text = game::ToTableText(reference);
+    const auto text = game::ToTableText(reference, codePage);
     if (!text)
         return std::nullopt;
     const auto found = std::find(names.begin(), names.end(), *text);
@@ -174,7 +176,7 @@ public:
             return static_cast<std::size_t>(number) - 1;
         }
         if (value.isString()) {
-            if (const auto found = FindListed(names, value.toString()))
+            if (const auto found = FindListed(names, value.toString(), m_tables.codePage))
                 return *found;
             throw PackageError(NotListed(listed, Quoted(key), value.toString()));
         }
@@ -223,10 +225,12 @@ void RefuseUnknownKeys(const QJsonObject& json)
 void ReadNames(const Package& package, AddCarRequest& request)
 {
     const game::GameTables& tables = package.tables();
-    request.carName = ToCp1252(package.requiredString(QStringLiteral("name")), QStringLiteral("\"name\""));
+    request.carName =
+        TableText(package.requiredString(QStringLiteral("name")), tables.codePage, QStringLiteral("\"name\""));
     if (const auto problem = operations::CarNameProblem(request.carName))
         throw PackageError(QStringLiteral("\"name\": %1").arg(*problem));
-    request.modelName = ToCp1252(package.requiredString(QStringLiteral("model")), QStringLiteral("\"model\""));
+    request.modelName =
+        TableText(package.requiredString(QStringLiteral("model")), tables.codePage, QStringLiteral("\"model\""));
     if (const auto problem = operations::ModelNameProblem(tables, request.modelName))
         throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
 
@@ -242,7 +246,8 @@ void ReadNames(const Package& package, AddCarRequest& request)
         const QJsonArray lines = value.toArray();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString key = QStringLiteral("carData[%1]").arg(i);
-            request.carData[static_cast<std::size_t>(i)] = ToCp1252(Package::string(key, lines.at(i)), Quoted(key));
+            request.carData[static_cast<std::size_t>(i)] =
+                TableText(Package::string(key, lines.at(i)), tables.codePage, Quoted(key));
         }
     }
 }
@@ -293,7 +298,8 @@ operations::Colour ReadColour(const Package& package, const QString& key, const 
     }
     operations::Colour colour;
     const QString nameKey = key + QStringLiteral(".name");
-    colour.name = ToCp1252(Package::string(nameKey, object.value(QStringLiteral("name"))), Quoted(nameKey));
+    colour.name = TableText(Package::string(nameKey, object.value(QStringLiteral("name"))), package.tables().codePage,
+                            Quoted(nameKey));
     if (colour.name.empty())
         throw PackageError(CarPackage::tr("%1 must not be empty").arg(Quoted(nameKey)));
     colour.modelFile =

@@ -32,13 +32,14 @@ public:
 // PackageError.
 operations::AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables);
 
-// The 8-bit text of a UTF-8 argument, or PackageError naming `what` when code page 1252 cannot
-// hold it.
-std::string ToCp1252(const QString& text, const QString& what);
+// The 8-bit text in `codePage` of a UTF-8 argument, or PackageError naming `what` and the code
+// page when the code page cannot hold it.
+std::string TableText(const QString& text, formats::CodePage codePage, const QString& what);
 
-// The position (0-based) of the car `reference` names: its number as listed, or the first car
-// whose display name is exactly `reference`. Nothing when there is none.
-std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference);
+// The position (0-based) of the first of `names` (texts in `codePage`) that is exactly
+// `reference`. Nothing when there is none.
+std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference,
+                                      formats::CodePage codePage);
 
 // The display names of the "Use properties of:" list, in order.
 std::vector<std::string> VehicleNames(const game::GameTables& tables);

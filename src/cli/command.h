@@ -4,9 +4,12 @@
 
 #include "output.h"
 
+#include "formats/code_page.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 namespace velmaro::cli {
@@ -17,6 +20,8 @@ struct Settings {
     bool gameGiven = false;
     bool backups = true;  // without --no-backup
     bool replace = false; // --replace
+    // --code-page; without it, the code page of the game's edition.
+    std::optional<formats::CodePage> codePage;
 };
 
 // One run of a command: its own arguments (after its name, as many as it takes) and the options.

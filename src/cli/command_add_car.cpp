@@ -38,8 +38,8 @@ int RunAddCar(const Invocation& invocation)
     request.replaceAll = invocation.settings.replace;
     operations::DiskFileStore store;
     const operations::EditResult result = operations::AddCar(*tables, request, store);
-    const QString car = GameSession::text(result.carName);
-    const QString maker = GameSession::text(result.manufacturerName);
+    const QString car = GameSession::text(result.carName, tables->codePage);
+    const QString maker = GameSession::text(result.manufacturerName, tables->codePage);
     if (!result.unapprovedReplacements.isEmpty())
         return RefuseReplacements(invocation.output, result, car, maker);
     const int status =

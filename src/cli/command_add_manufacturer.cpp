@@ -16,11 +16,11 @@ namespace {
 int RunAddManufacturer(const Invocation& invocation)
 {
     const QString& nameArgument = invocation.arguments.front();
+    GameSession session(invocation);
     //: The start of "%1 \"%2\" holds a character the game cannot store (...)" (CarPackage).
-    const std::string name = ToCp1252(nameArgument, Cli::tr("the manufacturer name"));
+    const std::string name = TableText(nameArgument, session.codePage(), Cli::tr("the manufacturer name"));
     if (const auto problem = operations::ManufacturerNameProblem(name))
         throw UsageError(*problem);
-    GameSession session(invocation);
     const auto tables = session.load();
     if (!tables)
         return kFailed;

@@ -15,9 +15,11 @@ int RunCheck(const Invocation& invocation)
     GameSession session(invocation);
     const game::GameDirectory& directory = session.checkDirectory();
     const Output& output = invocation.output;
-    output.line("language\t" + Output::table(directory.languageCode()));
+    // The code as it names the text database.
+    output.line("language\t" + Output::table(directory.languageCode(), formats::CodePage::Windows1252));
     // The folder as found: --game made absolute, or the registry's.
     output.line(QStringLiteral("directory\t") + directory.gameDir());
+    output.line(QStringLiteral("code page\t%1").arg(formats::Number(session.codePage())));
     for (const game::TableCheck& table : directory.tableChecks())
         output.line(table.relativePath + QLatin1Char('\t')
                     + (table.present ? QStringLiteral("present") : QStringLiteral("missing")));
@@ -36,9 +38,10 @@ const Command kCheckCommand{
     .summary = [] { return Cli::tr("which tables the game directory holds"); },
     .details =
         [] {
-            return Cli::tr("Prints the language code of tables/version.txt, the game directory and each table\n"
-                           "as present or missing, one a line, with a TAB between the fields. Ends with exit\n"
-                           "code 0 when the tables can be loaded, 3 when they cannot.");
+            return Cli::tr("Prints the language code of tables/version.txt, the game directory, the code page\n"
+                           "of the tables' texts and each table as present or missing, one a line, with a TAB\n"
+                           "between the fields. Ends with exit code 0 when the tables can be loaded, 3 when\n"
+                           "they cannot.");
         },
     .run = RunCheck,
 };

@@ -16,8 +16,9 @@ namespace velmaro::cli {
 namespace {
 
 // The number of the car `reference` names: a number as listed, or the name of exactly one car.
-std::size_t CarNumber(const QString& reference, const std::vector<std::string>& cars)
+std::size_t CarNumber(const QString& reference, const game::GameTables& tables)
 {
+    const std::vector<std::string>& cars = tables.cars;
     bool isNumber = false;
     const auto parsed = reference.toULongLong(&isNumber);
     if (isNumber) {
@@ -28,7 +29,7 @@ std::size_t CarNumber(const QString& reference, const std::vector<std::string>& 
         return static_cast<std::size_t>(parsed);
     }
     //: The start of "%1 \"%2\" holds a character the game cannot store (...)" (CarPackage).
-    const std::string name = ToCp1252(reference, Cli::tr("the car name"));
+    const std::string name = TableText(reference, tables.codePage, Cli::tr("the car name"));
     const auto count = std::count(cars.begin(), cars.end(), name);
     if (count == 0)
         throw UsageError(Cli::tr("no car is listed as \"%1\"").arg(reference));
@@ -47,10 +48,10 @@ int RunDeleteCar(const Invocation& invocation)
         return kFailed;
     if (!operations::CanDeleteCar(*tables))
         throw UsageError(Cli::tr("the game holds only one car, and the last car cannot be deleted"));
-    const std::size_t number = CarNumber(invocation.arguments.front(), tables->cars);
+    const std::size_t number = CarNumber(invocation.arguments.front(), *tables);
     operations::DiskFileStore store;
     const operations::EditResult result = operations::DeleteCar(*tables, {number, invocation.settings.backups}, store);
-    const QString car = GameSession::text(result.carName);
+    const QString car = GameSession::text(result.carName, tables->codePage);
     return session.report(result, operations::CarRemovedMessage(car), operations::CarNotRemovedMessage(car),
                           Cli::tr("These files could not be removed or renamed:"));
 }

@@ -16,6 +16,7 @@ using Mode = QCommandLineParser::OptionsAfterPositionalArgumentsMode;
 
 const QString kGame = QStringLiteral("game");
 const QString kLang = QStringLiteral("lang");
+const QString kCodePage = QStringLiteral("code-page");
 const QString kNoBackup = QStringLiteral("no-backup");
 const QString kReplace = QStringLiteral("replace");
 const QString kHelp = QStringLiteral("help");
@@ -27,6 +28,7 @@ QList<QCommandLineOption> CommandOptions()
     return {
         QCommandLineOption(kGame, QString(), QStringLiteral("DIR")),
         QCommandLineOption(kLang, QString(), QStringLiteral("LANGUAGE")),
+        QCommandLineOption(kCodePage, QString(), QStringLiteral("NUMBER")),
         QCommandLineOption(kNoBackup),
         QCommandLineOption(kReplace),
         QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}),
@@ -110,12 +112,28 @@ UsageError Fault(const QCommandLineParser& parser, const QStringList& arguments,
     return UsageError(Cli::tr("%1 needs a value").arg(arguments.back()));
 }
 
+// The code page --code-page names (the last one given); nothing without the option.
+std::optional<formats::CodePage> ChosenCodePage(const QCommandLineParser& program, const QCommandLineParser& command)
+{
+    const QStringList values = program.values(kCodePage) + command.values(kCodePage);
+    std::optional<formats::CodePage> codePage;
+    for (const QString& value : values) {
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        codePage = isNumber ? formats::CodePageOfNumber(number) : std::nullopt;
+        if (!codePage)
+            throw UsageError(Cli::tr("--code-page must be 1250, 1251 or 1252, not \"%1\"").arg(value));
+    }
+    return codePage;
+}
+
 // The options of both parts: an option given on both sides counts as given, the later --game
-// wins, as a second --game before the command does.
+// (or --code-page) wins, as a second one before the command does.
 Settings ReadSettings(const QCommandLineParser& program, const QCommandLineParser& command)
 {
     const QCommandLineParser& game = command.isSet(kGame) ? command : program;
     Settings settings;
+    settings.codePage = ChosenCodePage(program, command);
     settings.gameGiven = game.isSet(kGame);
     settings.gameDir = game.value(kGame);
     settings.backups = !program.isSet(kNoBackup) && !command.isSet(kNoBackup);

@@ -1,8 +1,8 @@
 #pragma once
 // velmaro-cli's command line, read with QCommandLineParser: the options before the command are
-// the program's, those after it the command's; --game, --lang, --no-backup and --replace may
-// stand on either side, --version only before the command, --help on both (the program's help
-// before the command, the command's after it).
+// the program's, those after it the command's; --game, --lang, --code-page, --no-backup and
+// --replace may stand on either side, --version only before the command, --help on both (the
+// program's help before the command, the command's after it).
 
 #include "command.h"
 

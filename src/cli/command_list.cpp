@@ -14,10 +14,10 @@ namespace velmaro::cli {
 
 namespace {
 
-void PrintNumbered(const Output& output, const std::vector<std::string>& texts)
+void PrintNumbered(const Output& output, const std::vector<std::string>& texts, formats::CodePage codePage)
 {
     for (std::size_t k = 0; k < texts.size(); ++k)
-        output.line(std::to_string(k + 1) + '\t' + Output::table(texts[k]));
+        output.line(std::to_string(k + 1) + '\t' + Output::table(texts[k], codePage));
 }
 
 void PrintTexts(const Output& output, const game::GameTables& tables)
@@ -25,7 +25,7 @@ void PrintTexts(const Output& output, const game::GameTables& tables)
     const auto& entries = tables.texts.entries;
     for (std::size_t k = 0; k < entries.size(); ++k)
         output.line(std::to_string(k + 1) + '\t' + std::to_string(entries[k].id) + '\t'
-                    + Output::table(entries[k].text));
+                    + Output::table(entries[k].text, tables.codePage));
 }
 
 // The kinds of list, in the order the refusal of another names them.
@@ -35,11 +35,16 @@ struct ListKind {
 };
 
 constexpr ListKind kListKinds[] = {
-    {"cars", [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, tables.cars); }},
+    {"cars",
+     [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, tables.cars, tables.codePage); }},
     {"vehicles",
-     [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, VehicleNames(tables)); }},
+     [](const Output& output, const game::GameTables& tables) {
+         PrintNumbered(output, VehicleNames(tables), tables.codePage);
+     }},
     {"manufacturers",
-     [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, tables.manufacturerItems); }},
+     [](const Output& output, const game::GameTables& tables) {
+         PrintNumbered(output, tables.manufacturerItems, tables.codePage);
+     }},
     {"texts", PrintTexts},
 };
 

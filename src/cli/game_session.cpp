@@ -16,6 +16,8 @@ namespace velmaro::cli {
 
 const game::GameDirectory& GameSession::checkDirectory()
 {
+    if (m_checked)
+        return m_directory;
     QString dir = m_settings.gameDir;
     if (!m_settings.gameGiven) {
         dir = QString::fromStdString(platform::ReadRegistryGameDir());
@@ -26,6 +28,7 @@ const game::GameDirectory& GameSession::checkDirectory()
     if (dir.isEmpty())
         throw UsageError(Cli::tr("--game needs a directory"));
     m_directory.check(QDir::toNativeSeparators(QDir(dir).absolutePath()));
+    m_checked = true;
     // An edit that was cut off is undone before anything else looks at the tables.
     if (!m_directory.gameDir().isEmpty()) {
         operations::DiskFileStore store;
@@ -36,6 +39,11 @@ const game::GameDirectory& GameSession::checkDirectory()
     return m_directory;
 }
 
+formats::CodePage GameSession::codePage()
+{
+    return m_settings.codePage.value_or(checkDirectory().codePage());
+}
+
 std::optional<game::GameTables> GameSession::load()
 {
     checkDirectory();
@@ -43,10 +51,12 @@ std::optional<game::GameTables> GameSession::load()
         reportNotLoadable();
         return std::nullopt;
     }
-    game::LoadResult result =
-        game::LoadGameTables(m_directory.paths(), m_directory.languageCode(), m_directory.presence().manufacturerMenu);
+    game::LoadResult result = game::LoadGameTables(m_directory.paths(), m_directory.languageCode(),
+                                                   m_directory.presence().manufacturerMenu, m_settings.codePage);
     if (result.error) {
-        const operations::Message message = operations::LoadErrorMessage(text(result.error->fileName));
+        // The file name holds the language code, which names the text database in code page 1252.
+        const operations::Message message =
+            operations::LoadErrorMessage(text(result.error->fileName, formats::CodePage::Windows1252));
         m_output.error(message.text);
         m_output.error(result.error->reason);
         return std::nullopt;
@@ -88,9 +98,9 @@ int GameSession::report(const operations::EditResult& result, const operations::
     return kFailed;
 }
 
-QString GameSession::text(const std::string& tableText)
+QString GameSession::text(const std::string& tableText, formats::CodePage codePage)
 {
-    return QString::fromStdString(Output::table(tableText));
+    return QString::fromStdString(Output::table(tableText, codePage));
 }
 
 } // namespace velmaro::cli

@@ -22,7 +22,12 @@ public:
 
     // Runs the directory check on --game or the game's registry entry, and undoes an edit that
     // was cut off there. Throws UsageError when there is no directory to check.
+    // Runs once; later calls return the first check's directory.
     const game::GameDirectory& checkDirectory();
+
+    // The code page of the tables' texts: --code-page, or the edition's that the directory check
+    // found. Checks the directory first.
+    formats::CodePage codePage();
 
     // The tables, loaded as the window's load does; nothing (the reason printed) when they do not load.
     std::optional<game::GameTables> load();
@@ -34,8 +39,8 @@ public:
     const Settings& settings() const { return m_settings; }
     const Output& output() const { return m_output; }
 
-    // A table text (code page 1252) as a QString.
-    static QString text(const std::string& tableText);
+    // A table text as a QString.
+    static QString text(const std::string& tableText, formats::CodePage codePage);
 
 private:
     void reportNotLoadable() const;
@@ -43,6 +48,7 @@ private:
     const Settings& m_settings;
     const Output& m_output;
     game::GameDirectory m_directory;
+    bool m_checked = false;
 };
 
 } // namespace velmaro::cli

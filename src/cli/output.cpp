@@ -1,13 +1,13 @@
 #include "output.h"
 
-#include "formats/cp1252.h"
+#include "formats/code_page.h"
 #include "platform/console.h"
 
 namespace velmaro::cli {
 
-std::string Output::table(std::string_view text)
+std::string Output::table(std::string_view text, formats::CodePage codePage)
 {
-    return formats::Cp1252ToUtf8(text);
+    return formats::ToUtf8(text, codePage);
 }
 
 void Output::write(std::FILE* stream, const std::string& text)

@@ -1,6 +1,8 @@
 #pragma once
 // Where velmaro-cli writes: standard output for results, standard error for everything else.
 
+#include "formats/code_page.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -21,8 +23,8 @@ public:
     void line(const QString& text) const { line(text.toStdString()); }
     void error(const QString& text) const { write(m_err, text.toStdString() + '\n'); }
 
-    // A table text (code page 1252) as UTF-8.
-    static std::string table(std::string_view text);
+    // A table text in `codePage` as UTF-8.
+    static std::string table(std::string_view text, formats::CodePage codePage);
 
 private:
     static void write(std::FILE* stream, const std::string& text);

@@ -12,7 +12,7 @@ namespace velmaro::cli {
 namespace {
 
 // The options every command takes, as the synopses write them before the command.
-const char* const kProgramOptions = "[--game DIR] [--lang de|en|fr]";
+const char* const kProgramOptions = "[--game DIR] [--lang de|en|fr] [--code-page 1250|1251|1252]";
 
 QString UsageWord()
 {
@@ -52,6 +52,8 @@ std::vector<OptionHelp> HelpedOptions(const Command& command)
     std::vector<OptionHelp> options = {
         {"--game DIR", false, [] { return Cli::tr("the game directory; without it, the registry's"); }},
         {"--lang de|en|fr", false, [] { return Cli::tr("the language of the messages (en when not given)"); }},
+        {"--code-page 1250|1251|1252", false,
+         [] { return Cli::tr("the code page of the tables' texts; without it, the game edition's"); }},
     };
     if (command.editOptions != EditOptions::None)
         options.push_back({"--no-backup", true, [] { return Cli::tr("write no .bak backups of the tables changed"); }});

@@ -16,7 +16,7 @@ namespace velmaro::formats {
 using Bytes = std::vector<std::uint8_t>;
 using ByteSpan = std::span<const std::uint8_t>;
 
-// 8-bit texts (code page 1252, may hold NUL bytes) are held in std::string.
+// 8-bit texts (in the code page of the game's edition, may hold NUL bytes) are held in std::string.
 
 // What is wrong with a table's bytes. The numbers a fault carries are listed beside it; the front
 // ends turn the fault into words in the player's language, what() holds it in English.

@@ -42,7 +42,8 @@ constexpr std::size_t kManufacturerMenuIndex = 5;
 
 QString TextDbFileNameUnchecked(std::string_view languageCode)
 {
-    return QStringLiteral("textdb_") + FromTableText(languageCode) + QStringLiteral(".def");
+    // A code of any edition whose code page is not 1252 is plain ASCII.
+    return QStringLiteral("textdb_") + FromTableText(languageCode, CodePage::Windows1252) + QStringLiteral(".def");
 }
 
 bool FileExists(const QString& path)

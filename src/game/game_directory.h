@@ -5,6 +5,8 @@
 
 #include "table_paths.h"
 
+#include "formats/code_page.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +77,8 @@ public:
     const QString& versionPath() const { return m_versionPath; }
     // version.txt's first line as 8-bit bytes, untrimmed.
     const std::string& languageCode() const { return m_languageCode; }
+    // The code page of the edition that language code names.
+    formats::CodePage codePage() const { return formats::EditionCodePage(m_languageCode); }
     const TablePresence& presence() const { return m_presence; }
     const TablePaths& paths() const { return m_paths; }
     // The enabled state of the load button.

@@ -142,12 +142,14 @@ std::optional<formats::ByteSpan> LoadedContent::of(const QString& path) const
     return SpanOf(loaded->second);
 }
 
-LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent)
+LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent,
+                          std::optional<formats::CodePage> codePage)
 {
     LoadResult result;
     GameTables tables;
     tables.paths = paths;
     tables.languageCode = languageCode;
+    tables.codePage = codePage.value_or(formats::EditionCodePage(languageCode));
     tables.manufacturerMenuPresent = manufacturerMenuPresent;
     std::size_t cyclopediaCars = 0;
     std::map<QString, QByteArray>& files = tables.loaded.m_files;

@@ -2,6 +2,7 @@
 // What a load of the game's tables leaves behind, and the load itself.
 
 #include "formats/bytes.h"
+#include "formats/code_page.h"
 #include "formats/textdb.h"
 #include "game/failure.h"
 #include "game/table_paths.h"
@@ -32,7 +33,8 @@ struct VehicleEntry {
 
 struct LoadResult;
 struct TablePaths;
-LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent);
+LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent,
+                          std::optional<formats::CodePage> codePage = std::nullopt);
 
 // The tables' bytes as the load read them, by path: the load's own buffers, kept rather than
 // copied, so that an edit can tell whether a table changed since.
@@ -42,14 +44,17 @@ public:
     std::optional<formats::ByteSpan> of(const QString& path) const;
 
 private:
-    friend LoadResult LoadGameTables(const TablePaths&, const std::string&, bool);
+    friend LoadResult LoadGameTables(const TablePaths&, const std::string&, bool, std::optional<formats::CodePage>);
     std::map<QString, QByteArray> m_files;
 };
 
-// All texts are the game's 8-bit code page 1252 bytes.
+// All texts are the game's 8-bit bytes, in `codePage`.
 struct GameTables {
     TablePaths paths; // where these tables were read from; edits write to the same files
     std::string languageCode;
+    // The code page of the tables' texts: the edition's (formats::EditionCodePage), unless the
+    // player chose another.
+    formats::CodePage codePage = formats::CodePage::Windows1252;
     bool manufacturerMenuPresent = false;
 
     std::vector<std::string> cars;      // display names; car number k is cars[k - 1]
@@ -86,8 +91,10 @@ struct LoadResult {
 };
 
 // Reads every table in the game's fixed order; the first one that cannot be opened for reading
-// and writing, or cannot be read as its format requires, ends the load with its error.
-LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent);
+// and writing, or cannot be read as its format requires, ends the load with its error. The texts
+// are taken to be in `codePage`; without one, in the code page of the edition `languageCode` names.
+LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent,
+                          std::optional<formats::CodePage> codePage);
 
 // Reads a table file whole. Like every table access it opens the file for reading and writing,
 // so a table that cannot be written fails here already. Throws TableFileError.

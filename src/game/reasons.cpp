@@ -1,7 +1,7 @@
 #include "reasons.h"
 
 #include "formats/bytes.h"
-#include "formats/cp1252.h"
+#include "formats/code_page.h"
 #include "platform/files.h"
 
 namespace velmaro::game {
@@ -56,7 +56,7 @@ QString Words(const formats::FormatError& error)
     return Reasons::tr("%1: %2").arg(where, FaultWords(error));
 }
 
-QString Words(const formats::WriteRefused& refusal)
+QString Words(const formats::WriteRefused& refusal, formats::CodePage codePage)
 {
     using formats::WriteFault;
     const auto number = [&](std::size_t index) { return QString::number(refusal.number(index)); };
@@ -74,7 +74,7 @@ QString Words(const formats::WriteRefused& refusal)
                            nullptr, static_cast<int>(refusal.number(0)));
     case WriteFault::VehicleTemplateTooShort:
         return Reasons::tr("the vehicle record \"%1\" is only %2 bytes long; a template needs at least %3")
-            .arg(QString::fromStdString(formats::Cp1252ToUtf8(refusal.name())), number(0), number(1));
+            .arg(QString::fromStdString(formats::ToUtf8(refusal.name(), codePage)), number(0), number(1));
     case WriteFault::TextDbTooLarge: return Reasons::tr("the text database would grow beyond 2 GiB");
     case WriteFault::NoTextToNumberFrom:
         return Reasons::tr("the text database holds no entry to number a new text from");

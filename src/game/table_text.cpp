@@ -1,17 +1,22 @@
 #include "table_text.h"
 
-#include "formats/cp1252.h"
+#include "reasons.h"
 
 namespace velmaro::game {
 
-std::optional<std::string> ToTableText(const QString& text)
+std::optional<std::string> ToTableText(const QString& text, CodePage codePage)
 {
-    return formats::Utf8ToCp1252(text.toStdString());
+    return formats::FromUtf8(text.toStdString(), codePage);
 }
 
-QString FromTableText(std::string_view text)
+QString FromTableText(std::string_view text, CodePage codePage)
 {
-    return QString::fromStdString(formats::Cp1252ToUtf8(text));
+    return QString::fromStdString(formats::ToUtf8(text, codePage));
+}
+
+QString CodePageName(CodePage codePage)
+{
+    return Reasons::tr("code page %1").arg(formats::Number(codePage));
 }
 
 } // namespace velmaro::game

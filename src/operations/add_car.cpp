@@ -24,12 +24,12 @@ namespace velmaro::operations {
 using namespace velmaro::formats;
 using detail::CarTables;
 using detail::EditPlan;
-using detail::FromCp1252;
 using detail::GameFolder;
 using detail::Join;
 using detail::ReadLoadedTable;
 using detail::Refusal;
 using detail::RunEdit;
+using detail::TextOf;
 using game::Reasons;
 
 namespace {
@@ -173,7 +173,7 @@ std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCar
     const QString gameDir = tables.paths.gameDir;
     const FolderNames maps(store, GameFolder(gameDir, QStringLiteral("maps")));
     const FolderNames models(store, GameFolder(gameDir, QStringLiteral("models")));
-    const QString model = FromCp1252(request.modelName);
+    const QString model = TextOf(tables, request.modelName);
     std::vector<FileCopy> copies;
     if (request.ownExplosionModel)
         copies.push_back({request.explosionModelFile, models.path(model + QStringLiteral(".4ds"))});

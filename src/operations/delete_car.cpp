@@ -19,11 +19,11 @@ namespace velmaro::operations {
 using namespace velmaro::formats;
 using detail::CarTables;
 using detail::EditPlan;
-using detail::FromCp1252;
 using detail::GameFolder;
 using detail::Join;
 using detail::ReadLoadedTable;
 using detail::RunEdit;
+using detail::TextOf;
 using game::Reasons;
 
 namespace {
@@ -80,10 +80,10 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
     const QString models = GameFolder(tables.paths.gameDir, QStringLiteral("models"));
     QStringList names;
     if (!explosionShared)
-        names.append(FromCp1252(base) + QStringLiteral(".4ds"));
+        names.append(TextOf(tables, base) + QStringLiteral(".4ds"));
     for (const char* set : {"0", "1"}) {
         for (int colour = 0; colour < 5; ++colour)
-            names.append(FromCp1252(base) + QLatin1String(set) + QString::number(colour) + QStringLiteral(".4ds"));
+            names.append(TextOf(tables, base) + QLatin1String(set) + QString::number(colour) + QStringLiteral(".4ds"));
     }
     for (const QString& name : names) {
         const QString path = game::ResolvePathIgnoringCase(models, {name});

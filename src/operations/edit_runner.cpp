@@ -9,14 +9,14 @@ using game::Reasons;
 
 namespace {
 
-QString Describe(const std::exception& error)
+QString Describe(const std::exception& error, formats::CodePage codePage)
 {
     if (const auto* failure = dynamic_cast<const game::Failure*>(&error))
         return failure->reason();
     if (const auto* formatError = dynamic_cast<const formats::FormatError*>(&error))
         return game::Words(*formatError);
     if (const auto* refused = dynamic_cast<const formats::WriteRefused*>(&error))
-        return game::Words(*refused);
+        return game::Words(*refused, codePage);
     return QString::fromLocal8Bit(error.what());
 }
 
@@ -32,7 +32,7 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
         steps = plan(result);
         transaction.begin(backups, steps.originals, steps.carFiles);
     } catch (const std::exception& error) {
-        result.reason = Describe(error);
+        result.reason = Describe(error, tables.codePage);
         return result;
     }
     RecoveryReport cleanUp;
@@ -43,7 +43,7 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
             steps.carFileWork(transaction, result);
         cleanUp = transaction.commit();
     } catch (const std::exception& error) {
-        result.reason = Describe(error);
+        result.reason = Describe(error, tables.codePage);
         const RecoveryReport report = transaction.rollBack();
         result.filesNotDone.clear();
         result.pictureNotCopiedFrom.clear();

@@ -14,7 +14,8 @@ namespace velmaro::operations {
 std::optional<QString> CarNameProblem(const std::string& name);
 // A plain file name that Windows can create: no path characters, not a device name (con, nul,
 // com1, ...).
-std::optional<QString> ModelNameProblem(const std::string& name);
+// `codePage` is the one the name is in, for the message.
+std::optional<QString> ModelNameProblem(const std::string& name, formats::CodePage codePage);
 // As above, and not the model file name of an installed car (letter case ignored).
 std::optional<QString> ModelNameProblem(const game::GameTables& tables, const std::string& name);
 std::optional<QString> ManufacturerNameProblem(const std::string& name);

@@ -42,9 +42,9 @@ QString Join(const QString& folder, const QString& name)
     return QDir(folder).filePath(name);
 }
 
-QString FromCp1252(const std::string& text)
+QString TextOf(const game::GameTables& tables, std::string_view text)
 {
-    return game::FromTableText(text);
+    return game::FromTableText(text, tables.codePage);
 }
 
 } // namespace velmaro::operations::detail

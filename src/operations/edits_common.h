@@ -26,7 +26,8 @@ formats::Bytes ReadLoadedTable(FileStore& store, const game::GameTables& tables,
 // The game folder `name` ("models", "maps") as it is spelled on disk, or as given when missing.
 QString GameFolder(const QString& gameDir, const QString& name);
 
-QString FromCp1252(const std::string& text);
+// A table text of `tables`, in their code page.
+QString TextOf(const game::GameTables& tables, std::string_view text);
 
 // `name` in `folder`.
 QString Join(const QString& folder, const QString& name);

@@ -5,11 +5,13 @@
 #include "edits_common.h"
 #include "formats/carindex.h"
 #include "game/reasons.h"
+#include "game/table_text.h"
 
 namespace velmaro::operations {
 
 using namespace velmaro::formats;
-using detail::FromCp1252;
+using detail::TextOf;
+using game::CodePage;
 using game::Reasons;
 
 namespace {
@@ -44,7 +46,7 @@ std::optional<QString> CarNameProblem(const std::string& name)
     return std::nullopt;
 }
 
-std::optional<QString> ModelNameProblem(const std::string& name)
+std::optional<QString> ModelNameProblem(const std::string& name, CodePage codePage)
 {
     if (name.empty())
         return Reasons::tr("the car needs a model file name");
@@ -55,30 +57,30 @@ std::optional<QString> ModelNameProblem(const std::string& name)
         if (byte < 0x20 || byte == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
             return Reasons::tr("the model file name \"%1\" must be a plain file name, without \\ / : * ? \" < > | "
                                "or control characters")
-                .arg(FromCp1252(name));
+                .arg(game::FromTableText(name, codePage));
     }
     if (name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
         return Reasons::tr("the model file name \"%1\" must not be . or .. or end in a dot or a blank")
-            .arg(FromCp1252(name));
+            .arg(game::FromTableText(name, codePage));
     if (IsWindowsDeviceName(name))
         return Reasons::tr("the model file name \"%1\" is the name of a Windows device; Windows cannot create "
                            "files of that name")
-            .arg(FromCp1252(name));
+            .arg(game::FromTableText(name, codePage));
     return std::nullopt;
 }
 
 std::optional<QString> ModelNameProblem(const game::GameTables& tables, const std::string& name)
 {
-    if (auto problem = ModelNameProblem(name))
+    if (auto problem = ModelNameProblem(name, tables.codePage))
         return problem;
     for (std::size_t car = 1; car <= tables.carModels.size(); ++car) {
         const std::string& model = tables.carModels[car - 1];
         if (EqualsIgnoringAsciiCase(model, name))
             return Reasons::tr("the model file name \"%1\" is the one car %2 \"%3\" uses; its files would be "
                                "replaced. Choose another name")
-                .arg(FromCp1252(name))
+                .arg(TextOf(tables, name))
                 .arg(car)
-                .arg(FromCp1252(tables.cars[car - 1]));
+                .arg(TextOf(tables, tables.cars[car - 1]));
     }
     return std::nullopt;
 }
@@ -96,10 +98,12 @@ std::optional<QString> ManufacturerNameProblem(const game::GameTables& tables, c
 {
     if (auto problem = ManufacturerNameProblem(name))
         return problem;
-    const QString wanted = FromCp1252(name);
+    // Letter case is compared as the edition's letters have it: "ŠKODA" is "Škoda", "ЖУК" is "жук".
+    const QString wanted = TextOf(tables, name);
     for (const std::string& listed : tables.manufacturerList) {
-        if (FromCp1252(listed).compare(wanted, Qt::CaseInsensitive) == 0)
-            return Reasons::tr("the menu already holds the manufacturer \"%1\"").arg(FromCp1252(listed));
+        const QString shown = TextOf(tables, listed);
+        if (shown.compare(wanted, Qt::CaseInsensitive) == 0)
+            return Reasons::tr("the menu already holds the manufacturer \"%1\"").arg(shown);
     }
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the front ends hand to the edits: plain values, never widgets. Texts that go into a table
-// are the game's 8-bit code page 1252 bytes; file paths are the user's own.
+// are the game's 8-bit bytes, in the code page of the tables loaded; file paths are the user's own.
 
 #include "formats/vehicles.h"
 

@@ -1,7 +1,7 @@
 #include "platform.h"
 
 #include "formats/bytes.h"
-#include "formats/cp1252.h"
+#include "formats/code_page.h"
 
 #include <algorithm>
 #include <array>

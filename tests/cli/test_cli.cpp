@@ -70,7 +70,8 @@ TEST(CliCheck, ListsTheTablesAndTellsWhetherTheyCanBeLoaded)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "language\ten\n" + DirectoryLine(folder.root()) + "\n"
-                  + std::string("tables/carcyclopedia.def\tpresent\n"
+                  + std::string("code page\t1252\n"
+                                "tables/carcyclopedia.def\tpresent\n"
                                 "tables/carindex.def\tpresent\n"
                                 "tables/textdb_en.def\tpresent\n"
                                 "tables/vehicles.bin\tpresent\n"

@@ -34,8 +34,9 @@ std::set<std::string> UsageCommands(const std::string& usage)
 
 struct HelpCase {
     const char* command;
-    const char* synopsis; // the help's first line after "usage: velmaro-cli [--game DIR] [--lang de|en|fr] "
-    const char* german;   // a line of the German help; nullptr for none to look for
+    // The help's first line after "usage: velmaro-cli [--game DIR] [--lang de|en|fr] [--code-page 1250|1251|1252] ".
+    const char* synopsis;
+    const char* german; // a line of the German help; nullptr for none to look for
 };
 
 const HelpCase kHelpCases[] = {
@@ -65,14 +66,16 @@ TEST(CliHelp, EveryCommandHasItsOwnHelpInTheLanguageChosen)
             EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << ": " << run.err;
             EXPECT_EQ(run.err, "") << arguments.join(' ').toStdString();
             EXPECT_EQ(FirstLine(run.out),
-                      std::string("usage: velmaro-cli [--game DIR] [--lang de|en|fr] ") + c.synopsis)
+                      std::string("usage: velmaro-cli [--game DIR] [--lang de|en|fr] [--code-page 1250|1251|1252] ")
+                          + c.synopsis)
                 << arguments.join(' ').toStdString();
             EXPECT_NE(run.out.find("\n  --game DIR "), std::string::npos) << run.out;
         }
         const CliRun german =
             Cli(folder, {command, QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("de")}, false);
         EXPECT_EQ(FirstLine(german.out),
-                  std::string("Aufruf: velmaro-cli [--game DIR] [--lang de|en|fr] ") + c.synopsis);
+                  std::string("Aufruf: velmaro-cli [--game DIR] [--lang de|en|fr] [--code-page 1250|1251|1252] ")
+                      + c.synopsis);
         if (c.german != nullptr) {
             EXPECT_NE(german.out.find(std::string("\n") + c.german + "\n"), std::string::npos) << german.out;
         }
@@ -81,7 +84,8 @@ TEST(CliHelp, EveryCommandHasItsOwnHelpInTheLanguageChosen)
     const CliRun usage = Cli(folder, {QStringLiteral("--help"), QStringLiteral("check")}, false);
     EXPECT_EQ(usage.exitCode, 0);
     EXPECT_EQ(FirstLine(usage.out),
-              "usage: velmaro-cli [--game DIR] [--lang de|en|fr] COMMAND [ARGS] [--no-backup] [--replace]");
+              "usage: velmaro-cli [--game DIR] [--lang de|en|fr] [--code-page 1250|1251|1252] COMMAND [ARGS] "
+              "[--no-backup] [--replace]");
     EXPECT_EQ(UsageCommands(usage.out), covered) << usage.out;
 }
 
@@ -112,7 +116,9 @@ TEST(CliHelp, AnOptionTheCommandDoesNotKnowIsAUsageError)
         EXPECT_EQ(run.exitCode, 2) << what;
         EXPECT_EQ(run.out, "") << what;
         EXPECT_EQ(FirstLine(run.err), std::string("velmaro-cli: unknown option ") + c.option) << what;
-        EXPECT_NE(run.err.find(std::string("\nusage: velmaro-cli [--game DIR] [--lang de|en|fr] ") + c.usage),
+        EXPECT_NE(run.err.find(
+                      std::string("\nusage: velmaro-cli [--game DIR] [--lang de|en|fr] [--code-page 1250|1251|1252] ")
+                      + c.usage),
                   std::string::npos)
             << what << ":\n"
             << run.err;

@@ -1,5 +1,5 @@
 #include "formats/bytes.h"
-#include "formats/cp1252.h"
+#include "formats/code_page.h"
 
 #include <gtest/gtest.h>
 
@@ -84,35 +84,110 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
         EXPECT_EQ(RoundHalfToEven(value), expected) << value;
 }
 
-TEST(CodePage1252, EveryByteSurvivesTheTripThroughUtf8)
+class EveryCodePage : public testing::TestWithParam<CodePage> {};
+
+TEST_P(EveryCodePage, EveryByteSurvivesTheTripThroughUtf8)
 {
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    const std::string utf8 = Cp1252ToUtf8(all);
-    EXPECT_EQ(Utf8ToCp1252(utf8), all);
+    const std::string utf8 = ToUtf8(all, GetParam());
+    EXPECT_EQ(FromUtf8(utf8, GetParam()), all);
 }
 
-TEST(CodePage1252, ConvertsKnownCharactersBothWays)
+TEST_P(EveryCodePage, RefusesBrokenUtf8AndWhatNoneOfThemHolds)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"\x80", "\u20AC"}, // euro sign
-        {"\x8A", "\u0160"}, // S with caron
-        {"\xE9", "\u00E9"}, // e acute
-        {"\x81", "\u0081"}, // undefined byte: shown as its control character
-        {"Fran\xE7"
+    for (const std::string text : {"\u65E5\u672C", "\U0001F697", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xFF"})
+        EXPECT_FALSE(FromUtf8(text, GetParam()).has_value()) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryCodePage,
+                         testing::Values(CodePage::Windows1250, CodePage::Windows1251, CodePage::Windows1252),
+                         [](const testing::TestParamInfo<CodePage>& page) {
+                             return std::to_string(Number(page.param));
+                         });
+
+TEST(CodePages, ConvertKnownLettersBothWays)
+{
+    struct Case {
+        CodePage codePage;
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {CodePage::Windows1252, "\x80", "\u20AC"},
+        {CodePage::Windows1252, "\x8A", "\u0160"},
+        {CodePage::Windows1252,
+         "Fran\xE7"
          "ais",
          "Fran\u00E7ais"},
+        {CodePage::Windows1250, "\x8A\x8E", "\u0160\u017D"}, // Š Ž
+        {CodePage::Windows1250, "\xB3\xA5", "\u0142\u0104"}, // ł Ą
+        {CodePage::Windows1250, "\xF5\xD8", "\u0151\u0158"}, // ő Ř
+        {CodePage::Windows1250, "\xE9\x80", "\u00E9\u20AC"}, // é €
+        {CodePage::Windows1251, "\xC6\xFF", "\u0416\u044F"}, // Ж я
+        {CodePage::Windows1251, "\xA8\xBF", "\u0401\u0457"}, // Ё ї
+        {CodePage::Windows1251, "\xA5\x88", "\u0490\u20AC"}, // Ґ €
+        {CodePage::Windows1251, "\xB9", "\u2116"},           // №
     };
-    for (const auto& [cp1252, utf8] : cases) {
-        EXPECT_EQ(Cp1252ToUtf8(cp1252), utf8);
-        EXPECT_EQ(Utf8ToCp1252(utf8), cp1252);
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUtf8(c.bytes, c.codePage), c.utf8) << Number(c.codePage) << ' ' << c.utf8;
+        EXPECT_EQ(FromUtf8(c.utf8, c.codePage), c.bytes) << Number(c.codePage) << ' ' << c.utf8;
     }
 }
 
-TEST(CodePage1252, RefusesWhatItCannotHoldAndBrokenUtf8)
+TEST(CodePages, ShowAnUndefinedByteAsTheCharacterOfItsNumber)
 {
-    for (const std::string text :
-         {"\u0141ada", "\u65E5\u672C", "\U0001F697", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xFF"})
-        EXPECT_FALSE(Utf8ToCp1252(text).has_value()) << text;
+    const std::pair<CodePage, std::string> cases[] = {
+        {CodePage::Windows1252, "\x81\x8D\x8F\x90\x9D"},
+        {CodePage::Windows1250, "\x81\x83\x88\x90\x98"},
+        {CodePage::Windows1251, "\x98"},
+    };
+    for (const auto& [codePage, undefined] : cases) {
+        for (const char byte : undefined) {
+            const auto number = static_cast<unsigned char>(byte);
+            const std::string character = {static_cast<char>(0xC2), byte};
+            EXPECT_EQ(ToUtf8(std::string(1, byte), codePage), character) << Number(codePage) << ' ' << +number;
+            EXPECT_EQ(FromUtf8(character, codePage), std::string(1, byte)) << Number(codePage) << ' ' << +number;
+        }
+    }
+}
+
+TEST(CodePages, RefuseWhatTheirEditionCannotHold)
+{
+    const std::pair<CodePage, std::string> cases[] = {
+        {CodePage::Windows1252, "\u0141ada"},    // Ł
+        {CodePage::Windows1252, "\u0416"},       // Ж
+        {CodePage::Windows1250, "\u0416"},       // Ж
+        {CodePage::Windows1250, "\u00C0"},       // À: 1250 has Ŕ there
+        {CodePage::Windows1251, "\u0160koda"},   // Š
+        {CodePage::Windows1251, "Citro\u00EBn"}, // ë
+    };
+    for (const auto& [codePage, text] : cases)
+        EXPECT_FALSE(FromUtf8(text, codePage).has_value()) << Number(codePage) << ' ' << text;
+}
+
+TEST(CodePages, FollowTheEditionsLanguageCodeWhateverItsLetterCase)
+{
+    const std::pair<std::string, CodePage> cases[] = {
+        {"cz", CodePage::Windows1250}, {"CS", CodePage::Windows1250},  {"pl", CodePage::Windows1250},
+        {"Hu", CodePage::Windows1250}, {"sk", CodePage::Windows1250},  {"sl", CodePage::Windows1250},
+        {"hr", CodePage::Windows1250}, {"ro", CodePage::Windows1250},  {"ru", CodePage::Windows1251},
+        {"UA", CodePage::Windows1251}, {"uk", CodePage::Windows1251},  {"bg", CodePage::Windows1251},
+        {"be", CodePage::Windows1251}, {"by", CodePage::Windows1251},  {"sr", CodePage::Windows1251},
+        {"mK", CodePage::Windows1251}, {"en", CodePage::Windows1252},  {"de", CodePage::Windows1252},
+        {"", CodePage::Windows1252},   {"rus", CodePage::Windows1252}, {"ru ", CodePage::Windows1252},
+        {"p", CodePage::Windows1252},
+    };
+    for (const auto& [code, codePage] : cases)
+        EXPECT_EQ(EditionCodePage(code), codePage) << '"' << code << '"';
+}
+
+TEST(CodePages, AreFoundByTheirNumberOnly)
+{
+    EXPECT_EQ(CodePageOfNumber(1250), CodePage::Windows1250);
+    EXPECT_EQ(CodePageOfNumber(1251), CodePage::Windows1251);
+    EXPECT_EQ(CodePageOfNumber(1252), CodePage::Windows1252);
+    for (const int number : {0, 1249, 1253, 437, 65001})
+        EXPECT_FALSE(CodePageOfNumber(number).has_value()) << number;
 }

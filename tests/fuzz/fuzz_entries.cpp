@@ -438,7 +438,8 @@ void FuzzCarPackage(Input input)
     }
     const game::GameTables& tables = fixture.tables;
     Require(!operations::CarNameProblem(request.carName), "an accepted package has a usable car name");
-    Require(!operations::ModelNameProblem(request.modelName), "an accepted package has a usable model name");
+    Require(!operations::ModelNameProblem(request.modelName, tables.codePage),
+            "an accepted package has a usable model name");
     Require(!request.colours.empty() && request.colours.size() <= 5, "an accepted package has 1 to 5 colours");
     for (const operations::Colour& colour : request.colours)
         Require(!colour.name.empty() && !colour.modelFile.isEmpty() && !colour.textureFiles.isEmpty(),

@@ -182,7 +182,9 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("car name, Cyrillic")
             << "Edit16"
-            << "Falcon" << QString::fromUtf8("Ж") << QString::fromUtf8("\"Ж\" refused: the game's texts hold only");
+            << "Falcon" << QString::fromUtf8("Ж")
+            << QString::fromUtf8(
+                   "\"Ж\" refused: the texts of this game's tables hold only characters of code page 1252.");
         QTest::newRow("car name, pasted past 32")
             << "Edit16" << QString(30, QLatin1Char('a')) << QStringLiteral(" Special")
             << QStringLiteral("at most 32 characters");

@@ -80,7 +80,7 @@ TEST_F(LanguageTest, ReasonsOfLoadsAndEditsAreInTheChosenLanguage)
         contains(AddManufacturer(tables, {"Quenby", true}, store).reason, expected.lockedBy);
         live.unlock();
 
-        const auto device = ModelNameProblem("con");
+        const auto device = ModelNameProblem("con", formats::CodePage::Windows1252);
         ASSERT_TRUE(device);
         contains(*device, expected.deviceName);
 

@@ -3,7 +3,8 @@
 #   same-results-as-linux  check, the four listings, add-car, delete-car, add-manufacturer on a game
 #                          folder below "Jürgen/Игра", with a package whose files have non-ASCII
 #                          names: the same output, exit codes and resulting folders as velmaro-cli
-#                          for Linux on a copy of the same folder
+#                          for Linux on a copy of the same folder; then the same on a Russian
+#                          edition (code page 1251)
 #   table-in-use           a table that another program holds open without sharing (the game runs)
 #   read-only-files        read-only pictures and models of a deleted car; a read-only table
 #   folder-denied          a game folder the user may not write to, as below C:\Program Files
@@ -79,9 +80,10 @@ need_root_for_nobody() {
 }
 
 # A sample game folder written by the Linux tool (both CLIs then start from the same bytes).
+# new_game DIR [LANGUAGE]: a sample game, of the edition LANGUAGE names (English without one).
 new_game() {
   mkdir -p "$1"
-  "$LINUX_SAMPLE" "$1" >/dev/null
+  "$LINUX_SAMPLE" ${2:+--language "$2"} "$1" >/dev/null
 }
 
 same_folders() {
@@ -181,6 +183,22 @@ same-results-as-linux)
   # A name the tables cannot store is refused the same way.
   run_both add-manufacturer "Завод"
   same_folders "$linux_game" "$windows_game" "a refused name"
+
+  # A Russian edition: its tables are in code page 1251, whatever the system's code page is.
+  linux_game="$work/Jürgen/Русская игра для Linux"
+  windows_game="$work/Jürgen/Русская игра для Windows"
+  new_game "$linux_game" ru
+  cp -a "$linux_game" "$windows_game"
+  run_both check
+  grep -q "^code page.1251" "$work/windows.out" || fail "check: no code page 1251 for a Russian game"
+  run_both list cars
+  grep -q 'Жук Особый' "$work/windows.out" || fail "list cars: the Russian names are not shown"
+  run_both add-manufacturer "Завод"
+  same_folders "$linux_game" "$windows_game" "add-manufacturer in a Russian game"
+  run_both delete-car "Ласточка Астра"
+  same_folders "$linux_game" "$windows_game" "delete-car in a Russian game"
+  run_both add-manufacturer "Škoda"
+  same_folders "$linux_game" "$windows_game" "a name code page 1251 cannot hold"
   ;;
 
 table-in-use)

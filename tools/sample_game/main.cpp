@@ -20,7 +20,11 @@ int main(int argc, char** argv)
             options.manufacturerMenu = false;
         } else if (arg == "--scale" && i + 1 < argc) {
             const auto scale = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
+            const std::string languageCode = options.languageCode;
             options = velmaro::sample::ScaledSampleGame(scale == 0 ? 1 : scale);
+            options.languageCode = languageCode;
+        } else if (arg == "--language" && i + 1 < argc) {
+            options.languageCode = argv[++i];
         } else if ((arg == "--cars" || arg == "--manufacturers") && i + 1 < argc) {
             const auto value = static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10));
             (arg == "--cars" ? options.cars : options.manufacturers) = value;
@@ -33,8 +37,11 @@ int main(int argc, char** argv)
     }
     if (dir.empty()) {
         std::cerr << "usage: velmaro-sample-game [--scale N] [--cars N] [--manufacturers N] [--long-records]"
-                     " [--no-manufacturer-menu] DIR\n"
-                     "  --scale N   a folder N times the retail game's size (20 N cars, 1,000 N texts)\n";
+                     " [--no-manufacturer-menu] [--language CODE] DIR\n"
+                     "  --scale N         a folder N times the retail game's size (20 N cars, 1,000 N texts)\n"
+                     "  --language CODE   the edition (version.txt's code, en when not given); its texts are in\n"
+                     "                    its code page: Czech or Polish names for cz, pl, ... (1250), Russian\n"
+                     "                    names for ru, ua, ... (1251)\n";
         return 2;
     }
     try {

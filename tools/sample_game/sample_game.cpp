@@ -3,6 +3,7 @@
 #include "formats/bytes.h"
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
+#include "formats/code_page.h"
 #include "formats/menu.h"
 #include "formats/records.h"
 #include "formats/textdb.h"
@@ -19,17 +20,85 @@ using namespace velmaro::formats;
 
 namespace {
 
-constexpr std::array<const char*, 16> kManufacturers = {
-    "Harrow", "Bellmont", "Castellane", "Dunmore", "Everly", "Falkner",  "Garrick", "Holloway",
-    "Ingram", "Jessop",   "Kestrel",    "Lindell", "Marlow", "Norcross", "Orwell",  "Pembury",
+// The invented names and texts of one language edition, in UTF-8.
+struct Edition {
+    std::array<const char*, 16> manufacturers;
+    std::array<const char*, 12> cars; // car k belongs to manufacturer k
+    std::array<const char*, 5> colours;
+    std::array<const char*, 3> menuTexts;
+    const char* speedUnit;
+    const char* cylinders;
 };
 
-constexpr std::array<const char*, 12> kCarNames = {
-    "Harrow Special", "Bellmont Aster",   "Castellane Roadster", "Dunmore Six",   "Everly Coupe",  "Falkner Tourer",
-    "Garrick Sedan",  "Holloway Phaeton", "Ingram Speedster",    "Jessop Deluxe", "Kestrel Sport", "Lindell Town Car",
+constexpr Edition kEnglish = {
+    {"Harrow", "Bellmont", "Castellane", "Dunmore", "Everly", "Falkner", "Garrick", "Holloway", "Ingram", "Jessop",
+     "Kestrel", "Lindell", "Marlow", "Norcross", "Orwell", "Pembury"},
+    {"Harrow Special", "Bellmont Aster", "Castellane Roadster", "Dunmore Six", "Everly Coupe", "Falkner Tourer",
+     "Garrick Sedan", "Holloway Phaeton", "Ingram Speedster", "Jessop Deluxe", "Kestrel Sport", "Lindell Town Car"},
+    {"Black", "Dark red", "Bottle green", "Cream", "Navy blue"},
+    {"New game", "Free ride", "Choose a manufacturer"},
+    "km/h",
+    "cylinders",
 };
 
-constexpr std::array<const char*, 5> kColourNames = {"Black", "Dark red", "Bottle green", "Cream", "Navy blue"};
+// Code page 1250.
+constexpr Edition kCzech = {
+    {"Šťastný", "Žlutý Kůň", "Řehoř", "Čermák", "Dvořák", "Bílek", "Kočár", "Jeřáb", "Hrdlička", "Ševčík", "Ňouma",
+     "Ďáblík", "Zámeček", "Kříž", "Mráček", "Úžlabina"},
+    {"Šťastný Rychlík", "Žlutý Kůň Ďas", "Řehoř Šestka", "Čermák Kupé", "Dvořák Tourer", "Bílek Sedan",
+     "Kočár Landaulet", "Jeřáb Sport", "Hrdlička Městský", "Ševčík Luxus", "Ňouma Spider", "Ďáblík Roadster"},
+    {"Černá", "Tmavě červená", "Lahvově zelená", "Krémová", "Námořnická modř"},
+    {"Nová hra", "Volná jízda", "Vyberte výrobce"},
+    "km/h",
+    "válců",
+};
+
+// Code page 1250.
+constexpr Edition kPolish = {
+    {"Łoś", "Żuraw", "Ślązak", "Gęś", "Źrebię", "Jeż", "Ćma", "Wróbel", "Dąb", "Sęk", "Łódka", "Pszczółka", "Świerk",
+     "Żubrowy", "Młyn", "Bór"},
+    {"Łoś Specjalny", "Żuraw Gwiazda", "Ślązak Roadster", "Gęś Szóstka", "Źrebię Coupé", "Jeż Turysta", "Ćma Sedan",
+     "Wróbel Faeton", "Dąb Śmigły", "Sęk Deluxe", "Łódka Sport", "Pszczółka Miejska"},
+    {"Czarny", "Ciemna czerwień", "Butelkowa zieleń", "Kremowy", "Granatowy"},
+    {"Nowa gra", "Swobodna jazda", "Wybierz producenta"},
+    "km/h",
+    "cylindrów",
+};
+
+// Code page 1251.
+constexpr Edition kRussian = {
+    {"Жук", "Ласточка", "Сокол", "Ёлка", "Берёза", "Медведь", "Журавль", "Щука", "Филин", "Выдра", "Ястреб", "Барсук",
+     "Ёж", "Лось", "Бобр", "Кречет"},
+    {"Жук Особый", "Ласточка Астра", "Сокол Родстер", "Ёлка Шестёрка", "Берёза Купе", "Медведь Турер", "Журавль Седан",
+     "Щука Фаэтон", "Филин Спидстер", "Выдра Люкс", "Ястреб Спорт", "Барсук Городской"},
+    {"Чёрный", "Тёмно-красный", "Бутылочно-зелёный", "Кремовый", "Тёмно-синий"},
+    {"Новая игра", "Свободная езда", "Выберите производителя"},
+    "км/ч",
+    "цилиндров",
+};
+
+// Polish names for Polish, Czech for the other Central European editions, Russian for the
+// Cyrillic ones, English for the rest.
+const Edition& EditionOf(const std::string& languageCode)
+{
+    if (EqualsIgnoringAsciiCase(languageCode, "pl"))
+        return kPolish;
+    switch (EditionCodePage(languageCode)) {
+    case CodePage::Windows1250: return kCzech;
+    case CodePage::Windows1251: return kRussian;
+    case CodePage::Windows1252: break;
+    }
+    return kEnglish;
+}
+
+// `text` in the code page of the edition.
+std::string Encoded(const std::string& text, const std::string& languageCode)
+{
+    const auto bytes = FromUtf8(text, EditionCodePage(languageCode));
+    if (!bytes)
+        throw std::logic_error("the sample text \"" + text + "\" does not fit its edition's code page");
+    return *bytes;
+}
 
 constexpr std::int32_t kManufacturerTextIds = 100;
 constexpr std::int32_t kCarDataTextIds = 100000;
@@ -70,22 +139,24 @@ std::size_t ManufacturerOf(std::size_t car, std::size_t manufacturers)
 
 TextTable SampleTexts(const SampleGameOptions& options)
 {
+    const std::string& code = options.languageCode;
+    const Edition& edition = EditionOf(code);
     TextTable texts;
-    texts.entries.push_back({1, "New game"});
-    texts.entries.push_back({2, "Free ride"});
-    texts.entries.push_back({3, "Choose a manufacturer"});
+    for (std::size_t i = 0; i < edition.menuTexts.size(); ++i)
+        texts.entries.push_back({static_cast<std::int32_t>(i + 1), Encoded(edition.menuTexts[i], code)});
     for (std::size_t p = 1; p <= options.manufacturers; ++p)
-        texts.entries.push_back({kManufacturerTextIds + static_cast<std::int32_t>(p), SampleManufacturerName(p)});
+        texts.entries.push_back({kManufacturerTextIds + static_cast<std::int32_t>(p), SampleManufacturerName(p, code)});
     for (std::size_t car = 1; car <= options.cars; ++car) {
         const auto id = static_cast<std::int32_t>(car);
-        texts.entries.push_back(
-            {kCarDataTextIds + id,
-             std::to_string(90 + 5 * car) + " km/h\n" + std::to_string(4 + 2 * (car % 3)) + " cylinders"});
+        texts.entries.push_back({kCarDataTextIds + id,
+                                 Encoded(std::to_string(90 + 5 * car) + ' ' + edition.speedUnit + '\n'
+                                             + std::to_string(4 + 2 * (car % 3)) + ' ' + edition.cylinders,
+                                         code)});
     }
     for (std::size_t car = 1; car <= options.cars; ++car) {
         for (std::size_t c = 1; c <= ColourCount(car); ++c)
             texts.entries.push_back({kColourTextIds + static_cast<std::int32_t>(10 * car + c),
-                                     kColourNames[(car + c) % kColourNames.size()]});
+                                     Encoded(edition.colours[(car + c) % edition.colours.size()], code)});
     }
     for (std::size_t i = 1; i <= options.extraTexts; ++i)
         texts.entries.push_back({kFillerTextIds + static_cast<std::int32_t>(i), "Mission text " + std::to_string(i)});
@@ -115,7 +186,7 @@ std::pair<Bytes, Bytes> SampleCarTables(const SampleGameOptions& options)
         // Every third car brings its own explosion model; the others borrow car 1's.
         fields.explosionModelName = NameField::Of(car % 3 == 0 ? model + ".i3d" : SampleModelName(1) + ".i3d");
         fields.shadowModelName = NameField::Of("shadow_" + std::to_string(1 + car % 2));
-        fields.displayName = NameField::Of(SampleDisplayName(car));
+        fields.displayName = NameField::Of(SampleDisplayName(car, options.languageCode));
         if (options.manufacturers > 0)
             fields.manufacturerMask = 1U << ManufacturerOf(car, options.manufacturers);
         WriteRecord(record, fields);
@@ -270,17 +341,19 @@ std::string SampleModelName(std::size_t number)
     return name;
 }
 
-std::string SampleDisplayName(std::size_t number)
+std::string SampleDisplayName(std::size_t number, const std::string& languageCode)
 {
-    if (number >= 1 && number <= kCarNames.size())
-        return kCarNames[number - 1];
+    const auto& cars = EditionOf(languageCode).cars;
+    if (number >= 1 && number <= cars.size())
+        return Encoded(cars[number - 1], languageCode);
     return "Sample Car " + std::to_string(number);
 }
 
-std::string SampleManufacturerName(std::size_t position)
+std::string SampleManufacturerName(std::size_t position, const std::string& languageCode)
 {
-    if (position >= 1 && position <= kManufacturers.size())
-        return kManufacturers[position - 1];
+    const auto& manufacturers = EditionOf(languageCode).manufacturers;
+    if (position >= 1 && position <= manufacturers.size())
+        return Encoded(manufacturers[position - 1], languageCode);
     return "Marque " + std::to_string(position);
 }
 
@@ -313,7 +386,8 @@ void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& 
         WriteFile(dir / "maps" / (model + "a.bmp"), SmallFile("texture", model));
         // Not every car has a picture of its own in the maps folder, as in the game.
         if (options.pictureForEveryCar || car % 4 != 0)
-            WriteFile(dir / "maps" / PictureName(car), SmallFile("picture", SampleDisplayName(car)));
+            WriteFile(dir / "maps" / PictureName(car),
+                      SmallFile("picture", SampleDisplayName(car, options.languageCode)));
     }
 }
 

@@ -18,6 +18,9 @@ struct SampleGameOptions {
     bool longRecords = false;             // 168/204-byte car records instead of the retail 164/200
     bool manufacturerMenu = true;         // write tables/menu/selectcarmanufacturer.mnu
     bool pictureForEveryCar = false;      // otherwise every fourth car has none, as in the game
+    // The edition: version.txt's language code; the texts are in its code page, with Polish names
+    // for pl, Czech for the other Central European editions, Russian for the Cyrillic ones and
+    // English for the rest.
     std::string languageCode = "en";
 };
 
@@ -25,10 +28,11 @@ struct SampleGameOptions {
 // record of 4,425 bytes per unit of scale, 31 manufacturers and a picture for every car.
 SampleGameOptions ScaledSampleGame(std::size_t scale);
 
-// The model name and display name of sample car `number` (1-based).
+// The model name and display name of sample car `number` (1-based); names are the edition's
+// 8-bit bytes.
 std::string SampleModelName(std::size_t number);
-std::string SampleDisplayName(std::size_t number);
-std::string SampleManufacturerName(std::size_t position);
+std::string SampleDisplayName(std::size_t number, const std::string& languageCode = "en");
+std::string SampleManufacturerName(std::size_t position, const std::string& languageCode = "en");
 
 // Writes the folder; existing files of the same names are overwritten. Throws
 // std::filesystem::filesystem_error or std::runtime_error on failure.

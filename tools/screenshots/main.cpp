@@ -1,10 +1,10 @@
 // velmaro-screenshots OUT_DIR [de|en|fr]: walks through Velmaro's window on a fresh sample game
 // folder as a user would (load, each page and each step of the add-car wizard, a search,
 // deleting a car, adding a manufacturer, the About box) and saves a picture of the window at each
-// step, message boxes included. Run it on a real display or under Xvfb; the README's pictures
-// come from it. The window speaks the language given (English without one), chosen as the system
-// language would choose it; every picture is checked for texts the fixed window cuts off, and the
-// tool names them and fails when it finds any.
+// step, message boxes included; then a Russian (code page 1251) and a Czech (1250) sample game.
+// Run it on a real display or under Xvfb; the README's pictures come from it. The window speaks the language given
+// (English without one), chosen as the system language would choose it; every picture is checked for texts the fixed
+// window cuts off, and the tool names them and fails when it finds any.
 
 #include "about/about_box.h"
 #include "app/dialogs.h"
@@ -243,6 +243,30 @@ int main(int argc, char** argv)
     window.resize(window.minimumSize() + QSize(326, 188));
     Find<QPushButton>(window, "SpeedButton2")->click();
     shoot(window, "window-grown.png");
+
+    // The editions in the other code pages: a Russian game's car list (1251), and a Czech
+    // manufacturer typed into a Czech game (1250).
+    window.resize(window.minimumSize());
+    QTemporaryDir russian;
+    velmaro::sample::SampleGameOptions russianEdition;
+    russianEdition.languageCode = "ru";
+    velmaro::sample::WriteSampleGame(russian.path().toStdString(), russianEdition);
+    folderField->setText(russian.path());
+    Find<QPushButton>(window, "Button26")->click();
+    Find<QPushButton>(window, "SpeedButton2")->click();
+    shoot(window, "delete-car-1251.png");
+    QTemporaryDir czech;
+    velmaro::sample::SampleGameOptions czechEdition;
+    czechEdition.languageCode = "cz";
+    velmaro::sample::WriteSampleGame(czech.path().toStdString(), czechEdition);
+    folderField->setText(czech.path());
+    Find<QPushButton>(window, "Button26")->click();
+    Find<QPushButton>(window, "SpeedButton3")->click();
+    Find<QLineEdit>(window, "Edit1")->setText(QString::fromUtf8("Ďáblík Řehoř"));
+    shoot(window, "add-manufacturer-1250.png");
+    // A Cyrillic letter cannot be stored in a Czech game: refused, and the code page named.
+    Find<QLineEdit>(window, "Edit1")->insert(QString::fromUtf8("Ж"));
+    shoot(window, "add-manufacturer-1250-refused.png");
 
     std::printf("Pictures written to %s\n", qPrintable(outDir));
     if (cutTexts > 0) {

@@ -1,0 +1,172 @@
+// The window on games of the Central European and Cyrillic editions: their names shown in the
+// edition's letters, typed names taken in its code page and refused outside it, and the choice of
+// another code page in the File menu.
+
+#include "gui_test.h"
+#include "window_fixture.h"
+
+#include "game/table_text.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using velmaro::formats::CodePage;
+using velmaro::test_support::WindowFixture;
+using velmaro::test_support::WindowStart;
+
+namespace {
+
+constexpr int kNameColumn = 2;
+
+WindowStart Edition(const char* languageCode)
+{
+    WindowStart start;
+    start.game.languageCode = languageCode;
+    return start;
+}
+
+QString StatusText(const WindowFixture& f)
+{
+    return f.find<QLabel>("StatusBar1Message")->toolTip();
+}
+
+QString ShownCar(const WindowFixture& f, int row)
+{
+    const QTableWidgetItem* item = f.find<QTableWidget>("StringGrid1")->item(row, kNameColumn);
+    return item ? item->text() : QString();
+}
+
+void Choose(const WindowFixture& f, const char* action)
+{
+    f.window->findChild<QAction*>(QLatin1String(action))->trigger();
+}
+
+} // namespace
+
+class EditionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aCyrillicCarListIsShownInLettersTheFontHas()
+    {
+        WindowFixture f(Edition("ru"));
+        f.load();
+        f.click("SpeedButton2");
+        QCOMPARE(ShownCar(f, 0), QString::fromUtf8("Жук Особый"));
+        QCOMPARE(ShownCar(f, 11), QString::fromUtf8("Барсук Городской"));
+        // No letter is drawn as an empty box.
+        const auto* grid = f.find<QTableWidget>("StringGrid1");
+        const QFontMetrics metrics(grid->font());
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (const QChar c : ShownCar(f, row))
+                QVERIFY2(metrics.inFont(c), qPrintable(ShownCar(f, row)));
+        }
+        auto* manufacturers = f.find<QComboBox>("ComboBox1");
+        QCOMPARE(manufacturers->itemText(1), QString::fromUtf8("Ласточка"));
+    }
+
+    void aCzechManufacturerIsAdded()
+    {
+        WindowFixture f(Edition("cz"));
+        f.load();
+        f.click("SpeedButton3");
+        auto* edit1 = f.find<QLineEdit>("Edit1");
+        const QString name = QString::fromUtf8("Ďáblík Řehoř");
+        edit1->insert(name);
+        QCOMPARE(edit1->text(), name);
+        f.click("Button1");
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+        QVERIFY(f.dialogs.messages[0].text.contains(name));
+        QCOMPARE(f.window->tables()->manufacturerList.back(), std::string("\xCF\xE1\x62l\xEDk \xD8\x65ho\xF8"));
+        auto* manufacturers = f.find<QComboBox>("ComboBox1");
+        QCOMPARE(manufacturers->itemText(manufacturers->count() - 1), name);
+    }
+
+    void aLetterOutsideTheEditionsCodePageIsRefusedNamingIt_data()
+    {
+        QTest::addColumn<QString>("languageCode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Russian car name") << "ru"
+                                          << "Edit16" << QString::fromUtf8("Ёж Її") << QString::fromUtf8("Š")
+                                          << QStringLiteral("only characters of code page 1251.");
+        QTest::newRow("Czech colour") << "cz"
+                                      << "Edit20" << QString::fromUtf8("Žlutá") << QString::fromUtf8("Ж")
+                                      << QStringLiteral("only characters of code page 1250.");
+        QTest::newRow("Polish manufacturer")
+            << "pl"
+            << "Edit1" << QString::fromUtf8("Gżegżółka") << QString::fromUtf8("ß") << QString();
+        QTest::newRow("Polish model file name")
+            << "pl"
+            << "Edit18" << QString::fromUtf8("łoś2") << QString::fromUtf8("Ø") << QStringLiteral("code page 1250");
+    }
+    void aLetterOutsideTheEditionsCodePageIsRefusedNamingIt()
+    {
+        QFETCH(QString, languageCode);
+        QFETCH(QString, field);
+        QFETCH(QString, taken);
+        QFETCH(QString, refused);
+        QFETCH(QString, said);
+        WindowFixture f(Edition(qPrintable(languageCode)));
+        f.load();
+        auto* edit = f.find<QLineEdit>(qPrintable(field));
+        edit->insert(taken);
+        QCOMPARE(edit->text(), taken);
+        edit->insert(refused);
+        // ß is in code page 1250 too: Polish takes it.
+        if (said.isEmpty()) {
+            QCOMPARE(edit->text(), taken + refused);
+            return;
+        }
+        QCOMPARE(edit->text(), taken);
+        QVERIFY2(StatusText(f).contains(QStringLiteral("\"%1\" refused").arg(refused)), qPrintable(StatusText(f)));
+        QVERIFY2(StatusText(f).contains(said), qPrintable(StatusText(f)));
+    }
+
+    void anotherCodePageChosenReloadsTheTablesAndIsRemembered()
+    {
+        WindowFixture f(Edition("ru"));
+        auto* automatic = f.window->findChild<QAction*>(QStringLiteral("CodePageAutomatic"));
+        QVERIFY(automatic->isChecked());
+        QVERIFY2(automatic->text().contains(QLatin1String("1251")), qPrintable(automatic->text()));
+        f.load();
+        f.click("SpeedButton2");
+
+        Choose(f, "CodePage1252");
+        QCOMPARE(f.window->tables()->codePage, CodePage::Windows1252);
+        QCOMPARE(ShownCar(f, 0), QString::fromUtf8("Æóê Îñîáûé"));
+        QCOMPARE(f.settings.value(QStringLiteral("tables/codePage")).toInt(), 1252);
+        // Western European letters are taken now, Cyrillic ones refused.
+        auto* edit16 = f.find<QLineEdit>("Edit16");
+        edit16->insert(QString::fromUtf8("Citroën"));
+        edit16->insert(QString::fromUtf8("Ж"));
+        QCOMPARE(edit16->text(), QString::fromUtf8("Citroën"));
+
+        {
+            // The next start reads the tables in the code page chosen.
+            WindowStart start = Edition("ru");
+            start.settingsFile = f.settings.fileName();
+            f.settings.sync();
+            WindowFixture again(start);
+            QVERIFY(again.window->findChild<QAction*>(QStringLiteral("CodePage1252"))->isChecked());
+            again.load();
+            QCOMPARE(again.window->tables()->codePage, CodePage::Windows1252);
+        }
+
+        Choose(f, "CodePageAutomatic");
+        QCOMPARE(f.window->tables()->codePage, CodePage::Windows1251);
+        QCOMPARE(ShownCar(f, 0), QString::fromUtf8("Жук Особый"));
+        QCOMPARE(f.settings.value(QStringLiteral("tables/codePage")).toInt(), 0);
+    }
+};
+
+VELMARO_GUI_TEST(EditionsTest);
+
+#include "test_editions.moc"
