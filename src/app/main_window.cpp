@@ -42,17 +42,6 @@ constexpr int kClientHeight = 452;
 
 // The key of the window's size and place in the settings.
 constexpr char kGeometryKey[] = "window/geometry";
-// The code page chosen for the tables' texts: 1250, 1251 or 1252; none (or 0) for the edition's.
-constexpr char kCodePageKey[] = "tables/codePage";
-
-constexpr std::array<formats::CodePage, 3> kCodePages = {formats::CodePage::Windows1250, formats::CodePage::Windows1251,
-                                                         formats::CodePage::Windows1252};
-
-constexpr int kGermanItem = 0;
-constexpr int kEnglishItem = 1;
-constexpr int kFrenchItem = 2;
-constexpr int kGermanGermanyId = 1031;
-constexpr int kFrenchFranceId = 1036;
 
 // Velmaro's icon, compiled into the program (resources/icons).
 constexpr char kWindowIcon[] = ":/icons/velmaro.png";
@@ -178,25 +167,7 @@ void TForm1::buildMenu()
 {
     m_mm10 = menuBar()->addMenu(QString());
     m_mm10->setObjectName(QStringLiteral("MM10"));
-    // The tables' code page: the game edition's, or one the player chooses for an edition that
-    // Velmaro does not know by its language code.
-    m_codePageMenu = m_mm10->addMenu(QString());
-    m_codePageMenu->setObjectName(QStringLiteral("CodePageMenu"));
-    m_codePageItems = new QActionGroup(m_codePageMenu);
-    m_codePageAutomatic = m_codePageMenu->addAction(QString());
-    m_codePageAutomatic->setObjectName(QStringLiteral("CodePageAutomatic"));
-    m_codePageItems->addAction(m_codePageAutomatic);
-    connect(m_codePageAutomatic, &QAction::triggered, this, [this] { CodePageChosen(std::nullopt); });
-    m_codePageMenu->addSeparator();
-    for (std::size_t i = 0; i < kCodePages.size(); ++i) {
-        const formats::CodePage codePage = kCodePages[i];
-        m_codePageItem[i] = m_codePageMenu->addAction(QString());
-        m_codePageItem[i]->setObjectName(QStringLiteral("CodePage%1").arg(formats::Number(codePage)));
-        m_codePageItems->addAction(m_codePageItem[i]);
-        connect(m_codePageItem[i], &QAction::triggered, this, [this, codePage] { CodePageChosen(codePage); });
-    }
-    for (QAction* item : m_codePageItems->actions())
-        item->setCheckable(true);
+    buildCodePageMenu();
     m_mm11 = m_mm10->addAction(QString(), this, &TForm1::MM11Click);
     m_mm11->setObjectName(QStringLiteral("MM11"));
     m_mm20 = menuBar()->addMenu(QString());
@@ -209,24 +180,6 @@ void TForm1::buildMenu()
     addAction(m_mm22);
     m_mm21 = m_mm20->addAction(QString(), this, &TForm1::MM21Click);
     m_mm21->setObjectName(QStringLiteral("MM21"));
-}
-
-QWidget* TForm1::buildLanguageGroup()
-{
-    m_radioGroup1 = Named<QGroupBox>("RadioGroup1");
-    m_languageItems = new QButtonGroup(m_radioGroup1);
-    auto* items = new QVBoxLayout(m_radioGroup1);
-    items->setSpacing(0);
-    // The languages are named in their own words, in every language.
-    const QStringList names = {QStringLiteral("Deutsch"), QStringLiteral("English"), QString::fromUtf8("Français")};
-    for (int item = 0; item < names.size(); ++item) {
-        auto* button = new QRadioButton(names[item], m_radioGroup1);
-        button->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
-        m_languageItems->addButton(button, item);
-        items->addWidget(button);
-    }
-    connect(m_languageItems, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
-    return m_radioGroup1;
 }
 
 QWidget* TForm1::buildPageButtons()
@@ -294,25 +247,6 @@ void TForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-operations::Language TForm1::LanguageForItem(int item)
-{
-    switch (item) {
-    case kGermanItem: return operations::Language::German;
-    case kFrenchItem: return operations::Language::French;
-    default: return operations::Language::English;
-    }
-}
-
-int TForm1::LanguageItemForSystemId(int languageId)
-{
-    // The whole id counts: German (Switzerland) or French (Canada) start in English.
-    if (languageId == kGermanGermanyId)
-        return kGermanItem;
-    if (languageId == kFrenchFranceId)
-        return kFrenchItem;
-    return kEnglishItem;
-}
-
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -342,22 +276,6 @@ void TForm1::FormShow()
                                                                     : platform::ReadRegistryGameDir());
     if (game::GameDirectory::HasTablesFolder(gameDir))
         m_advDirectoryEdit1->setText(gameDir);
-}
-
-void TForm1::RadioGroup1Click()
-{
-    // The positions chosen in the add-car page's lists of texts outlive a change of language.
-    const AddCarPage::LanguageChoices chosen = m_groupBox1->languageChoices();
-
-    const operations::Language language = LanguageForItem(m_languageItems->checkedId());
-    // One catalogue for the window and the messages: a box composed after this speaks the new
-    // language. The texts are replaced here and now, not when the LanguageChange event that
-    // installing the catalogue posts comes round (which replaces them with the same once more).
-    i18n::UseLanguage(language);
-    m_helpFile = i18n::HelpFileName(language);
-    retranslateUi();
-    m_form5->retranslateUi();
-    m_groupBox1->restoreLanguageChoices(chosen);
 }
 
 void TForm1::SpeedButton1Click()
@@ -393,43 +311,6 @@ void TForm1::SpeedButton3Click()
 void TForm1::MM11Click()
 {
     close();
-}
-
-formats::CodePage TForm1::codePage() const
-{
-    return m_codePageChoice.value_or(m_directory.codePage());
-}
-
-void TForm1::showCodePageChoice()
-{
-    // The edition's code page is named once a directory's version.txt has been read.
-    m_codePageAutomatic->setText(
-        m_directory.versionPath().isEmpty()
-            ? tr("&Automatic (the game edition's)")
-            : tr("&Automatic (the game edition's: %1)").arg(formats::Number(m_directory.codePage())));
-    if (!m_codePageChoice) {
-        m_codePageAutomatic->setChecked(true);
-        return;
-    }
-    for (std::size_t i = 0; i < kCodePages.size(); ++i) {
-        if (kCodePages[i] == *m_codePageChoice)
-            m_codePageItem[i]->setChecked(true);
-    }
-}
-
-void TForm1::CodePageChosen(std::optional<formats::CodePage> codePage)
-{
-    m_codePageChoice = codePage;
-    settings().setValue(QLatin1String(kCodePageKey), codePage ? formats::Number(*codePage) : 0);
-    showCodePageChoice();
-    // The tables shown were read in the code page before: they are read again in this one.
-    if (m_tables && m_busy == 0
-        && m_tables->codePage != codePage.value_or(formats::EditionCodePage(m_tables->languageCode))) {
-        const game::TablePaths paths = m_tables->paths;
-        const std::string languageCode = m_tables->languageCode;
-        const bool manufacturerMenuPresent = m_tables->manufacturerMenuPresent;
-        loadTables(paths, languageCode, manufacturerMenuPresent);
-    }
 }
 
 Dialogs& TForm1::dialogs()

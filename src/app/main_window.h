@@ -99,6 +99,7 @@ private:
     class WaitCursor;
 
     void buildMenu();
+    void buildCodePageMenu();
     // The three pages on top of each other, the page buttons show one.
     QLayout* buildPages(QWidget* central);
     void buildStatusBar();

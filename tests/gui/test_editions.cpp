@@ -165,6 +165,27 @@ private slots:
         QCOMPARE(ShownCar(f, 0), QString::fromUtf8("Жук Особый"));
         QCOMPARE(f.settings.value(QStringLiteral("tables/codePage")).toInt(), 0);
     }
+
+    void aCarBegunInTheWizardIsLostToAnotherCodePageOnlyWhenThePlayerAgrees()
+    {
+        WindowFixture f(Edition("ru"));
+        f.load();
+        auto* edit16 = f.find<QLineEdit>("Edit16");
+        edit16->setText(QString::fromUtf8("Жук"));
+
+        Choose(f, "CodePage1252"); // No, the default
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].caption, QStringLiteral("Read the tables again?"));
+        QCOMPARE(f.window->tables()->codePage, CodePage::Windows1251);
+        QCOMPARE(edit16->text(), QString::fromUtf8("Жук"));
+        QVERIFY(f.window->findChild<QAction*>(QStringLiteral("CodePageAutomatic"))->isChecked());
+        QCOMPARE(f.settings.value(QStringLiteral("tables/codePage"), 0).toInt(), 0);
+
+        f.dialogs.answers.enqueue(true);
+        Choose(f, "CodePage1252");
+        QCOMPARE(f.window->tables()->codePage, CodePage::Windows1252);
+        QVERIFY(f.window->findChild<QAction*>(QStringLiteral("CodePage1252"))->isChecked());
+    }
 };
 
 VELMARO_GUI_TEST(EditionsTest);
