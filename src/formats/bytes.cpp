@@ -12,6 +12,13 @@ std::string Count(std::int64_t n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// "0x5C": a byte as the hexadecimal number programmers know it by.
+std::string Hex(std::int64_t byte)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[(byte >> 4) & 0xF] + kDigits[byte & 0xF];
+}
+
 std::string FaultText(FormatFault fault, const std::vector<std::int64_t>& numbers)
 {
     const auto number = [&](std::size_t index) { return index < numbers.size() ? numbers[index] : 0; };
@@ -38,6 +45,18 @@ std::string FaultText(FormatFault fault, const std::vector<std::int64_t>& number
     case FormatFault::TextsCutShort: return "the file does not end with the NUL byte of its last text; it is cut short";
     case FormatFault::TextOffsets:
         return "the text offsets " + n(0) + " to " + n(1) + " are out of order or beyond the end of the file";
+    case FormatFault::ModelMark: return "the file does not start with the mark of a model, \"4DS\" and a NUL byte";
+    case FormatFault::ModelVersion: return "the model's version is " + n(0) + "; only version 29 can be read";
+    case FormatFault::MaterialCount:
+        return "the material count " + n(0) + " does not fit a file of " + Count(number(1), "byte", "bytes");
+    case FormatFault::TextureNameByte:
+        return "a texture name holds the byte " + Hex(number(0)) + ", which no file name of the game may hold";
+    case FormatFault::TextureNameFolder: return "a texture name is \".\" or \"..\", which names a folder, not a file";
+    case FormatFault::AnimationFrames:
+        return "an animated texture has " + n(0) + " frames; two-digit frame numbers allow at most 100";
+    case FormatFault::FrameType:
+        return "the first frame after the materials has the type " + n(0)
+            + ", not one of 1 to 17; the materials were misread or the file is damaged";
     }
     return "the file does not have the shape of its format";
 }
@@ -118,6 +137,12 @@ std::uint8_t ByteReader::u8(std::size_t offset, std::int64_t record) const
 {
     require(offset, 1, record);
     return m_data[offset];
+}
+
+std::uint16_t ByteReader::u16(std::size_t offset, std::int64_t record) const
+{
+    require(offset, 2, record);
+    return static_cast<std::uint16_t>(m_data[offset] | (m_data[offset + 1] << 8));
 }
 
 std::int32_t ByteReader::i32(std::size_t offset, std::int64_t record) const

@@ -32,6 +32,13 @@ enum class FormatFault {
     TextEntriesPastEnd,  // the entry count, the file's size
     TextsCutShort,       // -
     TextOffsets,         // the first and the last offset of the text
+    ModelMark,           // -
+    ModelVersion,        // the version
+    MaterialCount,       // the material count, the file's size
+    TextureNameByte,     // the byte's value
+    TextureNameFolder,   // -
+    AnimationFrames,     // the frame count
+    FrameType,           // the frame type
 };
 
 // Raised when a table's bytes do not have the shape its format requires. Carries the
@@ -104,6 +111,7 @@ public:
     ByteSpan data() const { return m_data; }
 
     std::uint8_t u8(std::size_t offset, std::int64_t record = -1) const;
+    std::uint16_t u16(std::size_t offset, std::int64_t record = -1) const;
     std::int32_t i32(std::size_t offset, std::int64_t record = -1) const;
     std::uint32_t u32(std::size_t offset, std::int64_t record = -1) const;
     // `length` raw bytes starting at `offset`.

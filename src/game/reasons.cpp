@@ -40,6 +40,25 @@ QString FaultWords(const formats::FormatError& error)
     case FormatFault::TextOffsets:
         return Reasons::tr("the text offsets %1 to %2 are out of order or beyond the end of the file")
             .arg(number(0), number(1));
+    case FormatFault::ModelMark:
+        return Reasons::tr("the file does not start with the mark of a model, \"4DS\" and a NUL byte");
+    case FormatFault::ModelVersion:
+        return Reasons::tr("the model's version is %1; only version 29 can be read").arg(number(0));
+    case FormatFault::MaterialCount:
+        return Reasons::tr("the material count %1 does not fit a file of %n bytes", nullptr, count(1)).arg(number(0));
+    case FormatFault::TextureNameByte:
+        return Reasons::tr("a texture name holds the byte %1, which no file name of the game may hold")
+            .arg(QStringLiteral("0x")
+                 + QString::number(error.number(0), 16).rightJustified(2, QLatin1Char('0')).toUpper());
+    case FormatFault::TextureNameFolder:
+        return Reasons::tr("a texture name is \".\" or \"..\", which names a folder, not a file");
+    case FormatFault::AnimationFrames:
+        return Reasons::tr("an animated texture has %n frames; two-digit frame numbers allow at most 100", nullptr,
+                           count(0));
+    case FormatFault::FrameType:
+        return Reasons::tr("the first frame after the materials has the type %1, not one of 1 to 17; the materials "
+                           "were misread or the file is damaged")
+            .arg(number(0));
     }
     return QString::fromStdString(formats::EnglishFaultText(error));
 }

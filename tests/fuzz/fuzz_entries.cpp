@@ -4,10 +4,12 @@
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/menu.h"
+#include "formats/model.h"
 #include "formats/records.h"
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
 #include "game/game_tables.h"
+#include "game/reasons.h"
 #include "operations/edits.h"
 #include "support/sample_folder.h"
 
@@ -19,6 +21,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <unordered_set>
 
 namespace velmaro::fuzz {
 
@@ -312,6 +316,48 @@ void FuzzMnu(Input input)
             "the header before the block count stays");
 }
 
+void FuzzModel(Input input)
+{
+    ModelTextures model;
+    try {
+        model = ReadModelTextures(input);
+    } catch (const FormatError& error) {
+        Require(!game::Words(error).isEmpty(), "a refused model says why");
+        return;
+    }
+    const std::size_t needed = model.materialsEnd + model::kFrameTypeOffset + 1;
+    Require(model.materialsEnd >= model::kHeaderSize + model.materialCount * model::kMinMaterialSize
+                && needed <= input.size(),
+            "the materials and the first frame's type lie inside the file");
+    Require(model.names.size() <= model.materialCount * 3 * model::kMaxFrames,
+            "a material names at most three maps of at most 100 frames");
+    std::unordered_set<std::string> seen;
+    constexpr std::string_view kNotInFileNames = "\\/:*?\"<>|";
+    for (const std::string& name : model.names) {
+        Require(!name.empty(), "no listed name is empty");
+        Require(seen.insert(AsciiLower(name)).second, "each texture is listed once whatever its case");
+        Require(std::all_of(name.begin(), name.end(),
+                            [&](char c) {
+                                const auto byte = static_cast<unsigned char>(c);
+                                return byte >= 0x20 && byte < 0x80 && kNotInFileNames.find(c) == std::string_view::npos;
+                            }),
+                "a listed name holds only ASCII a file name may hold");
+        Require(name != "." && name != "..", "no listed name names a folder");
+    }
+
+    Require(ReadModelTextures(input.first(needed)).names == model.names,
+            "the bytes after the first frame's type change nothing");
+    for (const std::size_t cut : {needed - 1, model.materialsEnd, model.materialsEnd - 1}) {
+        bool refused = false;
+        try {
+            (void)ReadModelTextures(input.first(cut));
+        } catch (const FormatError&) {
+            refused = true;
+        }
+        Require(refused, "a model cut before its first frame's type is refused");
+    }
+}
+
 std::vector<Input> SplitTables(Input input)
 {
     const auto separator =
@@ -459,9 +505,9 @@ void FuzzCarPackage(Input input)
 std::span<const Target> Targets()
 {
     static constexpr Target kTargets[] = {
-        {"textdb", FuzzTextDb},     {"carindex", FuzzCarIndex},  {"carcyclopedia", FuzzCarCyclopedia},
-        {"vehicles", FuzzVehicles}, {"menudef", FuzzMenuDef},    {"mnu", FuzzMnu},
-        {"load", FuzzLoad},         {"package", FuzzCarPackage},
+        {"textdb", FuzzTextDb},     {"carindex", FuzzCarIndex}, {"carcyclopedia", FuzzCarCyclopedia},
+        {"vehicles", FuzzVehicles}, {"menudef", FuzzMenuDef},   {"mnu", FuzzMnu},
+        {"model", FuzzModel},       {"load", FuzzLoad},         {"package", FuzzCarPackage},
     };
     return kTargets;
 }

@@ -42,6 +42,9 @@ void FuzzVehicles(Input input);
 void FuzzMenuDef(Input input);
 // selectcarmanufacturer.mnu: the item count; on what reads, inserting an item.
 void FuzzMnu(Input input);
+// A .4ds model: its texture names; on what reads, the same names without the bytes after the
+// first frame's type, and a refusal of every cut before it.
+void FuzzModel(Input input);
 
 // The whole load from a folder of six tables, cut out of one input.
 //

@@ -3,9 +3,11 @@
 
 #include "fuzz_entries.h"
 #include "sample_game.h"
+#include "support/model_bytes.h"
 
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -114,6 +116,29 @@ void WritePackageSeeds(const fs::path& out)
         R"({"name":"A","model":"a","colours":[{"name":"B","model":"car.4ds","textures":["body.bmp"]}],"explosionModelOf":1})");
 }
 
+// Models of every material shape the reader knows: environment, alpha and animated maps.
+void WriteModelSeeds(const fs::path& out)
+{
+    using velmaro::test_support::ModelBytes;
+    using velmaro::test_support::ModelMaterial;
+    using Frames = std::array<std::uint8_t, 2>;
+    const auto write = [&](const char* name, const std::vector<ModelMaterial>& materials) {
+        const velmaro::formats::Bytes bytes = ModelBytes(materials);
+        WriteFile(out / "model" / name, std::string(bytes.begin(), bytes.end()));
+    };
+    write("no-material", {});
+    write("body-and-glass",
+          {{0x00840000, {}, "2CLGL.BMP", {}, {}},
+           {0x400C8000, "ENV2.BMP", "2CLGL.BMP", "2CLGL+.BMP", {}},
+           {0x600C0000, "env2.bmp", "GLASS.BMP", {}, {}},
+           {0x81040000, {}, "LIGHT.TGA", {}, {}},
+           {0, {}, "", {}, {}}});
+    write("animated",
+          {{0x04040000, {}, "SEA00.BMP", {}, Frames{3, 0}},
+           {0x460C0000, "ENV00.BMP", "XRSPY00.BMP", "XRSPY00+.BMP", Frames{20, 2}},
+           {0x04000000, {}, "FIRE7.TGA", {}, Frames{2, 0}}});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,6 +153,7 @@ int main(int argc, char** argv)
         for (const Variant& variant : Variants())
             WriteTableSeeds(out, variant);
         WritePackageSeeds(out);
+        WriteModelSeeds(out);
     } catch (const std::exception& error) {
         std::cerr << "velmaro-fuzz-seeds: " << error.what() << '\n';
         return 1;
