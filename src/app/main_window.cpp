@@ -93,8 +93,7 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
 
-    m_codePageChoice = formats::CodePageOfNumber(settings().value(QLatin1String(kCodePageKey), 0).toInt());
-    showCodePageChoice();
+    restoreCodePageChoice();
 
     setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     resize(minimumSize());

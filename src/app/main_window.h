@@ -119,6 +119,7 @@ private:
     // the tables loaded are loaded again in it.
     void CodePageChosen(std::optional<formats::CodePage> codePage);
     void showCodePageChoice();
+    void restoreCodePageChoice();
     void MM21Click();
     void MM22Click();
     void AdvDirectoryEdit1Change();

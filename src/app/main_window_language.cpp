@@ -5,6 +5,7 @@
 
 #include "add_car_page.h"
 #include "widget_helpers.h"
+#include "widget_names.h"
 
 #include "about/about_box.h"
 #include "i18n/language.h"
@@ -58,6 +59,12 @@ void TForm1::buildCodePageMenu()
     }
     for (QAction* item : m_codePageItems->actions())
         item->setCheckable(true);
+}
+
+void TForm1::restoreCodePageChoice()
+{
+    m_codePageChoice = formats::CodePageOfNumber(settings().value(QLatin1String(kCodePageKey), 0).toInt());
+    showCodePageChoice();
 }
 
 QWidget* TForm1::buildLanguageGroup()

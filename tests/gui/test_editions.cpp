@@ -160,6 +160,7 @@ private slots:
             QCOMPARE(again.window->tables()->codePage, CodePage::Windows1252);
         }
 
+        f.dialogs.answers.enqueue(true); // give up the name typed above
         Choose(f, "CodePageAutomatic");
         QCOMPARE(f.window->tables()->codePage, CodePage::Windows1251);
         QCOMPARE(ShownCar(f, 0), QString::fromUtf8("Жук Особый"));
