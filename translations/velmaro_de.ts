@@ -909,6 +909,40 @@ werden können, sonst mit 3.</translation>
         <source>code page %1</source>
         <translation>Codepage %1</translation>
     </message>
+    <message>
+        <source>the file does not start with the mark of a model, &quot;4DS&quot; and a NUL byte</source>
+        <translation>die Datei beginnt nicht mit der Kennung eines Modells, „4DS“ und einem NUL-Byte</translation>
+    </message>
+    <message>
+        <source>the model&apos;s version is %1; only version 29 can be read</source>
+        <translation>das Modell hat die Version %1; nur Version 29 kann gelesen werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>the material count %1 does not fit a file of %n bytes</source>
+        <translation>
+            <numerusform>die Zahl der Materialien, %1, passt nicht in eine Datei von %n Byte</numerusform>
+            <numerusform>die Zahl der Materialien, %1, passt nicht in eine Datei von %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a texture name holds the byte %1, which no file name of the game may hold</source>
+        <translation>ein Texturname enthält das Byte %1, das kein Dateiname des Spiels enthalten darf</translation>
+    </message>
+    <message>
+        <source>a texture name is &quot;.&quot; or &quot;..&quot;, which names a folder, not a file</source>
+        <translation>ein Texturname ist „.“ oder „..“ und bezeichnet damit einen Ordner, keine Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>an animated texture has %n frames; two-digit frame numbers allow at most 100</source>
+        <translation>
+            <numerusform>eine animierte Textur hat %n Bild; zweistellige Bildnummern erlauben höchstens 100</numerusform>
+            <numerusform>eine animierte Textur hat %n Bilder; zweistellige Bildnummern erlauben höchstens 100</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the first frame after the materials has the type %1, not one of 1 to 17; the materials were misread or the file is damaged</source>
+        <translation>das erste Objekt nach den Materialien hat den Typ %1, keinen von 1 bis 17; die Materialien wurden falsch gelesen oder die Datei ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1455,6 +1489,14 @@ werden können, sonst mit 3.</translation>
     <message>
         <source>&amp;Automatic (the game edition&apos;s: %1)</source>
         <translation>&amp;Automatisch (die der Spielversion: %1)</translation>
+    </message>
+    <message>
+        <source>Read the tables again?</source>
+        <translation>Tabellen neu einlesen?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
+        <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Die Tabellen in Codepage %1 neu einlesen und die Eingaben verwerfen?</translation>
     </message>
 </context>
 </TS>

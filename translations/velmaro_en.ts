@@ -898,6 +898,40 @@ they cannot.</source>
         <source>code page %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file does not start with the mark of a model, &quot;4DS&quot; and a NUL byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model&apos;s version is %1; only version 29 can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the material count %1 does not fit a file of %n bytes</source>
+        <translation>
+            <numerusform>the material count %1 does not fit a file of %n byte</numerusform>
+            <numerusform>the material count %1 does not fit a file of %n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a texture name holds the byte %1, which no file name of the game may hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a texture name is &quot;.&quot; or &quot;..&quot;, which names a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>an animated texture has %n frames; two-digit frame numbers allow at most 100</source>
+        <translation>
+            <numerusform>an animated texture has %n frame; two-digit frame numbers allow at most 100</numerusform>
+            <numerusform>an animated texture has %n frames; two-digit frame numbers allow at most 100</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the first frame after the materials has the type %1, not one of 1 to 17; the materials were misread or the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1443,6 +1477,14 @@ they cannot.</source>
     </message>
     <message>
         <source>&amp;Automatic (the game edition&apos;s: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the tables again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -909,6 +909,40 @@ une TAB entre les champs. Se termine avec le code de sortie 0 si les tables peuv
         <source>code page %1</source>
         <translation>page de codes %1</translation>
     </message>
+    <message>
+        <source>the file does not start with the mark of a model, &quot;4DS&quot; and a NUL byte</source>
+        <translation>le fichier ne commence pas par la marque d&apos;un modèle, « 4DS » et un octet NUL</translation>
+    </message>
+    <message>
+        <source>the model&apos;s version is %1; only version 29 can be read</source>
+        <translation>le modèle est en version %1 ; seule la version 29 peut être lue</translation>
+    </message>
+    <message numerus="yes">
+        <source>the material count %1 does not fit a file of %n bytes</source>
+        <translation>
+            <numerusform>le nombre de matériaux, %1, ne tient pas dans un fichier de %n octet</numerusform>
+            <numerusform>le nombre de matériaux, %1, ne tient pas dans un fichier de %n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a texture name holds the byte %1, which no file name of the game may hold</source>
+        <translation>un nom de texture contient l&apos;octet %1, qu&apos;aucun nom de fichier du jeu ne peut contenir</translation>
+    </message>
+    <message>
+        <source>a texture name is &quot;.&quot; or &quot;..&quot;, which names a folder, not a file</source>
+        <translation>un nom de texture est « . » ou « .. », qui désigne un dossier, pas un fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>an animated texture has %n frames; two-digit frame numbers allow at most 100</source>
+        <translation>
+            <numerusform>une texture animée a %n image ; les numéros d&apos;image à deux chiffres en permettent au plus 100</numerusform>
+            <numerusform>une texture animée a %n images ; les numéros d&apos;image à deux chiffres en permettent au plus 100</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the first frame after the materials has the type %1, not one of 1 to 17; the materials were misread or the file is damaged</source>
+        <translation>le premier objet après les matériaux a le type %1, aucun de 1 à 17 ; les matériaux ont été mal lus ou le fichier est endommagé</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1456,6 +1490,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>&amp;Automatic (the game edition&apos;s: %1)</source>
         <translation>&amp;Automatique (celle de l&apos;édition du jeu : %1)</translation>
+    </message>
+    <message>
+        <source>Read the tables again?</source>
+        <translation>Relire les tables ?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
+        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Relire les tables dans la page de codes %1 et perdre ce qui a été saisi ?</translation>
     </message>
 </context>
 </TS>
