@@ -5,7 +5,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
+#include "windows_api.h"
 #endif
 
 namespace velmaro::platform {

@@ -7,7 +7,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
+#include "windows_api.h"
 // windows.h names ReplaceFileW so; Velmaro's own ReplaceFile is meant.
 #undef ReplaceFile
 #else
