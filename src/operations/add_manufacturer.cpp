@@ -50,10 +50,10 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
         read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
         const Bytes& menuDef = read[tables.paths.menuDef] =
             ReadLoadedTable(store, tables, tables.paths.menuDef, tables.menuDefSize);
-        TextTable texts = tables.texts;
-        const std::int32_t textId = AppendTextEntry(texts, request.name);
+        TextAdditions texts(tables.texts);
+        const std::int32_t textId = texts.append(request.name);
         edit.writes = {
-            {tables.paths.textDb, WriteTextDb(texts)},
+            {tables.paths.textDb, texts.write()},
             {tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId)},
         };
         if (tables.manufacturerMenuPresent) {
