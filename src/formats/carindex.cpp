@@ -82,7 +82,9 @@ Bytes RemoveCarRecord(ByteSpan data, std::size_t recordSize, std::size_t carNumb
     if (carNumber < 1 || static_cast<std::int64_t>(carNumber) > count)
         throw WriteRefused(WriteFault::NoSuchCar, {static_cast<std::int64_t>(carNumber)});
     const std::size_t end = std::min(data.size(), static_cast<std::size_t>(count + 2) * recordSize);
-    Bytes result(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(carNumber * recordSize));
+    Bytes result;
+    result.reserve(end - recordSize);
+    result.insert(result.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(carNumber * recordSize));
     result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>((carNumber + 1) * recordSize),
                   data.begin() + static_cast<std::ptrdiff_t>(end));
     return result;
@@ -93,7 +95,9 @@ Bytes AppendCarRecord(ByteSpan data, ByteSpan record)
     const std::size_t recordSize = record.size();
     if (recordSize == 0 || data.size() < 2 * recordSize)
         throw WriteRefused(WriteFault::CarTableTooShort);
-    Bytes result(data.begin(), data.end() - static_cast<std::ptrdiff_t>(recordSize));
+    Bytes result;
+    result.reserve(data.size() + recordSize);
+    result.insert(result.end(), data.begin(), data.end() - static_cast<std::ptrdiff_t>(recordSize));
     result.insert(result.end(), record.begin(), record.end());
     result.resize(result.size() + recordSize, 0);
     return result;

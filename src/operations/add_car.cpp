@@ -356,13 +356,14 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
         for (const Colour& colour : request.colours)
             colourIds.push_back(static_cast<std::uint32_t>(texts.append(colour.name)));
         const Bytes record = NewCyclopediaRecord(tables, request, cyclopedia, colourIds, carDataId);
-        edit.writes = {
-            {tables.paths.textDb, texts.write()},
-            {tables.paths.vehicles,
-             AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName, request.properties)},
-            {tables.paths.carCyclopedia, AppendCarRecord(cyclopedia, record)},
-            {tables.paths.carIndex, AppendCarRecord(index, ByteSpan(record).first(tables.carIndexRecordSize))},
-        };
+        // Moved in one by one: the elements of a braced list would be copied.
+        edit.writes.emplace_back(tables.paths.textDb, texts.write());
+        edit.writes.emplace_back(
+            tables.paths.vehicles,
+            AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName, request.properties));
+        edit.writes.emplace_back(tables.paths.carCyclopedia, AppendCarRecord(cyclopedia, record));
+        edit.writes.emplace_back(tables.paths.carIndex,
+                                 AppendCarRecord(index, ByteSpan(record).first(tables.carIndexRecordSize)));
         return edit;
     };
     return RunEdit(store, tables, CarTables(tables), request.createBackups, std::move(result), plan);

@@ -52,10 +52,9 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
             ReadLoadedTable(store, tables, tables.paths.menuDef, tables.menuDefSize);
         TextAdditions texts(tables.texts);
         const std::int32_t textId = texts.append(request.name);
-        edit.writes = {
-            {tables.paths.textDb, texts.write()},
-            {tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId)},
-        };
+        // Moved in one by one: the elements of a braced list would be copied.
+        edit.writes.emplace_back(tables.paths.textDb, texts.write());
+        edit.writes.emplace_back(tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId));
         if (tables.manufacturerMenuPresent) {
             const Bytes& mnu = read[tables.paths.manufacturerMenu] =
                 ReadLoadedTable(store, tables, tables.paths.manufacturerMenu, tables.manufacturerMenuSize);
