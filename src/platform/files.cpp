@@ -186,6 +186,15 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
         failure = Errno(FileFailure::Step::Rename);
         return false;
     }
+    // rename() leaves both names when they are links to one file (a safety copy made by LinkFile
+    // of a file not replaced yet): `from` goes, as it would have.
+    struct stat source {};
+    struct stat target {};
+    if (::lstat(from.c_str(), &source) == 0 && ::lstat(to.c_str(), &target) == 0 && source.st_dev == target.st_dev
+        && source.st_ino == target.st_ino && ::unlink(from.c_str()) != 0) {
+        failure = Errno(FileFailure::Step::Rename);
+        return false;
+    }
     SyncFolderOf(to);
     return true;
 }

@@ -42,8 +42,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // nothing to do there.
 void FlushFolder(const std::filesystem::path& folder);
 
-// Renames `from` over `to`, replacing it in one step, and flushes the folder entry. False with
-// `failure` set when it fails; both files are then as they were.
+// Renames `from` over `to`, replacing it in one step, and flushes the folder entry; `from` is gone
+// afterwards also when both were names of one file. False with `failure` set when it fails; both
+// files are then as they were.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
 
 // Gives the regular file `path` a second name `link` (a hard link) once its content is flushed to

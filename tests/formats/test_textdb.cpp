@@ -125,7 +125,8 @@ TEST(TextDb, AppendingRefusesAnIdThatWouldOverflow)
     EXPECT_THROW(added.append("x"), WriteRefused);
     TextAdditions none(empty);
     EXPECT_THROW(none.append("x"), WriteRefused);
-    TextAdditions lastId(Table({{2147483646, "a"}}));
+    const TextTable highest = Table({{2147483646, "a"}});
+    TextAdditions lastId(highest);
     EXPECT_EQ(lastId.append("x"), 2147483647);
     EXPECT_THROW(lastId.append("y"), WriteRefused);
 }
