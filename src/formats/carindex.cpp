@@ -2,6 +2,7 @@
 
 #include "records.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -25,6 +26,9 @@ CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t pr
     const std::int64_t count = CarRecordCount(data.size(), table.recordSize);
     if (count < 1)
         reader.fail(-1, 0, FormatFault::NoCarRecord);
+    // The count is at most the number of whole records in the file.
+    table.displayNames.reserve(static_cast<std::size_t>(count));
+    table.modelNames.reserve(static_cast<std::size_t>(count));
     for (std::int64_t k = 1; k <= count; ++k) {
         const ByteSpan record = reader.span(static_cast<std::size_t>(k) * table.recordSize, table.recordSize, k);
         const CarRecord car = ReadRecord<CarRecord>(record);
@@ -60,6 +64,8 @@ std::vector<std::string> VehicleDisplayNames(ByteSpan carIndex, std::size_t reco
 {
     // Later records replace earlier ones, so the last matching record wins.
     std::unordered_map<std::string, std::string> displayNameOf;
+    if (recordSize != 0)
+        displayNameOf.reserve(std::min(rowCount, carIndex.size() / recordSize));
     for (std::size_t p = 1; p <= rowCount; ++p) {
         const std::size_t start = p * recordSize;
         if (start + kNamedFieldsSize > carIndex.size())
