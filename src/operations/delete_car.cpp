@@ -86,8 +86,7 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
         for (int colour = 0; colour < 5; ++colour)
             names.append(FromCp1252(base) + QLatin1String(set) + QString::number(colour) + QStringLiteral(".4ds"));
     }
-    for (const QString& name : names) {
-        const QString path = game::ResolvePathIgnoringCase(models, {name});
+    for (const QString& path : game::ResolveNamesIgnoringCase(models, names)) {
         if (!store.fileExists(path))
             continue;
         try {
