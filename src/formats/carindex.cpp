@@ -2,6 +2,7 @@
 
 #include "records.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -25,6 +26,9 @@ CarTable ReadCarTable(ByteSpan data, const std::string& fileName, std::size_t pr
     const std::int64_t count = CarRecordCount(data.size(), table.recordSize);
     if (count < 1)
         reader.fail(-1, 0, FormatFault::NoCarRecord);
+    // The count is at most the number of whole records in the file.
+    table.displayNames.reserve(static_cast<std::size_t>(count));
+    table.modelNames.reserve(static_cast<std::size_t>(count));
     for (std::int64_t k = 1; k <= count; ++k) {
         const ByteSpan record = reader.span(static_cast<std::size_t>(k) * table.recordSize, table.recordSize, k);
         const CarRecord car = ReadRecord<CarRecord>(record);
@@ -60,6 +64,8 @@ std::vector<std::string> VehicleDisplayNames(ByteSpan carIndex, std::size_t reco
 {
     // Later records replace earlier ones, so the last matching record wins.
     std::unordered_map<std::string, std::string> displayNameOf;
+    if (recordSize != 0)
+        displayNameOf.reserve(std::min(rowCount, carIndex.size() / recordSize));
     for (std::size_t p = 1; p <= rowCount; ++p) {
         const std::size_t start = p * recordSize;
         if (start + kNamedFieldsSize > carIndex.size())
@@ -82,7 +88,9 @@ Bytes RemoveCarRecord(ByteSpan data, std::size_t recordSize, std::size_t carNumb
     if (carNumber < 1 || static_cast<std::int64_t>(carNumber) > count)
         throw WriteRefused(WriteFault::NoSuchCar, {static_cast<std::int64_t>(carNumber)});
     const std::size_t end = std::min(data.size(), static_cast<std::size_t>(count + 2) * recordSize);
-    Bytes result(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(carNumber * recordSize));
+    Bytes result;
+    result.reserve(end - recordSize);
+    result.insert(result.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(carNumber * recordSize));
     result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>((carNumber + 1) * recordSize),
                   data.begin() + static_cast<std::ptrdiff_t>(end));
     return result;
@@ -93,7 +101,9 @@ Bytes AppendCarRecord(ByteSpan data, ByteSpan record)
     const std::size_t recordSize = record.size();
     if (recordSize == 0 || data.size() < 2 * recordSize)
         throw WriteRefused(WriteFault::CarTableTooShort);
-    Bytes result(data.begin(), data.end() - static_cast<std::ptrdiff_t>(recordSize));
+    Bytes result;
+    result.reserve(data.size() + recordSize);
+    result.insert(result.end(), data.begin(), data.end() - static_cast<std::ptrdiff_t>(recordSize));
     result.insert(result.end(), record.begin(), record.end());
     result.resize(result.size() + recordSize, 0);
     return result;

@@ -9,7 +9,12 @@ namespace velmaro::formats {
 
 std::string NameField::text() const
 {
-    return StripTrailingNuls(std::string(bytes.begin(), bytes.end()));
+    // The trailing NULs are left out before the string is made: most names then fit in the
+    // string itself, without an allocation of the whole field.
+    std::size_t length = bytes.size();
+    while (length > 0 && bytes[length - 1] == 0)
+        --length;
+    return std::string(reinterpret_cast<const char*>(bytes.data()), length);
 }
 
 std::string NameField::shown() const

@@ -1,6 +1,8 @@
 #include "textdb.h"
 
 #include <limits>
+#include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace velmaro::formats {
@@ -53,26 +55,58 @@ TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
     return table;
 }
 
-Bytes WriteTextDb(const TextTable& table)
+namespace {
+
+// The file content for the entries of `parts`, one after the other.
+Bytes WriteEntries(std::initializer_list<std::span<const TextEntry>> parts)
 {
-    const std::size_t n = table.entries.size();
-    std::size_t size = kHeaderSize + kIndexEntrySize * n;
-    for (const TextEntry& entry : table.entries)
-        size += entry.text.size() + 1;
+    std::size_t n = 0;
+    std::size_t size = kHeaderSize;
+    for (const std::span<const TextEntry> part : parts) {
+        n += part.size();
+        for (const TextEntry& entry : part)
+            size += kIndexEntrySize + entry.text.size() + 1;
+    }
     if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw WriteRefused(WriteFault::TextDbTooLarge);
 
     Bytes data(size, 0);
     PutI32(data, 0, static_cast<std::int32_t>(n));
     std::size_t position = kHeaderSize + kIndexEntrySize * n;
-    for (std::size_t i = 1; i <= n; ++i) {
-        const TextEntry& entry = table.entries[i - 1];
-        PutI32(data, kIndexEntrySize * i, entry.id);
-        PutI32(data, kIndexEntrySize * i + 4, static_cast<std::int32_t>(position));
-        std::copy(entry.text.begin(), entry.text.end(), data.begin() + static_cast<std::ptrdiff_t>(position));
-        position += entry.text.size() + 1; // the NUL is already there
+    std::size_t i = 1;
+    for (const std::span<const TextEntry> part : parts) {
+        for (const TextEntry& entry : part) {
+            PutI32(data, kIndexEntrySize * i, entry.id);
+            PutI32(data, kIndexEntrySize * i + 4, static_cast<std::int32_t>(position));
+            std::copy(entry.text.begin(), entry.text.end(), data.begin() + static_cast<std::ptrdiff_t>(position));
+            position += entry.text.size() + 1; // the NUL is already there
+            ++i;
+        }
     }
     return data;
+}
+
+bool Closed(const std::vector<TextEntry>& entries)
+{
+    return !entries.empty() && entries.back().id == kClosingTextId;
+}
+
+// The id AppendTextEntry gives the next text when `previous` is the id before it (none: the
+// table holds only its closing entry).
+std::int32_t NextTextId(std::optional<std::int32_t> previous)
+{
+    if (!previous)
+        return 1;
+    if (*previous == std::numeric_limits<std::int32_t>::max())
+        throw WriteRefused(WriteFault::TextIdOverflow, {*previous});
+    return *previous + 1;
+}
+
+} // namespace
+
+Bytes WriteTextDb(const TextTable& table)
+{
+    return WriteEntries({table.entries});
 }
 
 std::int32_t AppendTextEntry(TextTable& table, std::string_view text)
@@ -81,17 +115,35 @@ std::int32_t AppendTextEntry(TextTable& table, std::string_view text)
     if (entries.empty())
         throw WriteRefused(WriteFault::NoTextToNumberFrom);
 
-    const bool closed = entries.back().id == kClosingTextId;
-    std::int32_t id = 1;
-    if (!closed || entries.size() > 1) {
-        const std::int32_t previous = entries[entries.size() - (closed ? 2 : 1)].id;
-        if (previous == std::numeric_limits<std::int32_t>::max())
-            throw WriteRefused(WriteFault::TextIdOverflow, {previous});
-        id = previous + 1;
-    }
+    const bool closed = Closed(entries);
+    const std::int32_t id = NextTextId(
+        closed && entries.size() == 1 ? std::nullopt : std::optional(entries[entries.size() - (closed ? 2 : 1)].id));
     const auto position = closed ? entries.end() - 1 : entries.end();
     entries.insert(position, TextEntry{id, text});
     return id;
+}
+
+std::int32_t TextAdditions::append(std::string_view text)
+{
+    const auto& entries = m_table.entries;
+    if (entries.empty())
+        throw WriteRefused(WriteFault::NoTextToNumberFrom);
+    std::optional<std::int32_t> previous;
+    if (!m_added.empty())
+        previous = m_added.back().id;
+    else if (!Closed(entries) || entries.size() > 1)
+        previous = entries[entries.size() - (Closed(entries) ? 2 : 1)].id;
+    const std::int32_t id = NextTextId(previous);
+    m_added.emplace_back(id, text);
+    return id;
+}
+
+Bytes TextAdditions::write() const
+{
+    const std::span<const TextEntry> entries(m_table.entries);
+    if (!Closed(m_table.entries))
+        return WriteEntries({entries, m_added});
+    return WriteEntries({entries.first(entries.size() - 1), m_added, entries.last(1)});
 }
 
 } // namespace velmaro::formats

@@ -62,4 +62,23 @@ Bytes WriteTextDb(const TextTable& table);
 // not fit and std::invalid_argument for an empty table.
 std::int32_t AppendTextEntry(TextTable& table, std::string_view text);
 
+// Texts added to a table without copying it (a game's table holds a hundred thousand texts):
+// each is numbered and placed as AppendTextEntry would number and place it on the table with the
+// texts added before it, and write() gives what WriteTextDb would give for that table. The table
+// must outlive this and stay unchanged meanwhile.
+class TextAdditions {
+public:
+    explicit TextAdditions(const TextTable& table)
+        : m_table(table)
+    {}
+
+    // Throws as AppendTextEntry does.
+    std::int32_t append(std::string_view text);
+    Bytes write() const;
+
+private:
+    const TextTable& m_table;
+    std::vector<TextEntry> m_added;
+};
+
 } // namespace velmaro::formats

@@ -94,7 +94,9 @@ Bytes AppendVehicleRecord(ByteSpan data, std::size_t templateIndex, const std::s
             {static_cast<std::int64_t>(source.size), static_cast<std::int64_t>(kMinimumTemplateRecordSize)},
             source.name);
 
-    Bytes result(data.begin(), data.end());
+    Bytes result;
+    result.reserve(data.size() + source.size);
+    result.insert(result.end(), data.begin(), data.end());
     const std::size_t base = result.size();
     result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>(source.offset),
                   data.begin() + static_cast<std::ptrdiff_t>(source.offset + source.size));
@@ -121,7 +123,9 @@ std::optional<Bytes> RemoveVehicleRecord(ByteSpan data, const std::string& model
         FieldReader(data.subspan(info.offset, kNameOffset + kNameFieldSize)).name(kNameOffset, field);
         if (AsciiLower(field.text()) != wanted)
             continue;
-        Bytes result(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(info.offset));
+        Bytes result;
+        result.reserve(data.size() - info.size);
+        result.insert(result.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(info.offset));
         result.insert(result.end(), data.begin() + static_cast<std::ptrdiff_t>(info.offset + info.size), data.end());
         PutU32(result, kCountOffset, static_cast<std::uint32_t>(table.records.size()) - 1);
         return result;

@@ -110,6 +110,29 @@ std::optional<QString> TextDbFileName(std::string_view languageCode)
     return TextDbFileNameUnchecked(languageCode);
 }
 
+#ifndef Q_OS_WIN
+namespace {
+
+QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+}
+
+// The first of `entries` (by name) that is `part` ignoring letter case.
+std::optional<QString> MatchIgnoringCase(const QStringList& entries, const QString& part)
+{
+    std::optional<QString> match;
+    for (const QString& entry : entries) {
+        if (entry.compare(part, Qt::CaseInsensitive) == 0 && (!match || entry < *match))
+            match = entry;
+    }
+    return match;
+}
+
+} // namespace
+#endif
+
 QString ResolvePathIgnoringCase(const QString& base, const QStringList& relativeParts)
 {
 #ifdef Q_OS_WIN
@@ -124,20 +147,35 @@ QString ResolvePathIgnoringCase(const QString& base, const QStringList& relative
             path += part;
             continue;
         }
-        const QStringList entries =
-            QDir(path.isEmpty() ? QStringLiteral(".") : path)
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-        std::optional<QString> match;
-        for (const QString& entry : entries) {
-            if (entry.compare(part, Qt::CaseInsensitive) == 0 && (!match || entry < *match))
-                match = entry;
-        }
+        const std::optional<QString> match = MatchIgnoringCase(FolderEntries(path), part);
         if (!match)
             return path + relativeParts.sliced(i).join(kSeparator);
         path += *match;
     }
     return path;
 #endif
+}
+
+QStringList ResolveNamesIgnoringCase(const QString& folder, const QStringList& names)
+{
+    QStringList paths;
+#ifdef Q_OS_WIN
+    for (const QString& name : names)
+        paths.append(ResolvePathIgnoringCase(folder, {name}));
+#else
+    const QString path = WithSeparator(folder);
+    std::optional<QStringList> entries;
+    for (const QString& name : names) {
+        if (QFileInfo::exists(path + name)) {
+            paths.append(path + name);
+            continue;
+        }
+        if (!entries)
+            entries = FolderEntries(path);
+        paths.append(path + MatchIgnoringCase(*entries, name).value_or(name));
+    }
+#endif
+    return paths;
 }
 
 bool GameDirectory::HasTablesFolder(const QString& dir)

@@ -53,6 +53,8 @@ std::optional<QString> TextDbFileName(std::string_view languageCode);
 // often say TABLES or CarIndex.DEF. From the first part that is not there on, the rest is
 // appended as given, so a new file lands in the folder as it is spelled on disk.
 QString ResolvePathIgnoringCase(const QString& base, const QStringList& relativeParts);
+// ResolvePathIgnoringCase(folder, {name}) for each of `names`, the folder listed at most once.
+QStringList ResolveNamesIgnoringCase(const QString& folder, const QStringList& names);
 
 class GameDirectory {
 public:

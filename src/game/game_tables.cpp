@@ -86,7 +86,11 @@ QString WithWriteBlockedHint(const QString& reason, const QString& path)
     return sentence + QStringLiteral(". ") + hint;
 }
 
-QByteArray ReadTableFile(const QString& path)
+namespace {
+
+// Into a QByteArray for the load, into Bytes for an edit: the file's bytes are copied once.
+template <typename Buffer>
+Buffer ReadTable(const QString& path)
 {
     if (path.isEmpty())
         throw TableFileError(Reasons::tr("the file was not found in the game directory"));
@@ -96,10 +100,23 @@ QByteArray ReadTableFile(const QString& path)
             Reasons::tr("cannot open %1 for reading and writing: %2").arg(path, file.errorString()), path));
     }
     const qint64 size = file.size();
-    QByteArray data(size, Qt::Uninitialized);
-    if (size > 0 && file.read(data.data(), size) != size)
+    Buffer data;
+    data.resize(static_cast<decltype(data.size())>(size));
+    if (size > 0 && file.read(reinterpret_cast<char*>(data.data()), size) != size)
         throw TableFileError(Reasons::tr("cannot read %1: %2").arg(path, file.errorString()));
     return data;
+}
+
+} // namespace
+
+QByteArray ReadTableFile(const QString& path)
+{
+    return ReadTable<QByteArray>(path);
+}
+
+formats::Bytes ReadTableBytes(const QString& path)
+{
+    return ReadTable<formats::Bytes>(path);
 }
 
 namespace {

@@ -99,6 +99,8 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
 // Reads a table file whole. Like every table access it opens the file for reading and writing,
 // so a table that cannot be written fails here already. Throws TableFileError.
 QByteArray ReadTableFile(const QString& path);
+// The same for an edit.
+formats::Bytes ReadTableBytes(const QString& path);
 
 // The bytes of a file read by ReadTableFile, for the table readers.
 formats::ByteSpan SpanOf(const QByteArray& data);

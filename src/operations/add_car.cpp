@@ -148,7 +148,9 @@ public:
         if (!store.folderExists(m_folder))
             return;
         try {
-            for (const QString& name : store.listFiles(m_folder))
+            const QStringList names = store.listFiles(m_folder);
+            m_names.reserve(names.size());
+            for (const QString& name : names)
                 m_names.insert(name.toLower(), name);
         } catch (const FileStoreError&) {
             // Unlisted: the copies into it go by the names given.
@@ -348,19 +350,20 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
         const Bytes& vehicles = read[tables.paths.vehicles] =
             ReadLoadedTable(store, tables, tables.paths.vehicles, tables.vehiclesSize);
 
-        TextTable texts = tables.texts;
-        const auto carDataId = static_cast<std::uint32_t>(AppendTextEntry(texts, CarDataText(request.carData)));
+        TextAdditions texts(tables.texts);
+        const auto carDataId = static_cast<std::uint32_t>(texts.append(CarDataText(request.carData)));
         std::vector<std::uint32_t> colourIds;
         for (const Colour& colour : request.colours)
-            colourIds.push_back(static_cast<std::uint32_t>(AppendTextEntry(texts, colour.name)));
+            colourIds.push_back(static_cast<std::uint32_t>(texts.append(colour.name)));
         const Bytes record = NewCyclopediaRecord(tables, request, cyclopedia, colourIds, carDataId);
-        edit.writes = {
-            {tables.paths.textDb, WriteTextDb(texts)},
-            {tables.paths.vehicles,
-             AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName, request.properties)},
-            {tables.paths.carCyclopedia, AppendCarRecord(cyclopedia, record)},
-            {tables.paths.carIndex, AppendCarRecord(index, ByteSpan(record).first(tables.carIndexRecordSize))},
-        };
+        // Moved in one by one: the elements of a braced list would be copied.
+        edit.writes.emplace_back(tables.paths.textDb, texts.write());
+        edit.writes.emplace_back(
+            tables.paths.vehicles,
+            AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName, request.properties));
+        edit.writes.emplace_back(tables.paths.carCyclopedia, AppendCarRecord(cyclopedia, record));
+        edit.writes.emplace_back(tables.paths.carIndex,
+                                 AppendCarRecord(index, ByteSpan(record).first(tables.carIndexRecordSize)));
         return edit;
     };
     return RunEdit(store, tables, CarTables(tables), request.createBackups, std::move(result), plan);

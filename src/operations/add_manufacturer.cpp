@@ -46,12 +46,11 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
         read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
         const Bytes& menuDef = read[tables.paths.menuDef] =
             ReadLoadedTable(store, tables, tables.paths.menuDef, tables.menuDefSize);
-        TextTable texts = tables.texts;
-        const std::int32_t textId = AppendTextEntry(texts, request.name);
-        edit.writes = {
-            {tables.paths.textDb, WriteTextDb(texts)},
-            {tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId)},
-        };
+        TextAdditions texts(tables.texts);
+        const std::int32_t textId = texts.append(request.name);
+        // Moved in one by one: the elements of a braced list would be copied.
+        edit.writes.emplace_back(tables.paths.textDb, texts.write());
+        edit.writes.emplace_back(tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId));
         if (tables.manufacturerMenuPresent) {
             const Bytes& mnu = read[tables.paths.manufacturerMenu] =
                 ReadLoadedTable(store, tables, tables.paths.manufacturerMenu, tables.manufacturerMenuSize);

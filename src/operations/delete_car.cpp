@@ -85,8 +85,7 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
         for (int colour = 0; colour < 5; ++colour)
             names.append(TextOf(tables, base) + QLatin1String(set) + QString::number(colour) + QStringLiteral(".4ds"));
     }
-    for (const QString& name : names) {
-        const QString path = game::ResolvePathIgnoringCase(models, {name});
+    for (const QString& path : game::ResolveNamesIgnoringCase(models, names)) {
         if (!store.fileExists(path))
             continue;
         try {
@@ -180,10 +179,10 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
                                                                                 tables.carIndexRecordSize))
                                       .modelName.text();
         Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
-        edit.writes = {
-            {tables.paths.carCyclopedia, RemoveCarRecord(cyclopedia, tables.carCyclopediaRecordSize, number)},
-            {tables.paths.carIndex, newIndex},
-        };
+        // Moved in one by one: the elements of a braced list would be copied.
+        edit.writes.emplace_back(tables.paths.carCyclopedia,
+                                 RemoveCarRecord(cyclopedia, tables.carCyclopediaRecordSize, number));
+        edit.writes.emplace_back(tables.paths.carIndex, newIndex);
         // A car without a vehicle record of its name leaves the vehicle table as it is.
         if (std::optional<Bytes> newVehicles = RemoveVehicleRecord(vehicles, model))
             edit.writes.emplace_back(tables.paths.vehicles, std::move(*newVehicles));

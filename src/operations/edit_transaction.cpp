@@ -116,6 +116,10 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
 
     try {
         writeJournal(EditJournal::Phase::Protecting);
+        // The safety copies, the backups and the journal's next phase reach the disk with one
+        // flush of each folder, before any table is replaced: a journal that says "writing"
+        // without a safety copy on the disk is one whose table was not replaced yet.
+        m_store.holdFolderFlushes();
         for (const QString& table : m_tables) {
             try {
                 m_store.setAttributesNormal(table);
@@ -130,10 +134,13 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
             else
                 m_store.copyFile(table, target);
         };
+        // The tables and the replaced car files are only ever replaced by a rename, never changed
+        // in place, so a second name of the file keeps its content as well as a copy would.
         for (const QString& file : m_tables + m_carFiles.replaced) {
             const QString safetyCopy = m_tables.contains(file) ? SafetyCopyPath(file) : CarFileSafetyCopyPath(file);
             try {
-                copy(file, safetyCopy);
+                if (!m_store.linkFile(file, safetyCopy))
+                    copy(file, safetyCopy);
             } catch (const FileStoreError& error) {
                 throw FileStoreError(
                     Reasons::tr("the safety copy could not be made, so nothing was changed: %1").arg(error.reason()));
@@ -148,16 +155,20 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
             }
         }
         writeJournal(EditJournal::Phase::Writing);
+        m_store.flushFolders();
     } catch (const FileStoreError&) {
         abandon();
         throw;
     }
+    // The tables and the car files too, before the journal says that the tables are final.
+    m_store.holdFolderFlushes();
     m_open = true;
 }
 
 // Removes what begin() made before any table changed.
 void EditTransaction::abandon()
 {
+    m_store.flushFolders();
     if (m_journalWritten) {
         EditJournal journal = m_journal;
         journal.phase = EditJournal::Phase::Protecting;
@@ -195,6 +206,7 @@ QStringList EditTransaction::safetyCopiesLeft() const
 RecoveryReport EditTransaction::commit()
 {
     // Once the journal says so, a cut-off edit is finished rather than undone.
+    m_store.flushFolders();
     writeJournal(EditJournal::Phase::Finishing);
     m_open = false;
     RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
@@ -204,6 +216,7 @@ RecoveryReport EditTransaction::commit()
 
 RecoveryReport EditTransaction::rollBack()
 {
+    m_store.flushFolders();
     m_open = false;
     RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
     m_lock.reset();

@@ -48,8 +48,10 @@ public:
 
     // Takes the lock when lock() has not, writes the journal, clears the tables' attributes and
     // takes the safety copies (of the tables and the replaced car files) and, when asked, the
-    // tables' backups: from `contents` where the edit has read a table already (each table is
-    // read once), else by copying the file. `carFiles` is what the edit will do to the car files
+    // tables' backups. A safety copy is a second name of the file where the file system allows
+    // it (the file is then only ever replaced by a rename); a backup, and a safety copy where it
+    // does not, is written from `contents` where the edit has read a table already (each table
+    // is read once), else by copying the file. `carFiles` is what the edit will do to the car files
     // (all in the game directory). Throws FileStoreError when any of it fails; nothing has
     // changed then, and what was made for the edit is removed again.
     void begin(bool backups, const std::map<QString, formats::Bytes>& contents = {}, CarFileChanges carFiles = {});

@@ -16,7 +16,7 @@ using game::Reasons;
 formats::Bytes DiskFileStore::readTable(const QString& path)
 {
     try {
-        return game::ToBytes(game::ReadTableFile(path));
+        return game::ReadTableBytes(path);
     } catch (const game::TableFileError& error) {
         throw FileStoreError(error.reason());
     }
@@ -61,17 +61,44 @@ bool RetriedWithAttributesCleared(const QString& path, Step&& step)
 
 } // namespace
 
+platform::FolderFlush DiskFileStore::folderFlush(const QString& path)
+{
+    if (!m_holding)
+        return platform::FolderFlush::Now;
+    m_heldFolders.insert(QFileInfo(path).absolutePath());
+    return platform::FolderFlush::Later;
+}
+
+void DiskFileStore::holdFolderFlushes()
+{
+    m_holding = true;
+}
+
+void DiskFileStore::flushFolders()
+{
+    for (const QString& folder : m_heldFolders)
+        platform::FlushFolder(FileSystemPath(folder));
+    m_heldFolders.clear();
+    m_holding = false;
+}
+
 void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
 {
     platform::FileFailure failure;
+    const platform::FolderFlush flush = folderFlush(path);
     if (!RetriedWithAttributesCleared(
-            path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, failure); }))
+            path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, failure, flush); }))
         Fail(path, Reasons::tr("cannot write %1: %2").arg(path, game::Words(failure)));
 }
 
 void DiskFileStore::copyFile(const QString& from, const QString& to)
 {
     writeFile(to, readFile(from));
+}
+
+bool DiskFileStore::linkFile(const QString& from, const QString& to)
+{
+    return platform::LinkFile(FileSystemPath(from), FileSystemPath(to), folderFlush(to));
 }
 
 void DiskFileStore::removeFile(const QString& path)

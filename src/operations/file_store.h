@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/files.h"
+
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace velmaro::operations {
@@ -36,6 +39,11 @@ public:
     virtual void writeFile(const QString& path, const formats::Bytes& data) = 0;
     // Copies a file over `to`, replacing it in one step.
     virtual void copyFile(const QString& from, const QString& to) = 0;
+    // Makes `to` (which is not there) a second name of the file `from`, both flushed to the disk:
+    // a safety copy without copying. Only for a file that is from then on replaced in one step
+    // (writeFile, replaceFile), never changed in place. False, with nothing made, where the file
+    // system cannot: the caller copies instead.
+    virtual bool linkFile(const QString& from, const QString& to) = 0;
     virtual void removeFile(const QString& path) = 0;
     // Renames a file; refuses to replace an existing `to`.
     virtual void renameFile(const QString& from, const QString& to) = 0;
@@ -47,6 +55,13 @@ public:
     // The names of the files in `folder` (not their paths), sorted.
     virtual QStringList listFiles(const QString& folder) = 0;
     virtual void makeFolder(const QString& path) = 0;
+
+    // Folder entries reach the disk with each writeFile, linkFile and replaceFile before it returns;
+    // after holdFolderFlushes() these leave that to flushFolders(), which flushes each folder
+    // they changed once and ends the hold. Neither is a step: a folder that cannot be flushed
+    // fails no step, as with each step's own flush.
+    virtual void holdFolderFlushes() = 0;
+    virtual void flushFolders() = 0;
 
     // Questions that change nothing; they are not steps that can fail.
     virtual bool fileExists(const QString& path) const = 0;
@@ -61,15 +76,24 @@ public:
     formats::Bytes readFile(const QString& path) override;
     void writeFile(const QString& path, const formats::Bytes& data) override;
     void copyFile(const QString& from, const QString& to) override;
+    bool linkFile(const QString& from, const QString& to) override;
     void removeFile(const QString& path) override;
     void renameFile(const QString& from, const QString& to) override;
     void replaceFile(const QString& from, const QString& to) override;
     void setAttributesNormal(const QString& path) override;
     QStringList listFiles(const QString& folder) override;
     void makeFolder(const QString& path) override;
+    void holdFolderFlushes() override;
+    void flushFolders() override;
     bool fileExists(const QString& path) const override;
     bool folderExists(const QString& path) const override;
     bool isReadable(const QString& path) const override;
+
+private:
+    platform::FolderFlush folderFlush(const QString& path);
+
+    bool m_holding = false;
+    std::set<QString> m_heldFolders;
 };
 
 } // namespace velmaro::operations

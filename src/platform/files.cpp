@@ -51,7 +51,8 @@ FileFailure LastError(FileFailure::Step step)
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure)
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure,
+                         FolderFlush)
 {
     const std::filesystem::path temporary = TemporaryPathFor(path);
     HANDLE file =
@@ -93,6 +94,13 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
     return true;
 }
 
+bool LinkFile(const std::filesystem::path&, const std::filesystem::path&, FolderFlush)
+{
+    return false; // the caller copies
+}
+
+void FlushFolder(const std::filesystem::path&) {}
+
 #else
 
 namespace {
@@ -102,20 +110,31 @@ FileFailure Errno(FileFailure::Step step)
     return {step, std::strerror(errno)};
 }
 
-// A rename must reach the disk too, or a power cut could bring the old file back.
-void SyncFolderOf(const std::filesystem::path& path)
+bool SyncFolder(const std::filesystem::path& folder)
 {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (dir < 0)
+        return false;
+    const bool synced = ::fsync(dir) == 0;
+    ::close(dir);
+    return synced;
+}
+
+// A rename must reach the disk too, or a power cut could bring the old file back.
+bool SyncFolderOf(const std::filesystem::path& path)
+{
+    return SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
 }
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure)
+void FlushFolder(const std::filesystem::path& folder)
+{
+    SyncFolder(folder);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure,
+                         FolderFlush folderFlush)
 {
     const std::filesystem::path temporary = TemporaryPathFor(path);
     struct stat existing {};
@@ -156,7 +175,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolderOf(path);
+    if (folderFlush == FolderFlush::Now)
+        SyncFolderOf(path);
     return true;
 }
 
@@ -166,8 +186,33 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
         failure = Errno(FileFailure::Step::Rename);
         return false;
     }
+    // rename() leaves both names when they are links to one file (a safety copy made by LinkFile
+    // of a file not replaced yet): `from` goes, as it would have.
+    struct stat source {};
+    struct stat target {};
+    if (::lstat(from.c_str(), &source) == 0 && ::lstat(to.c_str(), &target) == 0 && source.st_dev == target.st_dev
+        && source.st_ino == target.st_ino && ::unlink(from.c_str()) != 0) {
+        failure = Errno(FileFailure::Step::Rename);
+        return false;
+    }
     SyncFolderOf(to);
     return true;
+}
+
+bool LinkFile(const std::filesystem::path& path, const std::filesystem::path& link, FolderFlush folderFlush)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat file {};
+    const bool flushed = ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && ::fdatasync(fd) == 0;
+    ::close(fd);
+    if (!flushed || ::link(path.c_str(), link.c_str()) != 0)
+        return false;
+    if (folderFlush == FolderFlush::Later || SyncFolderOf(link))
+        return true;
+    ::unlink(link.c_str());
+    return false;
 }
 
 #endif

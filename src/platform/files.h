@@ -27,14 +27,32 @@ struct FileFailure {
     std::string english() const;
 };
 
+// Whether a step that creates or renames a file flushes its folder entry before it returns, or
+// leaves that to a later FlushFolder() (one for several steps).
+enum class FolderFlush { Now, Later };
+
 // Writes `data` whole to the temporary file beside `path`, flushes it to the disk, renames it over
 // `path` (never delete-then-rename) and flushes the folder entry. An existing target keeps its
 // permissions. False with `failure` set when any step fails; the target is then unchanged and the
 // temporary file removed where possible.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure);
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure,
+                         FolderFlush folderFlush = FolderFlush::Now);
 
-// Renames `from` over `to`, replacing it in one step, and flushes the folder entry. False with
-// `failure` set when it fails; both files are then as they were.
+// Flushes the entries of `folder` to the disk. Windows writes them through with each step:
+// nothing to do there.
+void FlushFolder(const std::filesystem::path& folder);
+
+// Renames `from` over `to`, replacing it in one step, and flushes the folder entry; `from` is gone
+// afterwards also when both were names of one file. False with `failure` set when it fails; both
+// files are then as they were.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
+
+// Gives the regular file `path` a second name `link` (a hard link) once its content is flushed to
+// the disk, and flushes the new folder entry. `link` keeps the content `path` has now for as long
+// as `path` is only ever replaced by a rename, never changed in place. False, with nothing made,
+// where the file system cannot (another file system, one without hard links; Windows is not
+// asked) or a step fails: the caller copies the file instead.
+bool LinkFile(const std::filesystem::path& path, const std::filesystem::path& link,
+              FolderFlush folderFlush = FolderFlush::Now);
 
 } // namespace velmaro::platform

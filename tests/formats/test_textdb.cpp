@@ -103,6 +103,13 @@ TEST(TextDb, AppendedTextsGetTheNextIdAndStayBeforeTheClosingEntry)
         TextTable table = c.before;
         EXPECT_EQ(AppendTextEntry(table, "new"), c.newId) << c.what;
         EXPECT_EQ(table, c.after) << c.what;
+
+        // The same texts added without copying the table: the same ids, the same file.
+        TextAdditions added(c.before);
+        EXPECT_EQ(added.append("new"), c.newId) << c.what;
+        EXPECT_EQ(added.write(), WriteTextDb(c.after)) << c.what;
+        EXPECT_EQ(added.append("more"), AppendTextEntry(table, "more")) << c.what;
+        EXPECT_EQ(added.write(), WriteTextDb(table)) << c.what;
     }
 }
 
@@ -113,4 +120,13 @@ TEST(TextDb, AppendingRefusesAnIdThatWouldOverflow)
     EXPECT_EQ(table.entries.size(), 2U);
     TextTable empty;
     EXPECT_THROW(AppendTextEntry(empty, "x"), WriteRefused);
+
+    TextAdditions added(table);
+    EXPECT_THROW(added.append("x"), WriteRefused);
+    TextAdditions none(empty);
+    EXPECT_THROW(none.append("x"), WriteRefused);
+    const TextTable highest = Table({{2147483646, "a"}});
+    TextAdditions lastId(highest);
+    EXPECT_EQ(lastId.append("x"), 2147483647);
+    EXPECT_THROW(lastId.append("y"), WriteRefused);
 }

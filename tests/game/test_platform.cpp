@@ -1,5 +1,6 @@
 // The platform functions. These tests use the standard library only, like the code they test.
 
+#include "platform/files.h"
 #include "platform/platform.h"
 
 #include "support/temp_folder.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <random>
@@ -375,6 +377,56 @@ TEST(Platform, SettingNormalAttributesLeavesPermissionsAlone)
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_TRUE(SetFileAttributesNormal(file));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read);
+}
+
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A safety copy made as a second name of the table keeps the old content through the table's
+// replacement, and putting it back leaves one name, whether the table was replaced or not.
+TEST(PlatformFiles, ALinkedSafetyCopyKeepsTheOldContentAndGoesWhenPutBack)
+{
+    TempFolder dir;
+    const fs::path table = dir.path() / "carindex.def";
+    const fs::path copy = dir.path() / "carindex.vlx";
+    for (const bool replaced : {true, false}) {
+        WriteFile(table, "old");
+        ASSERT_TRUE(LinkFile(table, copy)) << replaced;
+        FileFailure failure;
+        const std::string_view next = "new";
+        if (replaced) {
+            ASSERT_TRUE(WriteFileAtomically(
+                table, std::span(reinterpret_cast<const std::uint8_t*>(next.data()), next.size()), failure));
+            EXPECT_EQ(ReadWhole(copy), "old");
+        }
+        ASSERT_TRUE(ReplaceFile(copy, table, failure)) << replaced;
+        EXPECT_EQ(ReadWhole(table), "old") << replaced;
+        EXPECT_FALSE(fs::exists(copy)) << replaced;
+        EXPECT_EQ(fs::hard_link_count(table), 1U) << replaced;
+    }
+}
+
+TEST(PlatformFiles, NoLinkIsMadeToAnythingButARegularFileOrOverAnExistingFile)
+{
+    TempFolder dir;
+    const fs::path table = dir.path() / "carindex.def";
+    WriteFile(table, "old");
+    fs::create_symlink(table, dir.path() / "menu.def");
+    WriteFile(dir.path() / "textdb.vlx", "something else");
+    const std::pair<fs::path, fs::path> refused[] = {
+        {dir.path() / "menu.def", dir.path() / "menu.vlx"},      // a symbolic link: copied instead
+        {table, dir.path() / "textdb.vlx"},                      // the copy's name is taken
+        {dir.path() / "missing.def", dir.path() / "missing.vlx"} // no file
+    };
+    for (const auto& [from, to] : refused) {
+        const bool existed = fs::exists(to);
+        EXPECT_FALSE(LinkFile(from, to)) << from;
+        EXPECT_EQ(fs::exists(to), existed) << to;
+    }
+    EXPECT_EQ(ReadWhole(dir.path() / "textdb.vlx"), "something else");
 }
 #endif
 

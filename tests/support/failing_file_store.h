@@ -72,6 +72,11 @@ public:
         step(
             "copyFile", to, [&] { m_disk.copyFile(from, to); }, from);
     }
+    bool linkFile(const QString& from, const QString& to) override
+    {
+        return step(
+            "linkFile", to, [&] { return m_disk.linkFile(from, to); }, from);
+    }
     void removeFile(const QString& path) override
     {
         step("removeFile", path, [&] { m_disk.removeFile(path); });
@@ -96,6 +101,8 @@ public:
     {
         step("makeFolder", path, [&] { m_disk.makeFolder(path); });
     }
+    void holdFolderFlushes() override { m_disk.holdFolderFlushes(); }
+    void flushFolders() override { m_disk.flushFolders(); }
     bool fileExists(const QString& path) const override { return m_disk.fileExists(path); }
     bool folderExists(const QString& path) const override { return m_disk.folderExists(path); }
     bool isReadable(const QString& path) const override { return m_disk.isReadable(path); }

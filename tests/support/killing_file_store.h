@@ -39,6 +39,11 @@ public:
         step(to, m_disk.readFile(from));
         m_disk.copyFile(from, to);
     }
+    bool linkFile(const QString& from, const QString& to) override
+    {
+        step();
+        return m_disk.linkFile(from, to);
+    }
     void removeFile(const QString& path) override
     {
         step();
@@ -69,6 +74,8 @@ public:
         step();
         m_disk.makeFolder(path);
     }
+    void holdFolderFlushes() override { m_disk.holdFolderFlushes(); }
+    void flushFolders() override { m_disk.flushFolders(); }
     bool fileExists(const QString& path) const override { return m_disk.fileExists(path); }
     bool folderExists(const QString& path) const override { return m_disk.folderExists(path); }
     bool isReadable(const QString& path) const override { return m_disk.isReadable(path); }
