@@ -54,22 +54,22 @@ ManufacturerMenu ReadManufacturerMenu(ByteSpan menuDef, const TextTable& texts, 
         textIds.push_back(ReadRecord<MenuBlock>(reader.span(entry, kMenuBlockSize, r)).textId);
     }
     // Every text carrying one of the entries' ids, in the database's order; one pass over it.
-    std::unordered_map<std::int32_t, std::vector<const std::pmr::string*>> textsOf;
+    std::unordered_map<std::int32_t, std::vector<std::string_view>> textsOf;
     for (const std::int32_t id : textIds)
-        textsOf.emplace(id, std::vector<const std::pmr::string*>{});
+        textsOf.emplace(id, std::vector<std::string_view>{});
     const auto [lowest, highest] = std::minmax_element(textIds.begin(), textIds.end());
     for (const TextEntry& text : texts.entries) {
         if (textIds.empty() || text.id < *lowest || text.id > *highest)
             continue;
         const auto found = textsOf.find(text.id);
         if (found != textsOf.end())
-            found->second.push_back(&text.text);
+            found->second.push_back(text.text);
     }
     for (const std::int32_t id : textIds) {
-        const std::vector<const std::pmr::string*>& matches = textsOf.at(id);
-        for (const std::pmr::string* text : matches)
-            menu.items.push_back(CutAtFirstNul(*text));
-        menu.list.push_back(matches.empty() ? std::string() : std::string(*matches.back()));
+        const std::vector<std::string_view>& matches = textsOf.at(id);
+        for (const std::string_view text : matches)
+            menu.items.push_back(CutAtFirstNul(text));
+        menu.list.push_back(matches.empty() ? std::string() : std::string(matches.back()));
     }
     return menu;
 }

@@ -9,7 +9,21 @@ namespace velmaro::formats {
 
 using namespace textdb;
 
+std::string_view TextTable::keep(std::string_view text)
+{
+    if (!storage)
+        storage = std::make_shared<TextStorage>();
+    return storage->keep(text);
+}
+
 TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
+{
+    auto copy = std::make_shared<const Bytes>(data.begin(), data.end());
+    const ByteSpan copied(*copy);
+    return ReadTextDb(copied, std::move(copy), fileName);
+}
+
+TextTable ReadTextDb(ByteSpan data, std::shared_ptr<const void> owner, const std::string& fileName)
 {
     const ByteReader reader(data, fileName);
     const std::int32_t count = reader.i32(0);
@@ -26,9 +40,7 @@ TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
 
     TextTable table;
     table.entries.reserve(n);
-    // The texts go into a few growing blocks instead of one allocation each.
-    table.storage = std::make_shared<std::pmr::monotonic_buffer_resource>(std::min<std::size_t>(data.size(), 1 << 16));
-    const std::pmr::polymorphic_allocator<char> allocator(table.storage.get());
+    table.storage = std::make_shared<TextStorage>(std::move(owner));
     // The text of entry k runs up to one byte before the text of entry k + 1; the last text
     // runs up to the file's final byte. The offset of a single entry is never read: it is 16.
     std::int64_t start = 16;
@@ -48,8 +60,7 @@ TextTable ReadTextDb(ByteSpan data, const std::string& fileName)
             reader.fail(record, kIndexEntrySize * k + 4, FormatFault::TextOffsets, {start, end + 1});
         const ByteSpan text =
             reader.span(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), record);
-        table.entries.emplace_back(id, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
-                                   allocator);
+        table.entries.emplace_back(id, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
         start = end + 1;
     }
     return table;
@@ -119,7 +130,7 @@ std::int32_t AppendTextEntry(TextTable& table, std::string_view text)
     const std::int32_t id = NextTextId(
         closed && entries.size() == 1 ? std::nullopt : std::optional(entries[entries.size() - (closed ? 2 : 1)].id));
     const auto position = closed ? entries.end() - 1 : entries.end();
-    entries.insert(position, TextEntry{id, text});
+    entries.insert(position, TextEntry{id, table.keep(text)});
     return id;
 }
 
@@ -134,7 +145,7 @@ std::int32_t TextAdditions::append(std::string_view text)
     else if (!Closed(entries) || entries.size() > 1)
         previous = entries[entries.size() - (Closed(entries) ? 2 : 1)].id;
     const std::int32_t id = NextTextId(previous);
-    m_added.emplace_back(id, text);
+    m_added.emplace_back(id, m_texts.keep(text));
     return id;
 }
 

@@ -10,10 +10,11 @@
 #include "bytes.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace velmaro::formats {
@@ -26,26 +27,50 @@ inline constexpr std::int32_t kClosingTextId = 99999999;
 } // namespace textdb
 
 struct TextEntry {
-    TextEntry() = default;
-    TextEntry(std::int32_t entryId, std::string_view entryText, std::pmr::polymorphic_allocator<char> allocator = {})
-        : id(entryId)
-        , text(entryText, allocator)
-    {}
-
     std::int32_t id = 0;
-    // 8-bit, without the terminating NUL. The texts of a table read from a file share one block
-    // of memory that the table owns: a game's text database holds a hundred thousand texts.
-    std::pmr::string text;
+    // 8-bit, without the terminating NUL. It points into the bytes of the file the table was
+    // read from, or into the table's own store of added texts (TextTable::keep): a game's text
+    // database holds a hundred thousand texts, and copying them was most of the work of a load.
+    std::string_view text;
+
+    TextEntry() = default;
+    TextEntry(std::int32_t entryId, std::string_view entryText)
+        : id(entryId)
+        , text(entryText)
+    {}
+    // A temporary string would leave the entry pointing at freed memory: keep it in the table.
+    template <typename String, std::enable_if_t<std::is_same_v<String, std::string>, int> = 0>
+    TextEntry(std::int32_t, String&&) = delete;
 
     bool operator==(const TextEntry& other) const { return id == other.id && text == other.text; }
 };
 
+// What the texts of a table point into: the file they were read from, and the texts added since.
+class TextStorage {
+public:
+    TextStorage() = default;
+    explicit TextStorage(std::shared_ptr<const void> file)
+        : m_file(std::move(file))
+    {}
+
+    // A copy of `text` that lives as long as this storage.
+    std::string_view keep(std::string_view text) { return m_added.emplace_back(text); }
+
+private:
+    std::shared_ptr<const void> m_file;
+    std::deque<std::string> m_added; // a deque never moves what it holds
+};
+
 // The text database in memory: entry k of the file is entries[k - 1].
 struct TextTable {
-    // Where the texts read from the file live; a copy of the table gets texts of its own and
-    // shares this block only to keep it alive. Declared first, so that it outlives the texts.
-    std::shared_ptr<std::pmr::monotonic_buffer_resource> storage;
+    // Shared by copies of the table, so that their texts stay valid however long each lives.
+    std::shared_ptr<TextStorage> storage;
     std::vector<TextEntry> entries;
+
+    // A copy of `text` that lives as long as this table and its copies.
+    std::string_view keep(std::string_view text);
+    // Appends an entry with a copy of `text` (not numbered: see AppendTextEntry for that).
+    void add(std::int32_t id, std::string_view text) { entries.emplace_back(id, keep(text)); }
 
     bool operator==(const TextTable& other) const { return entries == other.entries; }
 };
@@ -53,6 +78,8 @@ struct TextTable {
 // Reads the whole file. Throws FormatError for a count below 1 and for offsets that are out of
 // order or point beyond the end of the file.
 TextTable ReadTextDb(ByteSpan data, const std::string& fileName = "text database");
+// The same without copying the file: the texts point into `data`, which `owner` keeps alive.
+TextTable ReadTextDb(ByteSpan data, std::shared_ptr<const void> owner, const std::string& fileName);
 
 // The file content for `table`: the index, then the texts, each followed by one NUL.
 Bytes WriteTextDb(const TextTable& table);
@@ -78,6 +105,7 @@ public:
 
 private:
     const TextTable& m_table;
+    TextStorage m_texts;
     std::vector<TextEntry> m_added;
 };
 

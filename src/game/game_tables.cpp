@@ -208,7 +208,9 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                     const QByteArray data = ReadTableFile(paths.textDb);
                     tables.textDbSize = static_cast<std::size_t>(data.size());
                     files[paths.textDb] = data;
-                    tables.texts = ReadTextDb(SpanOf(data), TableFileName(Table::TextDb, languageCode));
+                    // The texts point into the file's bytes, which they keep (a QByteArray shares them).
+                    tables.texts = ReadTextDb(SpanOf(data), std::make_shared<const QByteArray>(data),
+                                              TableFileName(Table::TextDb, languageCode));
                 })
         && step(Table::Vehicles,
                 [&] {

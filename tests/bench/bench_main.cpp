@@ -205,9 +205,9 @@ void Load(benchmark::State& state)
         benchmark::Counter(static_cast<double>(PageFaults() - faults), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder.tableBytes));
 }
-// The machine is shared: each time is the best of a few repetitions, so that the ratios compare
-// the work and not what else ran meanwhile.
-BENCHMARK(Load)->Name("load")->Repetitions(5)->Unit(benchmark::kMillisecond);
+// The machine is shared: each time is the best of many short repetitions, so that the ratios
+// compare the work and not what else ran meanwhile (a long repetition rarely runs undisturbed).
+BENCHMARK(Load)->Name("load")->Iterations(20)->Repetitions(25)->Unit(benchmark::kMillisecond);
 
 void LoadFloor(benchmark::State& state)
 {
@@ -221,7 +221,7 @@ void LoadFloor(benchmark::State& state)
         benchmark::Counter(static_cast<double>(PageFaults() - faults), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder.tableBytes));
 }
-BENCHMARK(LoadFloor)->Name("load/floor")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadFloor)->Name("load/floor")->Iterations(20)->Repetitions(25)->Unit(benchmark::kMillisecond);
 
 void LoadPeakMemory(benchmark::State& state)
 {
@@ -306,12 +306,12 @@ void DeleteCarOne(benchmark::State& state, bool floor)
 BENCHMARK_CAPTURE(DeleteCarOne, edit, false)
     ->Name("delete car 1")
     ->Iterations(3)
-    ->Repetitions(3)
+    ->Repetitions(6)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DeleteCarOne, floor, true)
     ->Name("delete car 1/floor")
     ->Iterations(3)
-    ->Repetitions(3)
+    ->Repetitions(6)
     ->Unit(benchmark::kMillisecond);
 
 void AddManufacturer(benchmark::State& state, bool floor)

@@ -62,7 +62,7 @@ TextTable Names(std::size_t count)
 {
     TextTable texts;
     for (std::size_t r = 1; r <= count; ++r)
-        texts.entries.push_back({static_cast<std::int32_t>(100 + r), "Maker " + std::to_string(r)});
+        texts.add(static_cast<std::int32_t>(100 + r), "Maker " + std::to_string(r));
     return texts;
 }
 
@@ -83,8 +83,8 @@ TEST(ManufacturerMenu, ListsNamesFromTheTextDatabaseByTextId)
 {
     const MenuDef menu = MakeMenuDef(4);
     TextTable texts = Names(4);
-    texts.entries.erase(texts.entries.begin() + 1);             // entry 2 has no name
-    texts.entries.push_back({103, std::string("Again\0x", 7)}); // entry 3 has two
+    texts.entries.erase(texts.entries.begin() + 1); // entry 2 has no name
+    texts.add(103, std::string("Again\0x", 7));     // entry 3 has two
     const ManufacturerMenu result = ReadManufacturerMenu(menu.data, texts);
     EXPECT_EQ(result.items, (std::vector<std::string>{"Maker 1", "Maker 3", "Again", "Maker 4"}));
     EXPECT_EQ(result.list, (std::vector<std::string>{"Maker 1", "", std::string("Again\0x", 7), "Maker 4"}));

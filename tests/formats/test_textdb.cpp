@@ -22,8 +22,8 @@ TEST(TextDb, ASingleEntryHasTheDocumentedBytes)
 
 TEST(TextDb, RoundTripsEmptyTextsNegativeIdsEmbeddedNulsAndTheClosingEntry)
 {
-    using namespace std::string_literals;
-    const TextTable table = Table({{-1, "minus one"}, {5, ""}, {6, "a\0b"s}, {7, "\xE9t\xE9"}, {99999999, ""}});
+    using namespace std::literals;
+    const TextTable table = Table({{-1, "minus one"}, {5, ""}, {6, "a\0b"sv}, {7, "\xE9t\xE9"}, {99999999, ""}});
     const Bytes data = WriteTextDb(table);
     EXPECT_EQ(ReadTextDb(data), table);
     EXPECT_EQ(WriteTextDb(ReadTextDb(data)), data);

@@ -241,7 +241,7 @@ const TextTable& MenuTexts()
     static const TextTable texts = [] {
         TextTable table;
         for (std::int32_t id = 100; id <= 140; ++id)
-            table.entries.push_back({id, "Maker " + std::to_string(id)});
+            table.add(id, "Maker " + std::to_string(id));
         table.entries.push_back({textdb::kClosingTextId, ""});
         return table;
     }();

@@ -93,7 +93,7 @@ TEST_P(EditionTables, EveryTextReadAndWrittenBackIsByteIdentical)
     const Bytes textDb = ReadBytes(folder.table(folder.textDbName()));
     formats::TextTable shown = formats::ReadTextDb(textDb);
     for (formats::TextEntry& entry : shown.entries)
-        entry.text.assign(ThroughTheProgram(entry.text, codePage));
+        entry.text = shown.keep(ThroughTheProgram(entry.text, codePage));
     EXPECT_EQ(formats::WriteTextDb(shown), textDb);
 
     // The names in both car tables, every record's.

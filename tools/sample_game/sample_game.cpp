@@ -143,24 +143,24 @@ TextTable SampleTexts(const SampleGameOptions& options)
     const Edition& edition = EditionOf(code);
     TextTable texts;
     for (std::size_t i = 0; i < edition.menuTexts.size(); ++i)
-        texts.entries.push_back({static_cast<std::int32_t>(i + 1), Encoded(edition.menuTexts[i], code)});
+        texts.add(static_cast<std::int32_t>(i + 1), Encoded(edition.menuTexts[i], code));
     for (std::size_t p = 1; p <= options.manufacturers; ++p)
-        texts.entries.push_back({kManufacturerTextIds + static_cast<std::int32_t>(p), SampleManufacturerName(p, code)});
+        texts.add(kManufacturerTextIds + static_cast<std::int32_t>(p), SampleManufacturerName(p, code));
     for (std::size_t car = 1; car <= options.cars; ++car) {
         const auto id = static_cast<std::int32_t>(car);
-        texts.entries.push_back({kCarDataTextIds + id,
-                                 Encoded(std::to_string(90 + 5 * car) + ' ' + edition.speedUnit + '\n'
-                                             + std::to_string(4 + 2 * (car % 3)) + ' ' + edition.cylinders,
-                                         code)});
+        texts.add(kCarDataTextIds + id,
+                  Encoded(std::to_string(90 + 5 * car) + ' ' + edition.speedUnit + '\n'
+                              + std::to_string(4 + 2 * (car % 3)) + ' ' + edition.cylinders,
+                          code));
     }
     for (std::size_t car = 1; car <= options.cars; ++car) {
         for (std::size_t c = 1; c <= ColourCount(car); ++c)
-            texts.entries.push_back({kColourTextIds + static_cast<std::int32_t>(10 * car + c),
-                                     Encoded(edition.colours[(car + c) % edition.colours.size()], code)});
+            texts.add(kColourTextIds + static_cast<std::int32_t>(10 * car + c),
+                      Encoded(edition.colours[(car + c) % edition.colours.size()], code));
     }
     for (std::size_t i = 1; i <= options.extraTexts; ++i)
-        texts.entries.push_back({kFillerTextIds + static_cast<std::int32_t>(i), "Mission text " + std::to_string(i)});
-    texts.entries.push_back({textdb::kClosingTextId, ""});
+        texts.add(kFillerTextIds + static_cast<std::int32_t>(i), "Mission text " + std::to_string(i));
+    texts.add(textdb::kClosingTextId, "");
     return texts;
 }
 
