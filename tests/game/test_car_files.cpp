@@ -84,27 +84,30 @@ TEST(InstalledCarFiles, EachCarHasItsModelsPictureAndTheTexturesItsModelsName)
     const InstalledCarFiles files(f.folder.loaded());
     ASSERT_EQ(files.cars().size(), 4U);
 
-    EXPECT_EQ(Listed(files.cars()[0]), (std::vector<std::string>{
-                                           "model models/VLX_CAR0100.4ds",
-                                           "model models/vlx_car0110.4ds",
-                                           "explosion model models/vlx_car01.4ds",
-                                           "picture Maps/car01.bmp",
-                                           "texture Maps/chrome.bmp",
-                                           "texture Maps/body1.bmp",
-                                           "missing texture Maps/WHEEL.TGA",
-                                           "missing texture Maps/SMOKE.BMP",
-                                       }));
-    EXPECT_EQ(Listed(files.cars()[1]), (std::vector<std::string>{
-                                           "model models/vlx_car0200.4ds",
-                                           "explosion model models/vlx_car01.4ds",
-                                           "texture Maps/Body2.bmp",
-                                           "texture Maps/chrome.bmp",
-                                           "missing texture Maps/SMOKE.BMP",
-                                       }));
-    EXPECT_EQ(Listed(files.cars()[3]), (std::vector<std::string>{
-                                           "explosion model models/vlx_car01.4ds",
-                                           "missing texture Maps/SMOKE.BMP",
-                                       }));
+    EXPECT_EQ(Listed(files.cars()[0]),
+              (std::vector<std::string>{
+                  "model models/VLX_CAR0100.4ds",
+                  "model models/vlx_car0110.4ds",
+                  "explosion model models/vlx_car01.4ds",
+                  "picture Maps/car01.bmp",
+                  "texture Maps/chrome.bmp",
+                  "texture Maps/body1.bmp",
+                  "missing texture Maps/WHEEL.TGA",
+                  "missing texture Maps/SMOKE.BMP",
+              }));
+    EXPECT_EQ(Listed(files.cars()[1]),
+              (std::vector<std::string>{
+                  "model models/vlx_car0200.4ds",
+                  "explosion model models/vlx_car01.4ds",
+                  "texture Maps/Body2.bmp",
+                  "texture Maps/chrome.bmp",
+                  "missing texture Maps/SMOKE.BMP",
+              }));
+    EXPECT_EQ(Listed(files.cars()[3]),
+              (std::vector<std::string>{
+                  "explosion model models/vlx_car01.4ds",
+                  "missing texture Maps/SMOKE.BMP",
+              }));
     for (const InstalledCar& car : files.cars()) {
         for (const CarFile& file : car.files) {
             const bool onDisk = file.kind != CarFileKind::MissingTexture;
@@ -120,12 +123,13 @@ TEST(InstalledCarFiles, AModelThatCannotBeReadLeavesOnlyItsOwnTexturesUnknown)
     const CarFolder f;
     const InstalledCarFiles files(f.folder.loaded());
     const InstalledCar& car3 = files.cars()[2];
-    EXPECT_EQ(Listed(car3), (std::vector<std::string>{
-                                "model models/vlx_car0300.4ds",
-                                "explosion model models/vlx_car03.4ds",
-                                "picture Maps/CAR03.BMP",
-                                "texture Maps/fire+.bmp",
-                            }));
+    EXPECT_EQ(Listed(car3),
+              (std::vector<std::string>{
+                  "model models/vlx_car0300.4ds",
+                  "explosion model models/vlx_car03.4ds",
+                  "picture Maps/CAR03.BMP",
+                  "texture Maps/fire+.bmp",
+              }));
     ASSERT_EQ(car3.unreadableModels.size(), 1U);
     EXPECT_EQ(car3.unreadableModels[0].relativePath, QStringLiteral("models/vlx_car0300.4ds"));
     EXPECT_TRUE(car3.unreadableModels[0].reason.contains(QLatin1String("version is 30")))
