@@ -39,7 +39,7 @@ enum class EditOptions { None, Backup, BackupAndReplace };
 
 // An option that one command alone takes, after the command, without a value.
 struct CommandFlag {
-    const char* name;       // "files", given as --files
+    const char* name;        // "files", given as --files
     bool Settings::*setting; // what it sets
     QString (*description)();
 };

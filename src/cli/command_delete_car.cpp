@@ -53,8 +53,7 @@ int RunDeleteCar(const Invocation& invocation)
     const operations::EditResult result = operations::DeleteCar(
         *tables, {number, invocation.settings.backups, invocation.settings.removeUnusedTextures}, store);
     const QString car = GameSession::text(result.carName, tables->codePage);
-    const int status = session.report(result, operations::CarRemovedMessage(car),
-                                      operations::CarNotRemovedMessage(car),
+    const int status = session.report(result, operations::CarRemovedMessage(car), operations::CarNotRemovedMessage(car),
                                       Cli::tr("These files could not be removed or renamed:"));
     if (result.succeeded && !result.texturesKeptReason.isEmpty())
         invocation.output.error(result.texturesKeptReason);

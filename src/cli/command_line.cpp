@@ -165,7 +165,8 @@ CommandLine ReadCommandPart(const Command& command, const QCommandLineParser& pr
         return {CommandLine::Action::ShowCommandHelp, &command, {}, {}};
     if (parser.positionalArguments().size() != command.argumentCount)
         throw UsageError(ShortUsage(command));
-    return {CommandLine::Action::Run, &command, parser.positionalArguments(), ReadSettings(program, parser, command.flags)};
+    return {CommandLine::Action::Run, &command, parser.positionalArguments(),
+            ReadSettings(program, parser, command.flags)};
 }
 
 } // namespace

@@ -108,8 +108,8 @@ const Command kListCommand{
                            "database (NUMBER, ID, TEXT).")
                 + QLatin1Char('\n')
                 + Cli::tr("\"list cars --files\" prints each car's files in models/ and maps/ instead: its\n"
-                           "models, explosion model, picture and the textures its models name (NUMBER, KIND,\n"
-                           "PATH); KIND is model, explosion model, picture, texture or missing texture.");
+                          "models, explosion model, picture and the textures its models name (NUMBER, KIND,\n"
+                          "PATH); KIND is model, explosion model, picture, texture or missing texture.");
         },
     .run = RunList,
     .flags = kListFlags,

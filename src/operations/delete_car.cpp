@@ -179,7 +179,8 @@ TextureRemoval PlanTextureRemoval(const game::GameTables& tables, std::size_t de
     for (const game::CarFile& file : car.files) {
         const std::vector<std::size_t> users = installed.carsUsing(file.path);
         const bool shared = std::any_of(users.begin(), users.end(), [&](std::size_t k) { return k != deleted; });
-        if (file.kind == game::CarFileKind::Texture && !shared && !pictureFiles.contains(file.path, Qt::CaseInsensitive))
+        if (file.kind == game::CarFileKind::Texture && !shared
+            && !pictureFiles.contains(file.path, Qt::CaseInsensitive))
             plan.removed.append(file.path);
     }
     if (!car.unreadableModels.empty()) {
