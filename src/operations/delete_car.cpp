@@ -166,8 +166,8 @@ TextureRemoval PlanTextureRemoval(const game::GameTables& tables, std::size_t de
         }
     }
     if (!othersUnknown.isEmpty()) {
-        plan.keptReason = Reasons::tr("No texture was removed: the models of other cars that cannot be read might "
-                                      "name any of them (%1)")
+        plan.keptReason = Reasons::tr("No texture was removed: other cars have models that cannot be read, and these "
+                                      "might name any texture (%1)")
                               .arg(othersUnknown.join(QStringLiteral("; ")));
         return plan;
     }
@@ -187,7 +187,7 @@ TextureRemoval PlanTextureRemoval(const game::GameTables& tables, std::size_t de
         QStringList unknown;
         for (const game::UnreadableModel& model : car.unreadableModels)
             unknown.append(model.reason);
-        plan.keptReason = Reasons::tr("The textures that the car's models which cannot be read name stayed in "
+        plan.keptReason = Reasons::tr("Textures that the car's models which cannot be read name may have stayed in "
                                       "maps/ (%1)")
                               .arg(unknown.join(QStringLiteral("; ")));
     }
