@@ -187,8 +187,8 @@ TextureRemoval PlanTextureRemoval(const game::GameTables& tables, std::size_t de
         QStringList unknown;
         for (const game::UnreadableModel& model : car.unreadableModels)
             unknown.append(model.reason);
-        plan.keptReason = Reasons::tr("Textures that the car's models which cannot be read name may have stayed in "
-                                      "maps/ (%1)")
+        plan.keptReason = Reasons::tr("Some of the car's models cannot be read, so the textures they name may have "
+                                      "stayed in maps/ (%1)")
                               .arg(unknown.join(QStringLiteral("; ")));
     }
     return plan;
