@@ -399,6 +399,33 @@ werden können, sonst mit 3.</translation>
         <source>the code page of the tables&apos; texts; without it, the game edition&apos;s</source>
         <translation>die Codepage der Tabellentexte (Standard: die der Spielversion)</translation>
     </message>
+    <message>
+        <source>also remove the textures in maps/ that no other installed car&apos;s
+models name</source>
+        <translation>auch die Texturen in maps/ entfernen, die die Modelle keines
+anderen eingebauten Autos nennen</translation>
+    </message>
+    <message>
+        <source>car %1, &quot;%2&quot;: the textures of %3 are not known: %4</source>
+        <translation>Auto %1, „%2“: Die Texturen von %3 sind nicht bekannt: %4</translation>
+    </message>
+    <message>
+        <source>--files lists the cars&apos; files; it goes with &quot;list cars&quot; only</source>
+        <translation>--files listet die Dateien der Autos; es gehört nur zu „list cars“</translation>
+    </message>
+    <message>
+        <source>with &quot;cars&quot;: each car&apos;s files (NUMBER, KIND, PATH), one a line</source>
+        <translation>mit „cars“: die Dateien jedes Autos (NUMBER, KIND, PATH), eine pro Zeile</translation>
+    </message>
+    <message>
+        <source>&quot;list cars --files&quot; prints each car&apos;s files in models/ and maps/ instead: its
+models, explosion model, picture and the textures its models name (NUMBER, KIND,
+PATH); KIND is model, explosion model, picture, texture or missing texture.</source>
+        <translation>„list cars --files“ gibt stattdessen die Dateien jedes Autos in models/ und maps/ aus:
+seine Modelle, sein Explosionsmodell, sein Bild und die Texturen, die seine Modelle
+nennen (NUMBER, KIND, PATH); KIND ist model, explosion model, picture, texture oder
+missing texture.</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -943,6 +970,19 @@ werden können, sonst mit 3.</translation>
         <source>the first frame after the materials has the type %1, not one of 1 to 17; the materials were misread or the file is damaged</source>
         <translation>das erste Objekt nach den Materialien hat den Typ %1, keinen von 1 bis 17; die Materialien wurden falsch gelesen oder die Datei ist beschädigt</translation>
     </message>
+    <message>
+        <source>%1 (used by: %2)</source>
+        <comment>a file and the installed cars that use it</comment>
+        <translation>%1 (verwendet von: %2)</translation>
+    </message>
+    <message>
+        <source>No texture was removed: other cars have models that cannot be read, and these might name any texture (%1)</source>
+        <translation>Keine Textur wurde entfernt: Andere Autos haben Modelle, die sich nicht lesen lassen, und diese könnten jede Textur nennen (%1)</translation>
+    </message>
+    <message>
+        <source>Some of the car&apos;s models cannot be read, so the textures they name may have stayed in maps/ (%1)</source>
+        <translation>Einige Modelle des Autos lassen sich nicht lesen, daher sind die Texturen, die sie nennen, vielleicht in maps/ geblieben (%1)</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1287,6 +1327,14 @@ werden können, sonst mit 3.</translation>
         <comment>button that deletes the selected car</comment>
         <translation>Au&amp;to löschen</translation>
     </message>
+    <message>
+        <source>Remove &amp;unused textures</source>
+        <translation>U&amp;nbenutzte Texturen entfernen</translation>
+    </message>
+    <message>
+        <source>Also removes the car&apos;s textures in maps/ that no other installed car&apos;s models name</source>
+        <translation>Entfernt auch die Texturen des Autos in maps/, die die Modelle keines anderen eingebauten Autos nennen</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>
@@ -1497,6 +1545,10 @@ werden können, sonst mit 3.</translation>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
         <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Die Tabellen in Codepage %1 neu einlesen und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
+        <translation>Die Texturen in maps/, die die Modelle keines anderen eingebauten Autos nennen, werden mit ihm entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -388,6 +388,29 @@ they cannot.</source>
         <source>the code page of the tables&apos; texts; without it, the game edition&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>also remove the textures in maps/ that no other installed car&apos;s
+models name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1, &quot;%2&quot;: the textures of %3 are not known: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--files lists the cars&apos; files; it goes with &quot;list cars&quot; only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with &quot;cars&quot;: each car&apos;s files (NUMBER, KIND, PATH), one a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;list cars --files&quot; prints each car&apos;s files in models/ and maps/ instead: its
+models, explosion model, picture and the textures its models name (NUMBER, KIND,
+PATH); KIND is model, explosion model, picture, texture or missing texture.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -932,6 +955,19 @@ they cannot.</source>
         <source>the first frame after the materials has the type %1, not one of 1 to 17; the materials were misread or the file is damaged</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (used by: %2)</source>
+        <comment>a file and the installed cars that use it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No texture was removed: other cars have models that cannot be read, and these might name any texture (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the car&apos;s models cannot be read, so the textures they name may have stayed in maps/ (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1276,6 +1312,14 @@ they cannot.</source>
         <comment>button that deletes the selected car</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &amp;unused textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also removes the car&apos;s textures in maps/ that no other installed car&apos;s models name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>
@@ -1485,6 +1529,10 @@ they cannot.</source>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

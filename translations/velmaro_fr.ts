@@ -399,6 +399,33 @@ une TAB entre les champs. Se termine avec le code de sortie 0 si les tables peuv
         <source>the code page of the tables&apos; texts; without it, the game edition&apos;s</source>
         <translation>la page de codes des textes des tables (par défaut : celle de l&apos;édition du jeu)</translation>
     </message>
+    <message>
+        <source>also remove the textures in maps/ that no other installed car&apos;s
+models name</source>
+        <translation>supprimer aussi les textures de maps/ qu&apos;aucun modèle d&apos;une autre
+voiture installée ne nomme</translation>
+    </message>
+    <message>
+        <source>car %1, &quot;%2&quot;: the textures of %3 are not known: %4</source>
+        <translation>voiture %1, « %2 » : les textures de %3 ne sont pas connues : %4</translation>
+    </message>
+    <message>
+        <source>--files lists the cars&apos; files; it goes with &quot;list cars&quot; only</source>
+        <translation>--files liste les fichiers des voitures ; il ne va qu&apos;avec « list cars »</translation>
+    </message>
+    <message>
+        <source>with &quot;cars&quot;: each car&apos;s files (NUMBER, KIND, PATH), one a line</source>
+        <translation>avec « cars » : les fichiers de chaque voiture (NUMBER, KIND, PATH), un par ligne</translation>
+    </message>
+    <message>
+        <source>&quot;list cars --files&quot; prints each car&apos;s files in models/ and maps/ instead: its
+models, explosion model, picture and the textures its models name (NUMBER, KIND,
+PATH); KIND is model, explosion model, picture, texture or missing texture.</source>
+        <translation>« list cars --files » affiche à la place les fichiers de chaque voiture dans models/ et
+maps/ : ses modèles, son modèle d&apos;explosion, son image et les textures que ses modèles
+nomment (NUMBER, KIND, PATH) ; KIND vaut model, explosion model, picture, texture ou
+missing texture.</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -943,6 +970,19 @@ une TAB entre les champs. Se termine avec le code de sortie 0 si les tables peuv
         <source>the first frame after the materials has the type %1, not one of 1 to 17; the materials were misread or the file is damaged</source>
         <translation>le premier objet après les matériaux a le type %1, aucun de 1 à 17 ; les matériaux ont été mal lus ou le fichier est endommagé</translation>
     </message>
+    <message>
+        <source>%1 (used by: %2)</source>
+        <comment>a file and the installed cars that use it</comment>
+        <translation>%1 (utilisé par : %2)</translation>
+    </message>
+    <message>
+        <source>No texture was removed: other cars have models that cannot be read, and these might name any texture (%1)</source>
+        <translation>Aucune texture n&apos;a été supprimée : d&apos;autres voitures ont des modèles illisibles, qui pourraient nommer n&apos;importe quelle texture (%1)</translation>
+    </message>
+    <message>
+        <source>Some of the car&apos;s models cannot be read, so the textures they name may have stayed in maps/ (%1)</source>
+        <translation>Certains modèles de la voiture sont illisibles : les textures qu&apos;ils nomment sont peut-être restées dans maps/ (%1)</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1288,6 +1328,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <comment>button that deletes the selected car</comment>
         <translation>Supprimer &amp;la voiture</translation>
     </message>
+    <message>
+        <source>Remove &amp;unused textures</source>
+        <translation>Supprimer les textures &amp;inutilisées</translation>
+    </message>
+    <message>
+        <source>Also removes the car&apos;s textures in maps/ that no other installed car&apos;s models name</source>
+        <translation>Supprime aussi les textures de la voiture dans maps/ qu&apos;aucun modèle d&apos;une autre voiture installée ne nomme</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>
@@ -1498,6 +1546,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
         <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Relire les tables dans la page de codes %1 et perdre ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
+        <translation>Les textures de maps/ qu&apos;aucun modèle d&apos;une autre voiture installée ne nomme partent avec elle.</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,10 @@ void DeleteCarPage::buildControls()
     // Deleting is the one edit that cannot be undone by another: backups are on until the user
     // says otherwise, as on the other pages; loads leave the choice alone.
     m_checkBox2->setChecked(true);
+    // Off until the player asks: a texture no installed car names may still be one a mod of the
+    // player's needs. Loads leave the choice alone, as they do the backups'.
+    m_removeUnusedTextures = Named<QCheckBox>(kRemoveUnusedTexturesName, this);
+    m_removeUnusedTextures->setChecked(false);
     m_label38 = Named<QLabel>("Label38", this);
     m_button24 = Named<QPushButton>("Button24", this);
     m_button25 = Named<QPushButton>("Button25", this);
@@ -139,6 +143,7 @@ void DeleteCarPage::layOut()
     side->addWidget(m_searchResult);
     side->addSpacing(8);
     side->addWidget(m_checkBox2);
+    side->addWidget(m_removeUnusedTextures);
     side->addStretch(1);
     side->addWidget(m_label38, 0, Qt::AlignRight);
     side->addLayout(buttons);
@@ -172,7 +177,7 @@ void DeleteCarPage::resetInputs()
     m_edit32->clear();
     m_edit32->setEnabled(false);
     showSearchResult({});
-    SetEnabled({m_checkBox2, m_label38}, false);
+    SetEnabled({m_checkBox2, m_removeUnusedTextures, m_label38}, false);
 }
 
 void DeleteCarPage::enableInputs()
@@ -186,11 +191,12 @@ void DeleteCarPage::enableInputs()
     // "Down" then overrides, so every load ends the same way.
     m_radioButton6->setChecked(true);
     m_radioButton8->setChecked(true);
-    SetEnabled({m_checkBox2, m_label38}, true);
+    SetEnabled({m_checkBox2, m_removeUnusedTextures, m_label38}, true);
 
     // With a single car the page stays unusable: the game's last car can never be deleted.
     if (m_cars.size() < 2) {
-        SetEnabled({m_stringGrid1, m_button25, m_button28, m_checkBox2, m_edit32, m_label38}, false);
+        SetEnabled({m_stringGrid1, m_button25, m_button28, m_checkBox2, m_removeUnusedTextures, m_edit32, m_label38},
+                   false);
         UncheckAll(*m_searchBy);
         UncheckAll(*m_direction);
         SetEnabled({m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8}, false);
@@ -263,7 +269,7 @@ void DeleteCarPage::numberRows()
 void DeleteCarPage::Button25Click()
 {
     if (const auto car = selectedCar())
-        emit deleteCarRequested({*car, m_checkBox2->isChecked()});
+        emit deleteCarRequested({*car, m_checkBox2->isChecked(), m_removeUnusedTextures->isChecked()});
 }
 
 void DeleteCarPage::retranslateUi()
@@ -279,6 +285,9 @@ void DeleteCarPage::retranslateUi()
     m_radioButton8->setText(tr("Down"));
     m_button28->setText(tr("F&ind"));
     m_checkBox2->setText(tr("Create bac&kups"));
+    m_removeUnusedTextures->setText(tr("Remove &unused textures"));
+    m_removeUnusedTextures->setToolTip(
+        tr("Also removes the car's textures in maps/ that no other installed car's models name"));
     m_label38->setText(tr("* = optional"));
     m_button24->setText(tr("&Back"));
     m_button25->setText(tr("Dele&te car", "button that deletes the selected car"));

@@ -106,6 +106,7 @@ private:
     QRadioButton* m_radioButton7;
     QRadioButton* m_radioButton8;
     QCheckBox* m_checkBox2;
+    QCheckBox* m_removeUnusedTextures;
     QLabel* m_label38;
     QPushButton* m_button24;
     QPushButton* m_button25;

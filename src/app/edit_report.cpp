@@ -40,6 +40,9 @@ void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult&
                                                 "copied from this file:"),
                                  QDir::toNativeSeparators(result.pictureNotCopiedFrom),
                                  {}});
+        // The car is gone; some textures that might have gone with it stayed, and why.
+        if (!result.texturesKeptReason.isEmpty())
+            dialogs.showMessage(parent, {QMessageBox::Information, success.caption, result.texturesKeptReason, {}, {}});
         return;
     }
     QString kept;

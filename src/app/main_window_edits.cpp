@@ -181,7 +181,7 @@ void TForm1::addCar(const operations::AddCarRequest& request, const QString& car
                  tr("These files are in the game's folders already, with other content. Adding the car "
                     "\"%1\" would replace them. Replace them?")
                      .arg(carName),
-                 ListedPaths(replaced),
+                 operations::DescribeReplacedFiles(*m_tables, replaced).join(QLatin1Char('\n')),
                  {}}))
             return;
         approved.approvedReplacements = replaced;
@@ -207,7 +207,9 @@ void TForm1::deleteCar(const operations::DeleteCarRequest& request)
             {QMessageBox::Question,
              tr("Delete car?"),
              tr("Do you want to delete car %1, \"%2\", from the game?").arg(request.carNumber).arg(name),
-             {},
+             request.removeUnusedTextures
+                 ? tr("The textures in maps/ that no other installed car's models name go with it.")
+                 : QString(),
              {}}))
         return;
     const operations::EditResult result = [&] {

@@ -7,6 +7,9 @@
 
 namespace velmaro::app {
 
+// Controls the old window did not have, named after what they do.
+inline constexpr char kRemoveUnusedTexturesName[] = "RemoveUnusedTextures"; // on the delete-car page
+
 template <typename Widget>
 Widget* Named(const char* name, QWidget* parent = nullptr)
 {

@@ -20,6 +20,9 @@ struct Settings {
     bool gameGiven = false;
     bool backups = true;  // without --no-backup
     bool replace = false; // --replace
+    // The options of one command each (Command::flags).
+    bool files = false;                // list cars --files
+    bool removeUnusedTextures = false; // delete-car --remove-unused-textures
     // --code-page; without it, the code page of the game's edition.
     std::optional<formats::CodePage> codePage;
 };
@@ -34,6 +37,13 @@ struct Invocation {
 // The options a command's help shows beside --game and --lang (every command accepts all).
 enum class EditOptions { None, Backup, BackupAndReplace };
 
+// An option that one command alone takes, after the command, without a value.
+struct CommandFlag {
+    const char* name;        // "files", given as --files
+    bool Settings::*setting; // what it sets
+    QString (*description)();
+};
+
 struct Command {
     const char* name;      // "add-car"
     const char* arguments; // "PACKAGE.json", as the usage writes them; nullptr for none
@@ -42,6 +52,7 @@ struct Command {
     QString (*summary)(); // the usage's line beside the command; empty for none
     QString (*details)(); // what `COMMAND --help` says after the summary
     int (*run)(const Invocation& invocation);
+    std::span<const CommandFlag> flags = {};
 };
 
 extern const Command kCheckCommand;

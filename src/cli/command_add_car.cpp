@@ -16,14 +16,14 @@ namespace {
 
 // Files of other content the package would replace without --replace: refused before anything
 // changed, as a bad package is.
-int RefuseReplacements(const Output& output, const operations::EditResult& result, const QString& car,
-                       const QString& maker)
+int RefuseReplacements(const Output& output, const game::GameTables& tables, const operations::EditResult& result,
+                       const QString& car, const QString& maker)
 {
     output.error(operations::CarNotAddedMessage(car, maker).text);
     output.error(Cli::tr("These files exist with other content and would be replaced; run again with "
                          "--replace to replace them:"));
-    for (const QString& file : result.unapprovedReplacements)
-        output.error(QStringLiteral("  ") + QDir::toNativeSeparators(file));
+    for (const QString& file : operations::DescribeReplacedFiles(tables, result.unapprovedReplacements))
+        output.error(QStringLiteral("  ") + file);
     return kBadUsage;
 }
 
@@ -41,7 +41,7 @@ int RunAddCar(const Invocation& invocation)
     const QString car = GameSession::text(result.carName, tables->codePage);
     const QString maker = GameSession::text(result.manufacturerName, tables->codePage);
     if (!result.unapprovedReplacements.isEmpty())
-        return RefuseReplacements(invocation.output, result, car, maker);
+        return RefuseReplacements(invocation.output, *tables, result, car, maker);
     const int status =
         session.report(result, operations::CarAddedMessage(car, maker), operations::CarNotAddedMessage(car, maker),
                        Cli::tr("These files could not be copied:"));

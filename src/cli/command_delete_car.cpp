@@ -50,11 +50,20 @@ int RunDeleteCar(const Invocation& invocation)
         throw UsageError(Cli::tr("the game holds only one car, and the last car cannot be deleted"));
     const std::size_t number = CarNumber(invocation.arguments.front(), *tables);
     operations::DiskFileStore store;
-    const operations::EditResult result = operations::DeleteCar(*tables, {number, invocation.settings.backups}, store);
+    const operations::EditResult result = operations::DeleteCar(
+        *tables, {number, invocation.settings.backups, invocation.settings.removeUnusedTextures}, store);
     const QString car = GameSession::text(result.carName, tables->codePage);
-    return session.report(result, operations::CarRemovedMessage(car), operations::CarNotRemovedMessage(car),
-                          Cli::tr("These files could not be removed or renamed:"));
+    const int status = session.report(result, operations::CarRemovedMessage(car), operations::CarNotRemovedMessage(car),
+                                      Cli::tr("These files could not be removed or renamed:"));
+    if (result.succeeded && !result.texturesKeptReason.isEmpty())
+        invocation.output.error(result.texturesKeptReason);
+    return status;
 }
+
+constexpr CommandFlag kDeleteCarFlags[] = {
+    {"remove-unused-textures", &Settings::removeUnusedTextures,
+     [] { return Cli::tr("also remove the textures in maps/ that no other installed car's\nmodels name"); }},
+};
 
 } // namespace
 
@@ -70,6 +79,7 @@ const Command kDeleteCarCommand{
                            "several cars carry is refused. The last car of the game cannot be removed.");
         },
     .run = RunDeleteCar,
+    .flags = kDeleteCarFlags,
 };
 
 } // namespace velmaro::cli

@@ -35,6 +35,15 @@ QList<QCommandLineOption> CommandOptions()
     };
 }
 
+// The options after `command`: every command's and its own flags.
+QList<QCommandLineOption> CommandOptions(const Command& command)
+{
+    QList<QCommandLineOption> options = CommandOptions();
+    for (const CommandFlag& flag : command.flags)
+        options.append(QCommandLineOption(QLatin1String(flag.name)));
+    return options;
+}
+
 // The options before the command.
 QList<QCommandLineOption> ProgramOptions()
 {
@@ -129,7 +138,8 @@ std::optional<formats::CodePage> ChosenCodePage(const QCommandLineParser& progra
 
 // The options of both parts: an option given on both sides counts as given, the later --game
 // (or --code-page) wins, as a second one before the command does.
-Settings ReadSettings(const QCommandLineParser& program, const QCommandLineParser& command)
+Settings ReadSettings(const QCommandLineParser& program, const QCommandLineParser& command,
+                      std::span<const CommandFlag> flags)
 {
     const QCommandLineParser& game = command.isSet(kGame) ? command : program;
     Settings settings;
@@ -138,6 +148,8 @@ Settings ReadSettings(const QCommandLineParser& program, const QCommandLineParse
     settings.gameDir = game.value(kGame);
     settings.backups = !program.isSet(kNoBackup) && !command.isSet(kNoBackup);
     settings.replace = program.isSet(kReplace) || command.isSet(kReplace);
+    for (const CommandFlag& flag : flags)
+        settings.*flag.setting = command.isSet(QLatin1String(flag.name));
     return settings;
 }
 
@@ -146,13 +158,15 @@ CommandLine ReadCommandPart(const Command& command, const QCommandLineParser& pr
 {
     const QStringList arguments = program.positionalArguments().mid(1);
     QCommandLineParser parser;
-    if (!Parse(parser, CommandOptions(), arguments, QCommandLineParser::ParseAsOptions))
-        throw Fault(parser, arguments, CommandOptions(), &command);
+    const QList<QCommandLineOption> options = CommandOptions(command);
+    if (!Parse(parser, options, arguments, QCommandLineParser::ParseAsOptions))
+        throw Fault(parser, arguments, options, &command);
     if (parser.isSet(kHelp))
         return {CommandLine::Action::ShowCommandHelp, &command, {}, {}};
     if (parser.positionalArguments().size() != command.argumentCount)
         throw UsageError(ShortUsage(command));
-    return {CommandLine::Action::Run, &command, parser.positionalArguments(), ReadSettings(program, parser)};
+    return {CommandLine::Action::Run, &command, parser.positionalArguments(),
+            ReadSettings(program, parser, command.flags)};
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "texts.h"
 #include "usage_error.h"
 
+#include "game/car_files.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -48,6 +50,23 @@ constexpr ListKind kListKinds[] = {
     {"texts", PrintTexts},
 };
 
+// Every car's files, one a line: NUMBER, KIND, the path below the game folder. A model whose
+// textures are not known is said on stderr.
+void PrintCarFiles(const Output& output, const game::GameTables& tables)
+{
+    const game::InstalledCarFiles installed(tables);
+    for (const game::InstalledCar& car : installed.cars()) {
+        const std::string number = std::to_string(car.number);
+        for (const game::CarFile& file : car.files)
+            output.line(number + '\t' + game::CarFileKindWord(file.kind) + '\t' + file.relativePath.toStdString());
+        for (const game::UnreadableModel& model : car.unreadableModels)
+            output.error(Cli::tr("car %1, \"%2\": the textures of %3 are not known: %4")
+                             .arg(car.number)
+                             .arg(GameSession::text(tables.cars[car.number - 1], tables.codePage), model.relativePath,
+                                  model.reason));
+    }
+}
+
 int RunList(const Invocation& invocation)
 {
     const QString& what = invocation.arguments.front();
@@ -55,13 +74,23 @@ int RunList(const Invocation& invocation)
                                    [&](const ListKind& listKind) { return what == QLatin1String(listKind.name); });
     if (kind == std::end(kListKinds))
         throw UsageError(Cli::tr("list what? cars, vehicles, manufacturers or texts, not \"%1\"").arg(what));
+    if (invocation.settings.files && kind != std::begin(kListKinds))
+        throw UsageError(Cli::tr("--files lists the cars' files; it goes with \"list cars\" only"));
     GameSession session(invocation);
     const auto tables = session.load();
     if (!tables)
         return kFailed;
-    kind->print(invocation.output, *tables);
+    if (invocation.settings.files)
+        PrintCarFiles(invocation.output, *tables);
+    else
+        kind->print(invocation.output, *tables);
     return kSuccess;
 }
+
+constexpr CommandFlag kListFlags[] = {
+    {"files", &Settings::files,
+     [] { return Cli::tr("with \"cars\": each car's files (NUMBER, KIND, PATH), one a line"); }},
+};
 
 } // namespace
 
@@ -76,9 +105,14 @@ const Command kListCommand{
             return Cli::tr("Prints one of the lists the window shows, one entry a line, with a TAB between\n"
                            "the fields: the cars (NUMBER, NAME), the vehicles of \"Use properties of:\"\n"
                            "(POSITION, NAME), the manufacturers (POSITION, NAME) or the rows of the text\n"
-                           "database (NUMBER, ID, TEXT).");
+                           "database (NUMBER, ID, TEXT).")
+                + QLatin1Char('\n')
+                + Cli::tr("\"list cars --files\" prints each car's files in models/ and maps/ instead: its\n"
+                          "models, explosion model, picture and the textures its models name (NUMBER, KIND,\n"
+                          "PATH); KIND is model, explosion model, picture, texture or missing texture.");
         },
     .run = RunList,
+    .flags = kListFlags,
 };
 
 } // namespace velmaro::cli

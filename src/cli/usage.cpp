@@ -44,7 +44,13 @@ struct OptionHelp {
     const char* form;  // as the synopsis and the option's entry write it
     bool afterCommand; // written after the command in the synopsis (the edits' options)
     QString (*description)();
+    bool dashless = false; // a command's own flag, named without its two dashes
 };
+
+QString FormOf(const OptionHelp& option)
+{
+    return (option.dashless ? QStringLiteral("--") : QString()) + QLatin1String(option.form);
+}
 
 // The options a command's help describes: --game and --lang, and the edits' options it uses.
 std::vector<OptionHelp> HelpedOptions(const Command& command)
@@ -60,6 +66,8 @@ std::vector<OptionHelp> HelpedOptions(const Command& command)
     if (command.editOptions == EditOptions::BackupAndReplace)
         options.push_back(
             {"--replace", true, [] { return Cli::tr("let the install replace files of other content"); }});
+    for (const CommandFlag& flag : command.flags)
+        options.push_back({flag.name, true, flag.description, true});
     return options;
 }
 
@@ -89,7 +97,7 @@ QString CommandHelp(const Command& command)
     QString synopsis = QLatin1String(kProgramOptions) + QLatin1Char(' ') + Form(command);
     for (const OptionHelp& option : options) {
         if (option.afterCommand)
-            synopsis += QStringLiteral(" [%1]").arg(QLatin1String(option.form));
+            synopsis += QStringLiteral(" [%1]").arg(FormOf(option));
     }
     QStringList lines = {Synopsis(synopsis)};
     if (const QString summary = command.summary(); !summary.isEmpty())
@@ -98,7 +106,7 @@ QString CommandHelp(const Command& command)
     //: Heads the options of a command's help; the options follow, one a line.
     lines.append(Cli::tr("options:"));
     for (const OptionHelp& option : options)
-        lines.append(Entry(QLatin1String(option.form), option.description()));
+        lines.append(Entry(FormOf(option), option.description()));
     return lines.join(QLatin1Char('\n'));
 }
 

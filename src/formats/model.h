@@ -43,6 +43,7 @@ inline constexpr std::size_t kColoursSize = 40;
 inline constexpr std::size_t kReflectionRatioSize = 4;
 // Flags, colours and the length byte of the diffuse name.
 inline constexpr std::size_t kMinMaterialSize = kFlagsSize + kColoursSize + 1;
+inline constexpr std::size_t kMaxNameSize = 1 + 255;
 
 inline constexpr std::uint32_t kDiffuseMap = 0x00040000;     // no effect on the layout
 inline constexpr std::uint32_t kEnvironmentMap = 0x00080000; // adds the ratio and the environment name
@@ -61,6 +62,9 @@ inline constexpr std::size_t kEnvironmentFramesOffset = 1;
 inline constexpr unsigned kMaxFrames = 100;
 // The frame name is written over the 6th to 4th characters from the end ("XRSPY00.BMP").
 inline constexpr std::size_t kMinAnimatedNameLength = 6;
+// The most a material can take: every optional field, every name 255 bytes long.
+inline constexpr std::size_t kMaxMaterialSize =
+    kFlagsSize + kColoursSize + kReflectionRatioSize + 3 * kMaxNameSize + kAnimationBlockSize;
 
 // The frame section after the materials: u16 frame count, then the first frame's type byte.
 inline constexpr std::size_t kFrameTypeOffset = 2;

@@ -9,6 +9,7 @@
 #include "formats/records.h"
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
+#include "game/car_files.h"
 #include "game/game_directory.h"
 #include "game/reasons.h"
 
@@ -271,7 +272,7 @@ void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>
 
 QString PictureFileName(std::size_t number)
 {
-    return QStringLiteral("car%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
+    return game::CarPictureFileName(number);
 }
 
 std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables)
@@ -306,6 +307,24 @@ std::vector<bool> CarsWithPicture(const game::GameTables& tables, FileStore& sto
 QStringList FilesAddCarWouldReplace(const game::GameTables& tables, const AddCarRequest& request, FileStore& store)
 {
     return PlanCarFiles(tables, request, store).replaced;
+}
+
+QStringList DescribeReplacedFiles(const game::GameTables& tables, const QStringList& files)
+{
+    if (files.isEmpty())
+        return {};
+    const game::InstalledCarFiles installed(tables);
+    QStringList lines;
+    for (const QString& file : files) {
+        QStringList cars;
+        for (const std::size_t number : installed.carsUsing(file))
+            cars.append(TextOf(tables, tables.cars[number - 1]));
+        const QString path = QDir::toNativeSeparators(file);
+        lines.append(cars.isEmpty() ? path
+                                    : Reasons::tr("%1 (used by: %2)", "a file and the installed cars that use it")
+                                          .arg(path, cars.join(QStringLiteral(", "))));
+    }
+    return lines;
 }
 
 EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, FileStore& store)

@@ -9,9 +9,11 @@
 #include "formats/carindex.h"
 #include "formats/records.h"
 #include "formats/vehicles.h"
+#include "game/car_files.h"
 #include "game/game_directory.h"
 #include "game/reasons.h"
 
+#include <algorithm>
 #include <map>
 
 namespace velmaro::operations {
@@ -143,6 +145,55 @@ PictureChanges PlanPictureChanges(const game::GameTables& tables, FileStore& sto
     return changes;
 }
 
+// The textures that go with the deleted car when the player asks for it: those its models name
+// and no other installed car's file is. A texture cannot be proven unused while another car has
+// a model whose textures are not known, so then none goes; the textures that a model of the
+// deleted car alone might name stay too (nothing can tell which they are).
+struct TextureRemoval {
+    QStringList removed;
+    QString keptReason; // why textures may have stayed, or empty
+};
+
+TextureRemoval PlanTextureRemoval(const game::GameTables& tables, std::size_t deleted, const PictureChanges& pictures)
+{
+    TextureRemoval plan;
+    const game::InstalledCarFiles installed(tables);
+    QStringList othersUnknown;
+    for (const game::InstalledCar& car : installed.cars()) {
+        for (const game::UnreadableModel& model : car.unreadableModels) {
+            if (car.number != deleted)
+                othersUnknown.append(model.reason);
+        }
+    }
+    if (!othersUnknown.isEmpty()) {
+        plan.keptReason = Reasons::tr("No texture was removed: other cars have models that cannot be read, and these "
+                                      "might name any texture (%1)")
+                              .arg(othersUnknown.join(QStringLiteral("; ")));
+        return plan;
+    }
+    // A picture the delete removes or moves is never taken for a texture too.
+    QStringList pictureFiles = pictures.removed;
+    for (const auto& [from, to] : pictures.renames)
+        pictureFiles << from << to;
+    const game::InstalledCar& car = installed.cars()[deleted - 1];
+    for (const game::CarFile& file : car.files) {
+        const std::vector<std::size_t> users = installed.carsUsing(file.path);
+        const bool shared = std::any_of(users.begin(), users.end(), [&](std::size_t k) { return k != deleted; });
+        if (file.kind == game::CarFileKind::Texture && !shared
+            && !pictureFiles.contains(file.path, Qt::CaseInsensitive))
+            plan.removed.append(file.path);
+    }
+    if (!car.unreadableModels.empty()) {
+        QStringList unknown;
+        for (const game::UnreadableModel& model : car.unreadableModels)
+            unknown.append(model.reason);
+        plan.keptReason = Reasons::tr("Some of the car's models cannot be read, so the textures they name may have "
+                                      "stayed in maps/ (%1)")
+                              .arg(unknown.join(QStringLiteral("; ")));
+    }
+    return plan;
+}
+
 } // namespace
 
 bool CanDeleteCar(const game::GameTables& tables)
@@ -164,7 +215,7 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
         return result;
     }
 
-    const auto plan = [&](EditResult&) {
+    const auto plan = [&](EditResult& planned) {
         EditPlan edit;
         std::map<QString, Bytes>& read = edit.originals;
         const Bytes& cyclopedia = read[tables.paths.carCyclopedia] =
@@ -188,6 +239,12 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
             edit.writes.emplace_back(tables.paths.vehicles, std::move(*newVehicles));
 
         PictureChanges pictures = PlanPictureChanges(tables, store, number);
+        TextureRemoval textures;
+        if (request.removeUnusedTextures)
+            textures = PlanTextureRemoval(tables, number, pictures);
+        planned.texturesKeptReason = textures.keptReason;
+        // The textures leave as the pictures do: moved aside until the edit is committed.
+        pictures.removed += textures.removed;
         edit.carFiles.removed = pictures.removed;
         edit.carFiles.renames = pictures.renames;
         edit.carFileWork = [pictures](EditTransaction& transaction, EditResult&) {

@@ -33,6 +33,7 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
         transaction.begin(backups, steps.originals, steps.carFiles);
     } catch (const std::exception& error) {
         result.reason = Describe(error, tables.codePage);
+        result.texturesKeptReason.clear();
         return result;
     }
     RecoveryReport cleanUp;
@@ -47,6 +48,7 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
         const RecoveryReport report = transaction.rollBack();
         result.filesNotDone.clear();
         result.pictureNotCopiedFrom.clear();
+        result.texturesKeptReason.clear();
         if (!report.completed) {
             result.keptSafetyCopies = transaction.safetyCopiesLeft();
             result.reason = Reasons::tr("%1; putting the tables back did not finish (%2); Velmaro tries again when "

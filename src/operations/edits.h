@@ -29,6 +29,10 @@ QString PictureFileName(std::size_t number);
 // letter case) and whose content differs from the file to be copied there, as spelled on disk.
 // A car is installed over them only when the request approves each one.
 QStringList FilesAddCarWouldReplace(const game::GameTables& tables, const AddCarRequest& request, FileStore& store);
+// Such files as the player reads them, one a line: the path, and the installed cars whose file it
+// is, "C:\Games\Mafia\maps\harrow2a.bmp (used by: Harrow Special, Bolt Ace)". Reads the
+// installed cars' models.
+QStringList DescribeReplacedFiles(const game::GameTables& tables, const QStringList& files);
 
 EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, FileStore& store);
 EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& request, FileStore& store);

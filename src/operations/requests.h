@@ -52,6 +52,9 @@ struct AddCarRequest {
 struct DeleteCarRequest {
     std::size_t carNumber = 0; // 1-based, as listed
     bool createBackups = true;
+    // Also remove the textures in maps/ that the car's models name and no other installed car's
+    // models do.
+    bool removeUnusedTextures = false;
 };
 
 struct AddManufacturerRequest {
@@ -75,6 +78,9 @@ struct EditResult {
     QStringList unapprovedReplacements;
     // Add car: the preview picture could not be copied; its source (the car is installed).
     QString pictureNotCopiedFrom;
+    // Delete car, removing unused textures: why textures it names may have stayed in maps/ (a
+    // model whose textures are not known), or empty.
+    QString texturesKeptReason;
     // For the message: the car's and the manufacturer's names, as 8-bit texts.
     std::string carName;
     std::string manufacturerName;

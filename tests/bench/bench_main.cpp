@@ -7,9 +7,11 @@
 //                        once, copying the car's files and doing the renames — every write
 //                        flushed to the disk as the edit's are
 //   peak memory of a load (growth of the resident memory) vs the total size of the tables
+//   every installed car's files vs listing maps/ and models/ and reading each model once
 //   the window from its start to a loaded folder with its lists filled (window_bench.cpp)
 
 #include "formats/bytes.h"
+#include "game/car_files.h"
 #include "game/game_directory.h"
 #include "game/game_tables.h"
 #include "platform/files.h"
@@ -235,6 +237,31 @@ void LoadPeakMemory(benchmark::State& state)
 }
 BENCHMARK(LoadPeakMemory)->Name("load/peak-memory")->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Every installed car's files, as `list cars --files`, deleting a car with its unused textures
+// and the add-car question compute them.
+void CarFiles(benchmark::State& state)
+{
+    Folder& folder = TheFolder();
+    const game::GameTables tables = Load(folder);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::InstalledCarFiles(tables));
+}
+BENCHMARK(CarFiles)->Name("car files")->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Its floor: both folders listed once and each model file read whole once.
+void CarFilesFloor(benchmark::State& state)
+{
+    Folder& folder = TheFolder();
+    const QString models = QString::fromStdString(fs::absolute(folder.root / "models").string());
+    const QString maps = QString::fromStdString(fs::absolute(folder.root / "maps").string());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QDir(maps).entryList(QDir::Files));
+        for (const QString& name : QDir(models).entryList(QDir::Files))
+            benchmark::DoNotOptimize(ReadWhole(QDir(models).filePath(name)));
+    }
+}
+BENCHMARK(CarFilesFloor)->Name("car files/floor")->Repetitions(5)->Unit(benchmark::kMillisecond);
+
 template <typename EditBody, typename Floor>
 void RunEdit(benchmark::State& state, EditBody edit, Floor floor, bool measureFloor, bool renumbers = false)
 {
@@ -373,6 +400,7 @@ public:
         ratio("add car", 3);
         ratio("delete car 1", 3);
         ratio("add manufacturer", 3);
+        ratio("car files", 2);
         std::printf("  %-18s %6.2fx  (goal at most 3x: %s)\n", "load peak memory", m_memoryRatio,
                     m_memoryRatio <= 3 ? "met" : "MISSED");
         for (const auto& [name, time] : m_window)

@@ -786,9 +786,11 @@ private slots:
         }(game / "maps" / "vlx_car01a.bmp");
         QStringList listed = question.informativeText.split(QLatin1Char('\n'));
         listed.sort();
-        QCOMPARE(listed,
-                 (QStringList{
-                     native, QDir::toNativeSeparators(QString::fromStdString((game / "models" / "FX.4ds").string()))}));
+        // Each file with the installed cars whose file it is.
+        QCOMPARE(
+            listed,
+            (QStringList{native + QStringLiteral(" (used by: Harrow Special)"),
+                         QDir::toNativeSeparators(QString::fromStdString((game / "models" / "FX.4ds").string()))}));
         const auto content = [&](const fs::path& path) {
             const formats::Bytes bytes = ReadBytes(path);
             return std::string(bytes.begin(), bytes.end());

@@ -4,6 +4,8 @@
 #include "gui_test.h"
 #include "window_fixture.h"
 
+#include "app/widget_names.h"
+
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/vehicles.h"
@@ -239,6 +241,54 @@ private slots:
         QVERIFY(f.find<QRadioButton>("RadioButton5")->isChecked());
         QCOMPARE(f.find<QLineEdit>("Edit32")->text(), QString::number(car));
         QVERIFY(f.inputsUsable());
+    }
+
+    void theCarsUnusedTexturesGoOnlyWhenThePlayerAsks_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("damagedModel"); // another car's model that cannot be read
+        QTest::newRow("unchecked") << false << false;
+        QTest::newRow("checked") << true << false;
+        QTest::newRow("checked, another car's model damaged") << true << true;
+    }
+    void theCarsUnusedTexturesGoOnlyWhenThePlayerAsks()
+    {
+        QFETCH(bool, checked);
+        QFETCH(bool, damagedModel);
+        WindowFixture& f = *m_window;
+        const fs::path maps = f.folder.root() / "maps";
+        if (damagedModel)
+            velmaro::test_support::WriteBytes(f.folder.root() / "models" / "vlx_car0900.4ds",
+                                              formats::ToBytes("not a model"));
+        auto* box = f.find<QCheckBox>(velmaro::app::kRemoveUnusedTexturesName);
+        QVERIFY(box->isEnabled());
+        QVERIFY(!box->isChecked());
+        if (checked)
+            f.click(velmaro::app::kRemoveUnusedTexturesName);
+
+        f.click("RadioButton5");
+        Search(f, "3");
+        f.dialogs.answers.enqueue(true);
+        f.click("Button25");
+
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].informativeText.isEmpty(), !checked);
+        // Car 3's own texture goes when asked for and nothing stands against it; the textures
+        // every car's models name stay.
+        QCOMPARE(fs::exists(maps / "vlx_car03a.bmp"), !checked || damagedModel);
+        QVERIFY(fs::exists(maps / "vlx_chrome.bmp"));
+        QVERIFY(fs::exists(maps / "vlx_glass.tga"));
+        QCOMPARE(FilesEndingIn(f.folder.root(), ".vlx"), QStringList());
+        QCOMPARE(f.dialogs.messages.size(), damagedModel ? 2 : 1);
+        QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("Car removed successfully"));
+        if (damagedModel) {
+            QCOMPARE(f.dialogs.messages[1].icon, QMessageBox::Information);
+            QVERIFY2(f.dialogs.messages[1].text.contains(QLatin1String("vlx_car0900.4ds")),
+                     qPrintable(f.dialogs.messages[1].text));
+        }
+        // The choice outlives the reload after the edit.
+        QCOMPARE(box->isChecked(), checked);
+        QVERIFY(box->isEnabled());
     }
 
     void aTableChangedSinceTheLoadIsNotTouched()

@@ -57,6 +57,10 @@ const std::pair<const char*, Edit> kEdits[] = {
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
          return AddManufacturer(t, {"Quenby", true}, s);
      }},
+    {"delete car and its unused textures",
+     [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+         return DeleteCar(t, {3, true, true}, s);
+     }},
 };
 
 // The tables and the car files an edit protects: all of models/ and maps/, but for a delete
@@ -65,7 +69,7 @@ Tables TablesOf(const SampleFolder& folder, const std::string& edit)
 {
     Tables tables = Snapshot(folder.root());
     std::erase_if(tables, [&](const auto& file) {
-        return file.first.ends_with(".bak") || (edit == "delete car" && file.first.starts_with("models/"));
+        return file.first.ends_with(".bak") || (edit.starts_with("delete car") && file.first.starts_with("models/"));
     });
     return tables;
 }

@@ -5,14 +5,19 @@
 #include "formats/carindex.h"
 #include "formats/code_page.h"
 #include "formats/menu.h"
+#include "formats/model.h"
 #include "formats/records.h"
 #include "formats/textdb.h"
 #include "formats/vehicles.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace velmaro::sample {
 
@@ -313,6 +318,43 @@ Bytes SmallFile(const std::string& kind, const std::string& name)
     return ToBytes(kind + " sample file for " + name + "\n");
 }
 
+// A model of the game's format (version 29) whose materials name these textures: one material
+// each, with an environment map where one is given, and a frame section of one frame after them.
+// The meshes a real model holds are left out; nothing of Velmaro reads them.
+Bytes SampleModel(const std::vector<std::pair<std::string, std::string>>& diffuseAndEnvironment)
+{
+    Bytes data(model::kHeaderSize, 0);
+    std::copy(model::kMark.begin(), model::kMark.end(), data.begin());
+    data[model::kVersionOffset] = model::kVersion;
+    data[model::kMaterialCountOffset] = static_cast<std::uint8_t>(diffuseAndEnvironment.size());
+    const auto name = [&data](const std::string& text) {
+        data.push_back(static_cast<std::uint8_t>(text.size()));
+        data.insert(data.end(), text.begin(), text.end());
+    };
+    for (const auto& [diffuse, environment] : diffuseAndEnvironment) {
+        const std::size_t at = data.size();
+        data.resize(at + model::kFlagsSize + model::kColoursSize, 0);
+        std::uint32_t flags = model::kDiffuseMap;
+        if (!environment.empty()) {
+            flags |= model::kEnvironmentMap;
+            data.resize(data.size() + model::kReflectionRatioSize, 0);
+            name(environment);
+        }
+        PutU32(data, at, flags);
+        name(diffuse);
+    }
+    // One frame, of type 1 (a visual).
+    data.insert(data.end(), {0x01, 0x00, model::kFirstFrameType, 0x00});
+    return data;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 std::string PictureName(std::size_t car)
 {
     char name[32];
@@ -379,16 +421,22 @@ void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& 
 
     for (std::size_t car = 1; car <= options.cars; ++car) {
         const std::string model = SampleModelName(car);
+        // The models name their textures in upper case, as the game's own do; every car's body
+        // reflects the chrome map they share. The explosion models' fire is in the game's
+        // archives, not in maps/.
         for (const char* suffix : {"00.4ds", "10.4ds"})
-            WriteFile(dir / "models" / (model + suffix), SmallFile("model", model));
+            WriteFile(dir / "models" / (model + suffix),
+                      SampleModel({{Upper(model + "a.bmp"), "VLX_CHROME.BMP"}, {"VLX_GLASS.TGA", ""}}));
         if (car % 3 == 0)
-            WriteFile(dir / "models" / (model + ".4ds"), SmallFile("explosion model", model));
+            WriteFile(dir / "models" / (model + ".4ds"), SampleModel({{"VLX_FIRE.BMP", ""}}));
         WriteFile(dir / "maps" / (model + "a.bmp"), SmallFile("texture", model));
         // Not every car has a picture of its own in the maps folder, as in the game.
         if (options.pictureForEveryCar || car % 4 != 0)
             WriteFile(dir / "maps" / PictureName(car),
                       SmallFile("picture", SampleDisplayName(car, options.languageCode)));
     }
+    WriteFile(dir / "maps" / "vlx_chrome.bmp", SmallFile("texture", "every car"));
+    WriteFile(dir / "maps" / "vlx_glass.tga", SmallFile("texture", "every car"));
 }
 
 } // namespace velmaro::sample

@@ -1,0 +1,79 @@
+#pragma once
+// The files of the installed cars: what each car of the loaded tables has in the game's models
+// and maps folders, and which textures its models name.
+//
+// A car owns, by the names its car index record gives:
+//   models/MODEL0k.4ds, models/MODEL1k.4ds   its colour models, k = 0 to 4 (both sets)
+//   models/EXPLOSION.4ds                     its explosion model: the record's explosion model
+//                                            name with .4ds in place of its extension
+//   maps/carNN.bmp                           its picture in the car-selection menu
+//   maps/...                                 the textures its models name
+// Only the model and picture files that are on disk count: the game takes the others from its
+// archives. A texture a model names that is not in maps/ is listed as missing. Names are found
+// whatever their letter case, as Windows finds them.
+//
+// Nothing here is read by the load: the listing is made when it is needed (listing the cars'
+// files, deleting a car, the add-car edit's question about files it would replace).
+
+#include "game/game_tables.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+namespace velmaro::game {
+
+enum class CarFileKind { Model, ExplosionModel, Picture, Texture, MissingTexture };
+
+struct CarFile {
+    CarFileKind kind = CarFileKind::Model;
+    // The file's full path, spelled as on disk; for a missing texture the path it would have in
+    // maps/, spelled as the model names it.
+    QString path;
+    // The same below the game directory, '/' between folder and name: "maps/harrow2a.bmp".
+    QString relativePath;
+};
+
+// A model file on disk whose textures are not known: the reader refused it (not version 29,
+// damaged) or it could not be read.
+struct UnreadableModel {
+    QString relativePath;
+    QString reason;
+};
+
+struct InstalledCar {
+    std::size_t number = 0; // as listed, 1-based
+    // Its models (colour by colour), its explosion model, its picture, then its textures in the
+    // order its models first name them; each file once.
+    std::vector<CarFile> files;
+    // Its models whose textures are not known; the textures they name may be missing above.
+    std::vector<UnreadableModel> unreadableModels;
+};
+
+class InstalledCarFiles {
+public:
+    // Lists the models and maps folders once each and reads each model file once (its
+    // materials, not the whole file). The tables are taken as loaded.
+    explicit InstalledCarFiles(const GameTables& tables);
+
+    const std::vector<InstalledCar>& cars() const { return m_cars; }
+
+    // The numbers of the cars, in their order, one of whose files is `path` (a file in the game's
+    // models or maps folder), letter case ignored.
+    std::vector<std::size_t> carsUsing(const QString& path) const;
+
+private:
+    std::vector<InstalledCar> m_cars;
+    QHash<QString, std::vector<std::size_t>> m_users; // by FileKey
+};
+
+// The picture of car `number` in maps/: car07.bmp, car10.bmp, car123.bmp.
+QString CarPictureFileName(std::size_t number);
+
+// The word `list cars --files` prints for the kind: "model", "explosion model", "picture",
+// "texture", "missing texture". Never translated: scripts read it.
+const char* CarFileKindWord(CarFileKind kind);
+
+} // namespace velmaro::game
