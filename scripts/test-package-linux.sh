@@ -69,6 +69,7 @@ game=$work/Mafia
 tab=$'\t'
 expect_run "velmaro-cli check" 0 "language${tab}en
 directory${tab}$game/
+code page${tab}1252
 tables/carcyclopedia.def${tab}present
 tables/carindex.def${tab}present
 tables/textdb_en.def${tab}present
@@ -82,6 +83,7 @@ cp -r -- "$game" "$work/Broken"
 rm -- "$work/Broken/tables/vehicles.bin"
 expect_run "velmaro-cli check of a folder without vehicles.bin" 3 "language${tab}en
 directory${tab}$work/Broken/
+code page${tab}1252
 tables/carcyclopedia.def${tab}present
 tables/carindex.def${tab}present
 tables/textdb_en.def${tab}present
