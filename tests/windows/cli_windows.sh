@@ -214,8 +214,8 @@ source, target = sys.argv[1], sys.argv[2]
 with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as archive:
     for name in sorted(os.listdir(source)):
         archive.write(os.path.join(source, name), "Müller Spezial/" + name)
-    flags = {info.filename: info.flag_bits for info in archive.infolist()}
-assert flags["Müller Spezial/красный.4ds"] & 0x800, "the UTF-8 flag is not set"
+with zipfile.ZipFile(target) as archive:
+    assert archive.getinfo("Müller Spezial/красный.4ds").flag_bits & 0x800, "the UTF-8 flag is not set"
 EOF
   run_both add-car @PACKAGE@
   grep -q 'Müller Spezial' "$work/windows.out" || fail "add-car from a zip: no success text naming the car"
