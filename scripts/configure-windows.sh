@@ -23,6 +23,14 @@ if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
   exit 1
 fi
 
+# libzip, static: the one VELMARO_LIBZIP_WINDOWS names, or else the one
+# scripts/build-libzip-windows.sh builds once into the cache folder.
+if [ -n "${VELMARO_LIBZIP_WINDOWS:-}" ]; then
+  libzip=$VELMARO_LIBZIP_WINDOWS
+else
+  libzip=$(bash "$project_root/scripts/build-libzip-windows.sh" | tail -n 1)
+fi
+
 # Qt's own toolchain file finds Qt and the host's tools (moc, rcc, lrelease); it chain-loads the
 # project's MinGW-w64 toolchain, wherever the clone that built Qt was.
 extra=()
@@ -33,4 +41,5 @@ cmake -S "$project_root/windows" -B "$build_dir" -G Ninja -Wno-dev \
   -DCMAKE_BUILD_TYPE="$build_type" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$project_root/cmake/mingw-w64.cmake" \
+  -DVELMARO_LIBZIP_WINDOWS="$libzip" \
   "${extra[@]}" "$@"

@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build
   g++-mingw-w64-x86-64-posix
+  libz-mingw-w64-dev # zlib for Windows, which libzip links (scripts/build-libzip-windows.sh)
   dpkg-dev # apt-get source, for Qt's sources
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n
@@ -17,6 +18,7 @@ packages=(
   fonts-wine # the fonts Windows programs expect (Tahoma and the like), for velmaro.exe under Wine
   googletest
   wine wine64
+  python3 # writes the zip archive of a car package in the tests of velmaro-cli.exe
 )
 
 exec bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

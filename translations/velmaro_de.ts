@@ -202,6 +202,10 @@
         <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli); %3 is &quot;code page 1251&quot; (Reasons).</extracomment>
         <translation>%1 &quot;%2&quot; enthält ein Zeichen, das das Spiel nicht speichern kann (seine Tabellen fassen nur die Zeichen der %3)</translation>
     </message>
+    <message>
+        <source>%1: the file %2 is not in the archive %3</source>
+        <translation>%1: die Datei %2 ist nicht im Archiv %3</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -426,6 +430,15 @@ seine Modelle, sein Explosionsmodell, sein Bild und die Texturen, die seine Mode
 nennen (NUMBER, KIND, PATH); KIND ist model, explosion model, picture, texture oder
 missing texture.</translation>
     </message>
+    <message>
+        <source>PACKAGE may also be a .zip archive that holds the .json file at its top or in its
+one top folder, with the car&apos;s files. An archive with entries that would leave its
+folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</source>
+        <translation>PACKAGE kann auch ein .zip-Archiv sein, das die .json-Datei oben oder in seinem
+einen obersten Ordner enthält, mit den Dateien des Autos. Ein Archiv mit
+Einträgen, die seinen Ordner verlassen würden, mit Links, verschlüsselten
+Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -507,6 +520,133 @@ missing texture.</translation>
     <message>
         <source>The help file could not be found.</source>
         <translation>Die Hilfe-Datei konnte nicht gefunden werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PackageArchive</name>
+    <message>
+        <source>the archive %1 holds several .json files side by side: %2</source>
+        <translation>das Archiv %1 enthält mehrere .json-Dateien nebeneinander: %2</translation>
+    </message>
+    <message>
+        <source>the archive %1 holds no car package: no .json file at its top or in its one top folder</source>
+        <translation>das Archiv %1 enthält kein Autopaket: keine .json-Datei oben im Archiv oder in seinem einen obersten Ordner</translation>
+    </message>
+    <message>
+        <source>the archive %1 does not exist</source>
+        <translation>das Archiv %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be read: %2</source>
+        <translation>das Archiv %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>no temporary folder could be made to unpack the archive %1 in: %2</source>
+        <translation>es konnte kein temporärer Ordner zum Entpacken des Archivs %1 angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>the archive %1 is not a zip archive</source>
+        <translation>das Archiv %1 ist kein Zip-Archiv</translation>
+    </message>
+    <message numerus="yes">
+        <source>the archive %1 holds more than %n entries</source>
+        <translation>
+            <numerusform>das Archiv %1 hat mehr als %n Eintrag</numerusform>
+            <numerusform>das Archiv %1 hat mehr als %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be read: it is damaged or cut off</source>
+        <translation>das Archiv %1 kann nicht gelesen werden: es ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the archive %1 unpacks to more than %2; the entry %3 goes beyond</source>
+        <translation>das Archiv %1 wird entpackt größer als %2; der Eintrag %3 geht darüber hinaus</translation>
+    </message>
+    <message>
+        <source>the entry %1 of the archive %2 is refused: %3</source>
+        <extracomment>%1 is an entry&apos;s name in quotes, %2 the archive, %3 why: &quot;it is a symbolic link&quot;.</extracomment>
+        <translation>der Eintrag %1 des Archivs %2 wird abgelehnt: %3</translation>
+    </message>
+    <message>
+        <source>the entry %1 of the archive %2 cannot be unpacked: %3</source>
+        <translation>der Eintrag %1 des Archivs %2 kann nicht entpackt werden: %3</translation>
+    </message>
+    <message>
+        <source>its name leads out of the package&apos;s folder</source>
+        <translation>sein Name führt aus dem Ordner des Pakets hinaus</translation>
+    </message>
+    <message>
+        <source>its name cannot be a file&apos;s name on Windows</source>
+        <translation>sein Name kann unter Windows kein Dateiname sein</translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation>er ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>it is packed with a method other than deflate</source>
+        <translation>er ist mit einem anderen Verfahren als Deflate gepackt</translation>
+    </message>
+    <message>
+        <source>it is a folder with content</source>
+        <translation>er ist ein Ordner mit Inhalt</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 times its packed size, as a zip bomb does</source>
+        <translation>er wird entpackt mehr als %1-mal so groß wie gepackt, wie bei einer Zip-Bombe</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>er ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a folder</source>
+        <translation>er ist weder eine Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>the entry %1 has the same name (letter case aside)</source>
+        <translation>der Eintrag %1 hat denselben Namen (abgesehen von Groß- und Kleinschreibung)</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>er ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it unpacks to more bytes than it declares</source>
+        <translation>er wird entpackt größer, als er angibt</translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be written: %2</source>
+        <translation>das Archiv %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read: %2</source>
+        <translation>die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli); %3 is &quot;code page 1251&quot; (Reasons).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: the file %2 is not in the archive %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -411,6 +415,12 @@ models, explosion model, picture and the textures its models name (NUMBER, KIND,
 PATH); KIND is model, explosion model, picture, texture or missing texture.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PACKAGE may also be a .zip archive that holds the .json file at its top or in its
+one top folder, with the car&apos;s files. An archive with entries that would leave its
+folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -491,6 +501,133 @@ PATH); KIND is model, explosion model, picture, texture or missing texture.</sou
     </message>
     <message>
         <source>The help file could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PackageArchive</name>
+    <message>
+        <source>the archive %1 holds several .json files side by side: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive %1 holds no car package: no .json file at its top or in its one top folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no temporary folder could be made to unpack the archive %1 in: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive %1 is not a zip archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the archive %1 holds more than %n entries</source>
+        <translation>
+            <numerusform>the archive %1 holds more than %n entry</numerusform>
+            <numerusform>the archive %1 holds more than %n entries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be read: it is damaged or cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive %1 unpacks to more than %2; the entry %3 goes beyond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry %1 of the archive %2 is refused: %3</source>
+        <extracomment>%1 is an entry&apos;s name in quotes, %2 the archive, %3 why: &quot;it is a symbolic link&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry %1 of the archive %2 cannot be unpacked: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name leads out of the package&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name cannot be a file&apos;s name on Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is packed with a method other than deflate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder with content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 times its packed size, as a zip bomb does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry %1 has the same name (letter case aside)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it unpacks to more bytes than it declares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

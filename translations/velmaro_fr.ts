@@ -202,6 +202,10 @@
         <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli); %3 is &quot;code page 1251&quot; (Reasons).</extracomment>
         <translation>%1 &quot;%2&quot; contient un caractère que le jeu ne peut pas enregistrer (ses tables ne contiennent que les caractères de la %3)</translation>
     </message>
+    <message>
+        <source>%1: the file %2 is not in the archive %3</source>
+        <translation>%1 : le fichier %2 n&apos;est pas dans l&apos;archive %3</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -426,6 +430,15 @@ maps/ : ses modèles, son modèle d&apos;explosion, son image et les textures qu
 nomment (NUMBER, KIND, PATH) ; KIND vaut model, explosion model, picture, texture ou
 missing texture.</translation>
     </message>
+    <message>
+        <source>PACKAGE may also be a .zip archive that holds the .json file at its top or in its
+one top folder, with the car&apos;s files. An archive with entries that would leave its
+folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</source>
+        <translation>PACKAGE peut aussi être une archive .zip qui contient le fichier .json à sa racine
+ou dans son unique dossier de tête, avec les fichiers de la voiture. Une archive
+dont des entrées sortiraient de son dossier, avec des liens, des entrées chiffrées
+ou plus de 1 Gio une fois décompressée est refusée.</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -507,6 +520,133 @@ missing texture.</translation>
     <message>
         <source>The help file could not be found.</source>
         <translation>Le fichier d&apos;aide n&apos;a pu être trouvé.</translation>
+    </message>
+</context>
+<context>
+    <name>PackageArchive</name>
+    <message>
+        <source>the archive %1 holds several .json files side by side: %2</source>
+        <translation>l&apos;archive %1 contient plusieurs fichiers .json côte à côte : %2</translation>
+    </message>
+    <message>
+        <source>the archive %1 holds no car package: no .json file at its top or in its one top folder</source>
+        <translation>l&apos;archive %1 ne contient pas de paquet de voiture : aucun fichier .json à sa racine ni dans son unique dossier de tête</translation>
+    </message>
+    <message>
+        <source>the archive %1 does not exist</source>
+        <translation>l&apos;archive %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be read: %2</source>
+        <translation>l&apos;archive %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>no temporary folder could be made to unpack the archive %1 in: %2</source>
+        <translation>aucun dossier temporaire n&apos;a pu être créé pour y décompresser l&apos;archive %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 Gio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>the archive %1 is not a zip archive</source>
+        <translation>l&apos;archive %1 n&apos;est pas une archive zip</translation>
+    </message>
+    <message numerus="yes">
+        <source>the archive %1 holds more than %n entries</source>
+        <translation>
+            <numerusform>l&apos;archive %1 contient plus de %n entrée</numerusform>
+            <numerusform>l&apos;archive %1 contient plus de %n entrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be read: it is damaged or cut off</source>
+        <translation>l&apos;archive %1 ne peut pas être lue : elle est endommagée ou tronquée</translation>
+    </message>
+    <message>
+        <source>the archive %1 unpacks to more than %2; the entry %3 goes beyond</source>
+        <translation>l&apos;archive %1 décompressée dépasse %2 ; l&apos;entrée %3 va au-delà</translation>
+    </message>
+    <message>
+        <source>the entry %1 of the archive %2 is refused: %3</source>
+        <extracomment>%1 is an entry&apos;s name in quotes, %2 the archive, %3 why: &quot;it is a symbolic link&quot;.</extracomment>
+        <translation>l&apos;entrée %1 de l&apos;archive %2 est refusée : %3</translation>
+    </message>
+    <message>
+        <source>the entry %1 of the archive %2 cannot be unpacked: %3</source>
+        <translation>l&apos;entrée %1 de l&apos;archive %2 ne peut pas être décompressée : %3</translation>
+    </message>
+    <message>
+        <source>its name leads out of the package&apos;s folder</source>
+        <translation>son nom mène hors du dossier du paquet</translation>
+    </message>
+    <message>
+        <source>its name cannot be a file&apos;s name on Windows</source>
+        <translation>son nom ne peut pas être un nom de fichier sous Windows</translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation>elle est chiffrée</translation>
+    </message>
+    <message>
+        <source>it is packed with a method other than deflate</source>
+        <translation>elle est compressée par une autre méthode que deflate</translation>
+    </message>
+    <message>
+        <source>it is a folder with content</source>
+        <translation>c&apos;est un dossier avec un contenu</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 times its packed size, as a zip bomb does</source>
+        <translation>décompressée, elle dépasse %1 fois sa taille compressée, comme une bombe zip</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c&apos;est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a folder</source>
+        <translation>ce n&apos;est ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>the entry %1 has the same name (letter case aside)</source>
+        <translation>l&apos;entrée %1 porte le même nom (aux majuscules près)</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>elle est endommagée</translation>
+    </message>
+    <message>
+        <source>it unpacks to more bytes than it declares</source>
+        <translation>décompressée, elle dépasse la taille qu&apos;elle déclare</translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be written: %2</source>
+        <translation>l&apos;archive %1 ne peut pas être écrite : %2</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read: %2</source>
+        <translation>le fichier %1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "usage.h"
 #include "usage_error.h"
 
+#include "packages/car_package.h"
+
 namespace velmaro::cli {
 
 namespace {
@@ -36,6 +38,9 @@ int Run(const QStringList& arguments, std::FILE* out, std::FILE* err)
         output.error(QStringLiteral("velmaro-cli: ") + error.words());
         if (error.form() == UsageError::Form::CommandLine)
             output.error(error.command() != nullptr ? CommandHelp(*error.command()) : Usage());
+        return kBadUsage;
+    } catch (const packages::PackageError& error) {
+        output.error(QStringLiteral("velmaro-cli: ") + error.reason());
         return kBadUsage;
     }
 }

@@ -1,12 +1,12 @@
 // add-car: installs the car a car package describes.
 
-#include "car_package.h"
 #include "cli.h"
 #include "game_session.h"
 #include "texts.h"
 
 #include "operations/edits.h"
 #include "operations/file_store.h"
+#include "packages/car_package.h"
 
 #include <QDir>
 
@@ -33,7 +33,9 @@ int RunAddCar(const Invocation& invocation)
     const auto tables = session.load();
     if (!tables)
         return kFailed;
-    operations::AddCarRequest request = ReadCarPackage(invocation.arguments.front(), *tables);
+    // A package from an archive: its files stay unpacked until the edit is done.
+    packages::OpenedPackage package = packages::OpenCarPackage(invocation.arguments.front(), *tables);
+    operations::AddCarRequest& request = package.request;
     request.createBackups = invocation.settings.backups;
     request.replaceAll = invocation.settings.replace;
     operations::DiskFileStore store;
@@ -55,7 +57,7 @@ int RunAddCar(const Invocation& invocation)
 
 const Command kAddCarCommand{
     .name = "add-car",
-    .arguments = "PACKAGE.json",
+    .arguments = "PACKAGE",
     .argumentCount = 1,
     .editOptions = EditOptions::BackupAndReplace,
     .summary =
@@ -67,7 +69,11 @@ const Command kAddCarCommand{
         [] {
             return Cli::tr("PACKAGE.json describes the car: its names, its colours and its files, whose paths\n"
                            "are relative to the package's folder. A package that cannot be used is refused\n"
-                           "with exit code 2 and changes nothing.");
+                           "with exit code 2 and changes nothing.")
+                + QLatin1Char('\n')
+                + Cli::tr("PACKAGE may also be a .zip archive that holds the .json file at its top or in its\n"
+                          "one top folder, with the car's files. An archive with entries that would leave its\n"
+                          "folder, links, encrypted entries, or more than 1 GiB unpacked is refused.");
         },
     .run = RunAddCar,
 };

@@ -22,6 +22,8 @@ CliRun Cli(const SampleFolder& folder, QStringList arguments, bool withGame, con
     environment.insert(QStringLiteral("HOME"), QString::fromStdString((folder.root() / "no-home").string()));
     const fs::path prefix = place.winePrefix.empty() ? folder.root() / "no-prefix" : place.winePrefix;
     environment.insert(QStringLiteral("WINEPREFIX"), QString::fromStdString(prefix.string()));
+    if (!place.temporaryFolder.empty())
+        environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(place.temporaryFolder.string()));
     process.setProcessEnvironment(environment);
     if (!place.workingDirectory.empty())
         process.setWorkingDirectory(QString::fromStdString(place.workingDirectory.string()));

@@ -22,6 +22,7 @@ struct CliRun {
 struct CliPlace {
     std::filesystem::path winePrefix;       // the prefix whose registry names the game; none when empty
     std::filesystem::path workingDirectory; // the test's when empty
+    std::filesystem::path temporaryFolder;  // TMPDIR: the test's when empty
 };
 
 // Runs velmaro-cli on the sample folder (unless the arguments give their own --game).

@@ -92,7 +92,7 @@ TEST(CliCheck, NamesTheGameFolderItUses)
 {
     const SampleFolder folder;
     const CliRun relative = Cli(folder, {QStringLiteral("--game"), QStringLiteral("."), QStringLiteral("check")}, false,
-                                {.winePrefix = {}, .workingDirectory = folder.root()});
+                                {.winePrefix = {}, .workingDirectory = folder.root(), .temporaryFolder = {}});
     EXPECT_EQ(relative.exitCode, 0) << relative.err;
     EXPECT_EQ(SecondLine(relative.out), DirectoryLine(fs::canonical(folder.root())));
 
@@ -106,8 +106,8 @@ TEST(CliCheck, NamesTheGameFolderItUses)
               "WINE REGISTRY Version 2\n\n"
               "[Software\\\\Wow6432Node\\\\Illusion Softworks\\\\Mafia] 1700000000\n"
               "\"idir\"=hex:44,3a,5c,00\n"); // "D:\\" and its closing NUL
-    const CliRun registry =
-        Cli(folder, {QStringLiteral("check")}, false, {.winePrefix = prefix, .workingDirectory = {}});
+    const CliRun registry = Cli(folder, {QStringLiteral("check")}, false,
+                                {.winePrefix = prefix, .workingDirectory = {}, .temporaryFolder = {}});
     EXPECT_EQ(registry.exitCode, 0) << registry.err;
     EXPECT_EQ(SecondLine(registry.out), DirectoryLine(fs::canonical(folder.root())));
 #endif

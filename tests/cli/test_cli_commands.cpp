@@ -42,7 +42,7 @@ struct HelpCase {
 const HelpCase kHelpCases[] = {
     {"check", "check", "welche Tabellen das Spielverzeichnis enthält"},
     {"list", "list cars|vehicles|manufacturers|texts [--files]", nullptr},
-    {"add-car", "add-car PACKAGE.json [--no-backup] [--replace]",
+    {"add-car", "add-car PACKAGE [--no-backup] [--replace]",
      "das Auto installieren, das ein Auto-Paket beschreibt; mit --replace darf es"},
     {"delete-car", "delete-car CAR [--no-backup] [--remove-unused-textures]",
      "ein Auto löschen, über seine Nummer oder seinen genauen Namen"},

@@ -1,6 +1,5 @@
 #include "fuzz_entries.h"
 
-#include "cli/car_package.h"
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
 #include "formats/menu.h"
@@ -11,6 +10,8 @@
 #include "game/game_tables.h"
 #include "game/reasons.h"
 #include "operations/edits.h"
+#include "packages/car_package.h"
+#include "packages/zip_archive.h"
 #include "support/sample_folder.h"
 
 #include <QDir>
@@ -477,8 +478,8 @@ void FuzzCarPackage(Input input)
     test_support::WriteBytes(fixture.packagePath.toStdString(), Bytes(input.begin(), input.end()));
     operations::AddCarRequest request;
     try {
-        request = cli::ReadCarPackage(fixture.packagePath, fixture.tables);
-    } catch (const cli::PackageError& error) {
+        request = packages::ReadCarPackage(fixture.packagePath, fixture.tables);
+    } catch (const packages::PackageError& error) {
         Require(!error.reason().isEmpty(), "a refused package says why");
         return;
     }
@@ -502,12 +503,46 @@ void FuzzCarPackage(Input input)
     Require(request.shadowModelOf < tables.cars.size(), "the shadow model is a listed car's");
 }
 
+void FuzzZipArchive(Input input)
+{
+    const QTemporaryDir dir;
+    const fs::path outer = dir.path().toStdString();
+    const fs::path folder = outer / "unpacked";
+    fs::create_directories(folder);
+    packages::ArchiveLimits limits;
+    limits.maxEntries = 64;
+    limits.maxTotalSize = 1 << 20;
+    limits.ratioFreeSize = 64 << 10;
+    bool refused = false;
+    try {
+        packages::UnpackZip(input, QStringLiteral("fuzz.zip"), QString::fromStdString(folder.string()), limits);
+    } catch (const packages::PackageError& error) {
+        Require(!error.reason().isEmpty(), "a refused archive says why");
+        refused = true;
+    }
+    const auto outside = fs::directory_iterator(outer);
+    Require(std::distance(fs::begin(outside), fs::end(outside)) == 1, "nothing is written beside the folder");
+    std::uint64_t total = 0;
+    std::uint64_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        Require(!entry.is_symlink(), "no link is unpacked");
+        Require(entry.is_regular_file() || entry.is_directory(), "only files and folders are unpacked");
+        if (entry.is_regular_file()) {
+            total += entry.file_size();
+            ++files;
+        }
+    }
+    Require(total <= limits.maxTotalSize, "the unpacked bytes keep within the limit");
+    Require(refused || files <= limits.maxEntries, "an unpacked archive keeps within the entry count");
+}
+
 std::span<const Target> Targets()
 {
     static constexpr Target kTargets[] = {
-        {"textdb", FuzzTextDb},     {"carindex", FuzzCarIndex}, {"carcyclopedia", FuzzCarCyclopedia},
-        {"vehicles", FuzzVehicles}, {"menudef", FuzzMenuDef},   {"mnu", FuzzMnu},
-        {"model", FuzzModel},       {"load", FuzzLoad},         {"package", FuzzCarPackage},
+        {"textdb", FuzzTextDb},      {"carindex", FuzzCarIndex}, {"carcyclopedia", FuzzCarCyclopedia},
+        {"vehicles", FuzzVehicles},  {"menudef", FuzzMenuDef},   {"mnu", FuzzMnu},
+        {"model", FuzzModel},        {"load", FuzzLoad},         {"package", FuzzCarPackage},
+        {"archive", FuzzZipArchive},
     };
     return kTargets;
 }

@@ -4,7 +4,7 @@
 // input is replayed through exactly the code that once failed on it.
 //
 // Each function takes one input and must return normally. The errors a table or a package may
-// rightly cause (formats::FormatError, the writers' formats::WriteRefused, cli::PackageError, a
+// rightly cause (formats::FormatError, the writers' formats::WriteRefused, packages::PackageError, a
 // load error) are expected and
 // absorbed; anything else escapes. A broken promise of the code under test (a round trip that
 // does not agree, a writer whose result does not read back) throws FuzzFinding. Crashes and
@@ -62,6 +62,11 @@ void FuzzLoad(Input input);
 // sample game folder, in a folder that holds a few files a package may name (car.4ds, wreck.4ds,
 // body.bmp, paint.tga, preview.bmp).
 void FuzzCarPackage(Input input);
+
+// A car package's zip archive, unpacked into a folder of its own with small limits (64 entries,
+// 1 MiB): refused with a reason, or unpacked into plain files and folders within the limits;
+// either way nothing is written beside the folder.
+void FuzzZipArchive(Input input);
 
 // The targets by name, as the fuzz programs, their corpus folders and the regression folders
 // are named.

@@ -12,17 +12,17 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(textdb carindex carcyclopedia vehicles menudef mnu model load package)
+[ ${#targets[@]} -gt 0 ] || targets=(textdb carindex carcyclopedia vehicles menudef mnu model load package archive)
 
 # The longest input each target may grow to: room above its largest seed, not much more.
 declare -A max_len=(
   [textdb]=4096 [carindex]=4096 [carcyclopedia]=4096 [vehicles]=24576
-  [menudef]=8192 [mnu]=2048 [model]=4096 [load]=40960 [package]=4096
+  [menudef]=8192 [mnu]=2048 [model]=4096 [load]=40960 [package]=4096 [archive]=16384
 )
 
 "$build/tests/fuzz/velmaro-fuzz-seeds" "$build/seeds" || exit 1
 mkdir -p "$build/findings" "$build/logs"
-# The load and package targets write files on every run; a memory file system keeps that fast.
+# The load, package and archive targets write files on every run; a memory file system keeps that fast.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 failed=()

@@ -3,7 +3,9 @@
 
 #include "fuzz_entries.h"
 #include "sample_game.h"
+#include "packages/zip_archive.h"
 #include "support/model_bytes.h"
+#include "support/zip_bytes.h"
 
 #include <QTemporaryDir>
 
@@ -116,6 +118,25 @@ void WritePackageSeeds(const fs::path& out)
         R"({"name":"A","model":"a","colours":[{"name":"B","model":"car.4ds","textures":["body.bmp"]}],"explosionModelOf":1})");
 }
 
+// Archives as packages come: the writer's (deflated), and one of a folder zipped whole with a
+// folder entry, a name outside ASCII and a file deflated into stored blocks.
+void WriteArchiveSeeds(const fs::path& out)
+{
+    using namespace velmaro::test_support;
+    const QTemporaryDir dir;
+    const fs::path car = fs::path(dir.path().toStdString()) / "car";
+    WriteFile(car / "car.json", R"({"name": "Fuzz", "model": "fz"})");
+    WriteFile(car / "maps" / "body.bmp", std::string(3000, 'b') + "BM");
+    WriteFile(car / "fz.4ds", "4DS model");
+    const fs::path written = out / "archive" / "written";
+    fs::create_directories(written.parent_path());
+    velmaro::packages::WriteZip(QString::fromStdString(car.string()), QString::fromStdString(written.string()));
+    WriteFile(
+        out / "archive" / "folder-zipped-whole",
+        ZipBytes({FolderEntry("Fuzz Ž/"), StoredEntry("Fuzz Ž/car.json", "{}"),
+                  DeflatedEntry("Fuzz Ž/maps\\body.bmp", std::string(500, 'b')), StoredEntry("Fuzz Ž/e.tga", "")}));
+}
+
 // Models of every material shape the reader knows: environment, alpha and animated maps.
 void WriteModelSeeds(const fs::path& out)
 {
@@ -153,6 +174,7 @@ int main(int argc, char** argv)
         for (const Variant& variant : Variants())
             WriteTableSeeds(out, variant);
         WritePackageSeeds(out);
+        WriteArchiveSeeds(out);
         WriteModelSeeds(out);
     } catch (const std::exception& error) {
         std::cerr << "velmaro-fuzz-seeds: " << error.what() << '\n';

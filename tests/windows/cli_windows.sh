@@ -4,7 +4,8 @@
 #                          folder below "Jürgen/Игра", with a package whose files have non-ASCII
 #                          names: the same output, exit codes and resulting folders as velmaro-cli
 #                          for Linux on a copy of the same folder; then the same on a Russian
-#                          edition (code page 1251)
+#                          edition (code page 1251); then add-car from the package in a zip
+#                          archive whose entries are named outside ASCII
 #   table-in-use           a table that another program holds open without sharing (the game runs)
 #   read-only-files        read-only pictures and models of a deleted car; a read-only table
 #   folder-denied          a game folder the user may not write to, as below C:\Program Files
@@ -199,6 +200,27 @@ same-results-as-linux)
   same_folders "$linux_game" "$windows_game" "delete-car in a Russian game"
   run_both add-manufacturer "Škoda"
   same_folders "$linux_game" "$windows_game" "a name code page 1251 cannot hold"
+
+  # The package in a zip archive, in a top folder of its own, its entries named outside ASCII
+  # (with the entries' UTF-8 flag, as Python's zipfile sets it).
+  linux_game="$work/Jürgen/Zip für Linux"
+  windows_game="$work/Jürgen/Zip für Windows"
+  new_game "$linux_game"
+  cp -a "$linux_game" "$windows_game"
+  package="$work/Müller Spezial.zip"
+  python3 - "$work/Пакет" "$package" <<'EOF'
+import os, sys, zipfile
+source, target = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as archive:
+    for name in sorted(os.listdir(source)):
+        archive.write(os.path.join(source, name), "Müller Spezial/" + name)
+with zipfile.ZipFile(target) as archive:
+    assert archive.getinfo("Müller Spezial/красный.4ds").flag_bits & 0x800, "the UTF-8 flag is not set"
+EOF
+  run_both add-car @PACKAGE@
+  grep -q 'Müller Spezial' "$work/windows.out" || fail "add-car from a zip: no success text naming the car"
+  same_folders "$linux_game" "$windows_game" "add-car from a zip archive"
+  grep -q 'model of the red one' "$windows_game/models/muellr01.4ds" || fail "add-car from a zip: the red model is not installed"
   ;;
 
 table-in-use)

@@ -1,14 +1,14 @@
 #include "package_json.h"
 
 #include "car_package.h"
-#include "texts.h"
+#include "package_texts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-namespace velmaro::cli {
+namespace velmaro::packages {
 
 namespace {
 
@@ -37,13 +37,14 @@ QString JsonProblem(QJsonParseError::ParseError error)
 
 } // namespace
 
-QJsonObject ParsePackageJson(const QString& path)
+QJsonObject ParsePackageJson(const QString& path, const QString& shownAs)
 {
+    const QString& shown = shownAs.isEmpty() ? path : shownAs;
     if (!QFileInfo(path).isFile())
-        throw PackageError(CarPackage::tr("the package %1 does not exist").arg(path));
+        throw PackageError(CarPackage::tr("the package %1 does not exist").arg(shown));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) // the system's words follow
-        throw PackageError(CarPackage::tr("the package %1 cannot be read: %2").arg(path, file.errorString()));
+        throw PackageError(CarPackage::tr("the package %1 cannot be read: %2").arg(shown, file.errorString()));
     const QByteArray content = file.readAll();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
@@ -52,13 +53,13 @@ QJsonObject ParsePackageJson(const QString& path)
         const auto line = before.count('\n') + 1;
         const auto column = error.offset - (before.lastIndexOf('\n') + 1) + 1;
         throw PackageError(CarPackage::tr("the package %1 is not valid JSON: %2 at line %3, column %4")
-                               .arg(path, JsonProblem(error.error))
+                               .arg(shown, JsonProblem(error.error))
                                .arg(line)
                                .arg(column));
     }
     if (!document.isObject())
-        throw PackageError(CarPackage::tr("the package %1 must hold one JSON object { ... }").arg(path));
+        throw PackageError(CarPackage::tr("the package %1 must hold one JSON object { ... }").arg(shown));
     return document.object();
 }
 
-} // namespace velmaro::cli
+} // namespace velmaro::packages

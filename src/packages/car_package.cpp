@@ -1,7 +1,8 @@
 #include "car_package.h"
 
+#include "archive_package.h"
 #include "package_json.h"
-#include "texts.h"
+#include "package_texts.h"
 
 #include "game/table_text.h"
 #include "operations/edits.h"
@@ -10,11 +11,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 
-namespace velmaro::cli {
+namespace velmaro::packages {
 
 using operations::AddCarRequest;
 
@@ -105,12 +107,20 @@ QString NotListed(Listed listed, const QString& key, const QString& name)
     return CarPackage::tr("%1: no manufacturer is listed as \"%2\"").arg(key, name);
 }
 
+// An archive's package: its files are unpacked into `root`, and are named in messages by their
+// place in the archive `shownAs`.
+struct ArchivePlace {
+    QString root;
+    QString shownAs;
+};
+
 class Package {
 public:
-    Package(const QJsonObject& json, const QString& folder, const game::GameTables& tables)
+    Package(const QJsonObject& json, const QString& folder, const game::GameTables& tables, const ArchivePlace* archive)
         : m_json(json)
         , m_folder(folder)
         , m_tables(tables)
+        , m_archive(archive)
     {}
 
     QString requiredString(const QString& key) const
@@ -134,11 +144,15 @@ public:
         if (name.isEmpty())
             throw PackageError(CarPackage::tr("%1 names no file").arg(Quoted(key)));
         const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(name));
+        // An archive's package names only the archive's files.
+        if (m_archive != nullptr && !path.startsWith(m_archive->root + QLatin1Char('/')))
+            throw PackageError(
+                CarPackage::tr("%1: the file %2 is not in the archive %3").arg(Quoted(key), name, m_archive->shownAs));
         const QFileInfo info(path);
         if (!info.exists() || info.isDir())
-            throw PackageError(CarPackage::tr("%1: the file %2 does not exist").arg(Quoted(key), path));
+            throw PackageError(CarPackage::tr("%1: the file %2 does not exist").arg(Quoted(key), shown(path)));
         if (!info.isReadable())
-            throw PackageError(CarPackage::tr("%1: the file %2 cannot be read").arg(Quoted(key), path));
+            throw PackageError(CarPackage::tr("%1: the file %2 cannot be read").arg(Quoted(key), shown(path)));
         const bool suffixFits = std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& suffix) {
             return name.endsWith(suffix, Qt::CaseInsensitive);
         });
@@ -203,9 +217,18 @@ public:
     const game::GameTables& tables() const { return m_tables; }
 
 private:
+    // A file as the player knows it: an archive's by its place in the archive.
+    QString shown(const QString& path) const
+    {
+        if (m_archive == nullptr)
+            return path;
+        return m_archive->shownAs + QLatin1Char('/') + path.mid(m_archive->root.size() + 1);
+    }
+
     QJsonObject m_json;
     QString m_folder;
     const game::GameTables& m_tables;
+    const ArchivePlace* m_archive;
 };
 
 const QStringList kModelSuffixes = {QStringLiteral(".4ds")};
@@ -354,13 +377,13 @@ void ReadBorrowedParts(const Package& package, AddCarRequest& request)
     request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), cars, Listed::Car);
 }
 
-} // namespace
-
-AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables)
+AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, const ArchivePlace* archive)
 {
-    const QJsonObject json = ParsePackageJson(path);
+    const QJsonObject json = ParsePackageJson(
+        path,
+        archive == nullptr ? QString() : archive->shownAs + QLatin1Char('/') + path.mid(archive->root.size() + 1));
     RefuseUnknownKeys(json);
-    const Package package(json, QFileInfo(path).absolutePath(), tables);
+    const Package package(json, QFileInfo(path).absolutePath(), tables, archive);
     AddCarRequest request;
     ReadNames(package, request);
     ReadProperties(package, request);
@@ -369,4 +392,25 @@ AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables
     return request;
 }
 
-} // namespace velmaro::cli
+} // namespace
+
+bool IsPackageArchive(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive);
+}
+
+OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables)
+{
+    if (!IsPackageArchive(path))
+        return {ReadPackage(path, tables, nullptr), nullptr};
+    const UnpackedArchive unpacked = UnpackPackageArchive(path);
+    const ArchivePlace place{unpacked.root, path};
+    return {ReadPackage(unpacked.json, tables, &place), unpacked.folder};
+}
+
+AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables)
+{
+    return ReadPackage(path, tables, nullptr);
+}
+
+} // namespace velmaro::packages

@@ -1,0 +1,65 @@
+#pragma once
+// A car package: the JSON file in which a car's author describes the car, alone in a folder with
+// the car's files or inside a zip archive with them.
+//
+//   {"name": "Harrow Special", "model": "harrow2", "colours": [{"name": "Black",
+//     "model": "harrow2_black.4ds", "textures": ["harrow2a.bmp"]}], "explosionModel": "x.4ds"}
+//
+// File paths are relative to the package's folder. Cars, vehicles and manufacturers are named by
+// their number or position (an integer) or by their exact listed name (a string).
+
+#include "game/failure.h"
+#include "game/game_tables.h"
+#include "operations/requests.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QTemporaryDir;
+
+namespace velmaro::packages {
+
+// A package that cannot be used; the message names the key, the file or the archive's entry at
+// fault. Nothing has changed when it is thrown.
+class PackageError : public game::Failure {
+public:
+    explicit PackageError(const QString& message)
+        : Failure(Kind::Package, message)
+    {}
+};
+
+// A package read for the loaded tables. The request's files of a package from an archive lie in
+// a temporary folder that lives as long as `unpacked`, and is removed with it.
+struct OpenedPackage {
+    operations::AddCarRequest request;
+    std::shared_ptr<QTemporaryDir> unpacked; // none for a package in a folder
+};
+
+// Whether `path` names a zip archive (by its ending, as the player sees it), not a JSON file.
+bool IsPackageArchive(const QString& path);
+
+// Reads the package at `path`, a .json file or a .zip archive holding one, and turns it into the
+// request for the loaded `tables`. Throws PackageError.
+OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables);
+
+// Reads the package JSON file at `path` and turns it into the request for the loaded `tables`.
+// Throws PackageError.
+operations::AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables);
+
+// The 8-bit text in `codePage` of a UTF-8 argument, or PackageError naming `what` and the code
+// page when the code page cannot hold it.
+std::string TableText(const QString& text, formats::CodePage codePage, const QString& what);
+
+// The position (0-based) of the first of `names` (texts in `codePage`) that is exactly
+// `reference`. Nothing when there is none.
+std::optional<std::size_t> FindListed(const std::vector<std::string>& names, const QString& reference,
+                                      formats::CodePage codePage);
+
+// The display names of the "Use properties of:" list, in order.
+std::vector<std::string> VehicleNames(const game::GameTables& tables);
+
+} // namespace velmaro::packages

@@ -1,0 +1,19 @@
+#pragma once
+// The translators' contexts of the car packages' texts (lupdate reads `CarPackage::tr` and
+// `PackageArchive::tr`).
+
+#include <QCoreApplication>
+
+namespace velmaro::packages {
+
+// The refusals of a car package's description.
+class CarPackage {
+    Q_DECLARE_TR_FUNCTIONS(CarPackage)
+};
+
+// What is said of a zip archive that holds a car package, or that one is written into.
+class PackageArchive {
+    Q_DECLARE_TR_FUNCTIONS(PackageArchive)
+};
+
+} // namespace velmaro::packages
