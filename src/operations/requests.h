@@ -27,6 +27,13 @@ struct AddCarRequest {
     std::string modelName;        // at most 28 characters of a plain file name
     std::size_t manufacturer = 0; // position in the manufacturer choice (0-based)
     std::size_t propertiesOf = 0; // position in the vehicle list (0-based)
+    // A whole vehicle record (length field and body, as in vehicles.bin) that the new car's
+    // driving properties come from instead of the listed vehicle `propertiesOf`: a car package's
+    // own. Empty for none. The encyclopedia record is still copied from `propertiesOf`'s car.
+    formats::Bytes vehicleRecord;
+    // With a vehicleRecord: its drive, steering, handbrake, roof and exhaust bytes stay as they
+    // are and `properties` is not written into it.
+    bool keepRecordProperties = false;
     std::array<std::string, 6> carData;
     formats::VehicleProperties properties;
     std::vector<Colour> colours; // 1 to 5
