@@ -42,6 +42,10 @@ int Run(const QStringList& arguments, std::FILE* out, std::FILE* err)
     } catch (const packages::PackageError& error) {
         output.error(QStringLiteral("velmaro-cli: ") + error.reason());
         return kBadUsage;
+    } catch (const game::Failure& error) {
+        // A file step outside an edit failed (writing a package): nothing of the game changed.
+        output.error(QStringLiteral("velmaro-cli: ") + error.reason());
+        return kFailed;
     }
 }
 

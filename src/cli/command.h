@@ -58,6 +58,7 @@ struct Command {
 extern const Command kCheckCommand;
 extern const Command kListCommand;
 extern const Command kAddCarCommand;
+extern const Command kExportCarCommand;
 extern const Command kDeleteCarCommand;
 extern const Command kAddManufacturerCommand;
 

@@ -6,8 +6,9 @@ namespace velmaro::cli {
 
 std::span<const Command* const> Commands()
 {
-    static constexpr std::array<const Command*, 5> kCommands = {
-        &kCheckCommand, &kListCommand, &kAddCarCommand, &kDeleteCarCommand, &kAddManufacturerCommand,
+    static constexpr std::array<const Command*, 6> kCommands = {
+        &kCheckCommand,     &kListCommand,      &kAddCarCommand,
+        &kExportCarCommand, &kDeleteCarCommand, &kAddManufacturerCommand,
     };
     return kCommands;
 }

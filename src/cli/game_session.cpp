@@ -1,5 +1,6 @@
 #include "game_session.h"
 
+#include "car_package.h"
 #include "cli.h"
 #include "texts.h"
 #include "usage_error.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <utility>
 
 namespace velmaro::cli {
@@ -101,6 +103,30 @@ int GameSession::report(const operations::EditResult& result, const operations::
 QString GameSession::text(const std::string& tableText, formats::CodePage codePage)
 {
     return QString::fromStdString(Output::table(tableText, codePage));
+}
+
+std::size_t GameSession::carNumber(const QString& reference, const game::GameTables& tables)
+{
+    const std::vector<std::string>& cars = tables.cars;
+    bool isNumber = false;
+    const auto parsed = reference.toULongLong(&isNumber);
+    if (isNumber) {
+        if (parsed < 1 || parsed > cars.size())
+            throw UsageError(
+                Cli::tr("there is no car number %1 (1 to %n are listed)", nullptr, static_cast<int>(cars.size()))
+                    .arg(reference));
+        return static_cast<std::size_t>(parsed);
+    }
+    //: The start of "%1 \"%2\" holds a character the game cannot store (...)" (CarPackage).
+    const std::string name = TableText(reference, tables.codePage, Cli::tr("the car name"));
+    const auto count = std::count(cars.begin(), cars.end(), name);
+    if (count == 0)
+        throw UsageError(Cli::tr("no car is listed as \"%1\"").arg(reference));
+    if (count > 1)
+        throw UsageError(
+            Cli::tr("%n cars are listed as \"%1\"; name the car by its number", nullptr, static_cast<int>(count))
+                .arg(reference));
+    return static_cast<std::size_t>(std::find(cars.begin(), cars.end(), name) - cars.begin()) + 1;
 }
 
 } // namespace velmaro::cli

@@ -39,6 +39,10 @@ public:
     const Settings& settings() const { return m_settings; }
     const Output& output() const { return m_output; }
 
+    // The number of the car `reference` names: a number as listed, or the name of exactly one
+    // car. Throws UsageError.
+    static std::size_t carNumber(const QString& reference, const game::GameTables& tables);
+
     // A table text as a QString.
     static QString text(const std::string& tableText, formats::CodePage codePage);
 

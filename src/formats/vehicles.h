@@ -62,6 +62,25 @@ VehicleTable ReadVehicleNames(ByteSpan data, const std::string& fileName = "vehi
 Bytes AppendVehicleRecord(ByteSpan data, std::size_t templateIndex, const std::string& name,
                           const VehicleProperties& properties);
 
+// The file with `record` (a whole vehicle record: length field and body, as FindVehicleRecord
+// gives it) appended, carrying `name`, and with the property bytes of `properties` when given;
+// the count raised by one. Throws WriteRefused when `record` is not a whole record that reaches
+// the exhaust byte.
+Bytes AppendGivenVehicleRecord(ByteSpan data, ByteSpan record, const std::string& name,
+                               const std::optional<VehicleProperties>& properties);
+
+// Whether `record` is a whole vehicle record (its length field gives the size of the rest) that
+// reaches the exhaust byte, as AppendGivenVehicleRecord needs.
+bool IsWholeVehicleRecord(ByteSpan record);
+
+// The first record (length field and body) whose name field equals `modelName`, A-Z compared
+// without regard to case; nothing when there is none. Throws FormatError as ReadVehicleNames.
+std::optional<ByteSpan> FindVehicleRecord(ByteSpan data, const std::string& modelName);
+
+// The add-car choices a whole record's property bytes mean; a property whose bytes mean none of
+// them reads as its default. A record's front-wheel handbrake reads as none: the bytes are the same.
+VehicleProperties ReadVehicleProperties(ByteSpan record);
+
 // The file without the first record whose name field (trailing NULs removed) equals `modelName`,
 // A-Z compared without regard to case, and with the count lowered by one; nothing when no record
 // matches.

@@ -198,9 +198,13 @@ InstalledCarFiles::InstalledCarFiles(const GameTables& tables)
             }
             for (const std::string& texture : std::get<std::vector<std::string>>(found->second)) {
                 const QString name = QString::fromLatin1(texture);
-                if (const auto onDisk = maps.find(name))
+                if (const auto onDisk = maps.find(name)) {
                     add(maps, CarFileKind::Texture, *onDisk);
-                else
+                    QStringList& named = car.texturesOfModel[model.relativePath];
+                    const QString relative = maps.file(CarFileKind::Texture, *onDisk).relativePath;
+                    if (!named.contains(relative))
+                        named.append(relative);
+                } else
                     add(maps, CarFileKind::MissingTexture, name);
             }
         }

@@ -18,6 +18,7 @@
 #include "game/game_tables.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QString>
 
 #include <cstddef>
@@ -48,6 +49,9 @@ struct InstalledCar {
     // Its models (colour by colour), its explosion model, its picture, then its textures in the
     // order its models first name them; each file once.
     std::vector<CarFile> files;
+    // For each of its models that could be read (by relativePath): the textures in maps/ it
+    // names, by relativePath, each once, in the order the model names them.
+    QHash<QString, QStringList> texturesOfModel;
     // Its models whose textures are not known; the textures they name may be missing above.
     std::vector<UnreadableModel> unreadableModels;
 };

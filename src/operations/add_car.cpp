@@ -63,6 +63,9 @@ void CheckAddCarRequest(const game::GameTables& tables, const AddCarRequest& req
         throw Refusal(Reasons::tr("there is no manufacturer at position %1").arg(request.manufacturer + 1));
     if (request.manufacturer >= 32)
         throw Refusal(Reasons::tr("the game can tell only the first 32 manufacturers apart"));
+    if (!request.vehicleRecord.empty() && !IsWholeVehicleRecord(request.vehicleRecord))
+        throw Refusal(Reasons::tr("the car's own vehicle record is not a whole record of at least %1 bytes")
+                          .arg(vehicles::kMinimumTemplateRecordSize));
     if (request.propertiesOf >= tables.vehicles.size())
         throw Refusal(Reasons::tr("there is no vehicle at position %1").arg(request.propertiesOf + 1));
     const auto carExists = [&](std::size_t position, const QString& what) {
@@ -379,7 +382,11 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
         edit.writes.emplace_back(tables.paths.textDb, texts.write());
         edit.writes.emplace_back(
             tables.paths.vehicles,
-            AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName, request.properties));
+            request.vehicleRecord.empty()
+                ? AppendVehicleRecord(vehicles, request.propertiesOf, request.modelName, request.properties)
+                : AppendGivenVehicleRecord(vehicles, request.vehicleRecord, request.modelName,
+                                           request.keepRecordProperties ? std::nullopt
+                                                                        : std::optional(request.properties)));
         edit.writes.emplace_back(tables.paths.carCyclopedia, AppendCarRecord(cyclopedia, record));
         edit.writes.emplace_back(tables.paths.carIndex,
                                  AppendCarRecord(index, ByteSpan(record).first(tables.carIndexRecordSize)));

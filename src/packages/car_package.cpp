@@ -63,7 +63,7 @@ const QStringList kKeys = {
     QStringLiteral("colours"),        QStringLiteral("commonTextures"),
     QStringLiteral("explosionModel"), QStringLiteral("explosionModelOf"),
     QStringLiteral("preview"),        QStringLiteral("previewOf"),
-    QStringLiteral("shadowModelOf"),
+    QStringLiteral("shadowModelOf"),  QStringLiteral("vehicleRecord"),
 };
 
 QString Quoted(const QString& key)
@@ -275,23 +275,52 @@ void ReadNames(const Package& package, AddCarRequest& request)
     }
 }
 
-// Drive, steering, handbrake, exhaust and convertible.
+const QStringList kPropertyKeys = {QStringLiteral("drive"), QStringLiteral("steering"), QStringLiteral("handbrake"),
+                                   QStringLiteral("convertible"), QStringLiteral("exhaust")};
+
+// The car's own vehicle record, instead of a listed vehicle's: what export-car writes. Its
+// driving properties stay as its bytes have them unless the package names some.
+void ReadVehicleRecord(const Package& package, AddCarRequest& request)
+{
+    const QJsonObject& json = package.json();
+    if (!json.contains(QStringLiteral("vehicleRecord")))
+        return;
+    if (json.contains(QStringLiteral("propertiesOf")))
+        throw PackageError(
+            CarPackage::tr("give at most one of \"propertiesOf\" (a vehicle) and \"vehicleRecord\" (a record)"));
+    const QString text = Package::string(QStringLiteral("vehicleRecord"), json.value(QStringLiteral("vehicleRecord")));
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const formats::ByteSpan record(reinterpret_cast<const std::uint8_t*>(decoded.decoded.constData()),
+                                   static_cast<std::size_t>(decoded.decoded.size()));
+    if (!decoded || !formats::IsWholeVehicleRecord(record))
+        throw PackageError(CarPackage::tr("\"vehicleRecord\" must be the base64 of a whole vehicle record of at "
+                                          "least %1 bytes")
+                               .arg(formats::vehicles::kMinimumTemplateRecordSize));
+    request.vehicleRecord.assign(record.begin(), record.end());
+    request.properties = formats::ReadVehicleProperties(record);
+    request.keepRecordProperties = std::none_of(kPropertyKeys.begin(), kPropertyKeys.end(),
+                                                [&](const QString& key) { return json.contains(key); });
+}
+
+// Drive, steering, handbrake, exhaust and convertible; those not named stay as they are.
 void ReadProperties(const Package& package, AddCarRequest& request)
 {
     using namespace formats;
-    request.properties.drive = package.choice<Drive>(
-        QStringLiteral("drive"), {{"fwd", Drive::Fwd}, {"rwd", Drive::Rwd}, {"4wd", Drive::FourWheel}}, Drive::Rwd);
-    request.properties.steering = package.choice<Steering>(
+    VehicleProperties& properties = request.properties;
+    properties.drive =
+        package.choice<Drive>(QStringLiteral("drive"),
+                              {{"fwd", Drive::Fwd}, {"rwd", Drive::Rwd}, {"4wd", Drive::FourWheel}}, properties.drive);
+    properties.steering = package.choice<Steering>(
         QStringLiteral("steering"), {{"front", Steering::Front}, {"rear", Steering::Rear}, {"both", Steering::Both}},
-        Steering::Front);
-    request.properties.handbrake = package.choice<Handbrake>(
+        properties.steering);
+    properties.handbrake = package.choice<Handbrake>(
         QStringLiteral("handbrake"),
         {{"front", Handbrake::Front}, {"rear", Handbrake::Rear}, {"both", Handbrake::Both}, {"none", Handbrake::None}},
-        Handbrake::Rear);
-    request.properties.exhaust = package.choice<Exhaust>(
+        properties.handbrake);
+    properties.exhaust = package.choice<Exhaust>(
         QStringLiteral("exhaust"),
         {{"white", Exhaust::White}, {"black", Exhaust::Black}, {"flames", Exhaust::Flames}, {"none", Exhaust::None}},
-        Exhaust::White);
+        properties.exhaust);
     const QJsonObject& json = package.json();
     if (json.contains(QStringLiteral("convertible"))) {
         if (!json.value(QStringLiteral("convertible")).isBool())
@@ -386,10 +415,24 @@ AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, c
     const Package package(json, QFileInfo(path).absolutePath(), tables, archive);
     AddCarRequest request;
     ReadNames(package, request);
+    ReadVehicleRecord(package, request);
     ReadProperties(package, request);
     ReadColours(package, request);
     ReadBorrowedParts(package, request);
     return request;
+}
+
+// The one .json file at the top of a package's folder, as export-car writes it.
+QString PackageJsonInFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList found =
+        dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    if (found.size() != 1)
+        throw PackageError(CarPackage::tr("the folder %1 holds %n .json files; a package folder holds one", nullptr,
+                                          static_cast<int>(found.size()))
+                               .arg(QDir::toNativeSeparators(folder)));
+    return dir.filePath(found.front());
 }
 
 } // namespace
@@ -401,6 +444,8 @@ bool IsPackageArchive(const QString& path)
 
 OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables)
 {
+    if (QFileInfo(path).isDir())
+        return {ReadPackage(PackageJsonInFolder(path), tables, nullptr), nullptr};
     if (!IsPackageArchive(path))
         return {ReadPackage(path, tables, nullptr), nullptr};
     const UnpackedArchive unpacked = UnpackPackageArchive(path);

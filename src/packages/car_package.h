@@ -42,8 +42,9 @@ struct OpenedPackage {
 // Whether `path` names a zip archive (by its ending, as the player sees it), not a JSON file.
 bool IsPackageArchive(const QString& path);
 
-// Reads the package at `path`, a .json file or a .zip archive holding one, and turns it into the
-// request for the loaded `tables`. Throws PackageError.
+// Reads the package at `path`, a .json file, a folder holding one (as export-car writes it) or a
+// .zip archive holding one, and turns it into the request for the loaded `tables`. Throws
+// PackageError.
 OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables);
 
 // Reads the package JSON file at `path` and turns it into the request for the loaded `tables`.
