@@ -58,6 +58,10 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     connect(m_radioButton7, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton7Click);
     connect(m_radioButton8, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton8Click);
     connect(m_button25, &QPushButton::clicked, this, &DeleteCarPage::Button25Click);
+    connect(m_saveCarPackage, &QPushButton::clicked, this, [this] {
+        if (const auto car = selectedCar())
+            emit saveCarPackageRequested(*car);
+    });
 
     retranslateUi();
 }
@@ -106,6 +110,7 @@ void DeleteCarPage::buildControls()
     m_label38 = Named<QLabel>("Label38", this);
     m_button24 = Named<QPushButton>("Button24", this);
     m_button25 = Named<QPushButton>("Button25", this);
+    m_saveCarPackage = Named<QPushButton>(kSaveCarPackageName, this);
     // Back has no page to go back to, and nothing on this page is optional: both stay hidden.
     m_button24->setEnabled(false);
     m_button24->setVisible(false);
@@ -132,6 +137,7 @@ void DeleteCarPage::layOut()
     direction->addWidget(m_radioButton8);
     direction->addStretch(1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveCarPackage);
     buttons->addStretch(1);
     buttons->addWidget(m_button24);
     buttons->addWidget(m_button25);
@@ -173,7 +179,7 @@ void DeleteCarPage::resetInputs()
     UncheckAll(*m_direction);
     SetEnabled({m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8}, false);
     m_stringGrid1->setEnabled(false);
-    SetEnabled({m_button25, m_button28}, false);
+    SetEnabled({m_button25, m_button28, m_saveCarPackage}, false);
     m_edit32->clear();
     m_edit32->setEnabled(false);
     showSearchResult({});
@@ -187,6 +193,8 @@ void DeleteCarPage::enableInputs()
         selectCar(1);
     SetEnabled({m_button25, m_button28, m_edit32, m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8},
                true);
+    // A game's only car can still be saved as a package.
+    m_saveCarPackage->setEnabled(!m_cars.empty());
     // The name search going down; choosing it brings back a remembered direction first, which
     // "Down" then overrides, so every load ends the same way.
     m_radioButton6->setChecked(true);
@@ -291,6 +299,9 @@ void DeleteCarPage::retranslateUi()
     m_label38->setText(tr("* = optional"));
     m_button24->setText(tr("&Back"));
     m_button25->setText(tr("Dele&te car", "button that deletes the selected car"));
+    m_saveCarPackage->setText(tr("Save as car &package..."));
+    m_saveCarPackage->setToolTip(tr("Writes the selected car with its models, textures and picture into a .zip "
+                                    "that Velmaro installs into any game folder"));
     showSearchResult(missText());
 }
 

@@ -62,6 +62,8 @@ public:
 
 signals:
     void deleteCarRequested(const velmaro::operations::DeleteCarRequest& request);
+    // The player asks for the selected car (1-based) as a car package.
+    void saveCarPackageRequested(std::size_t carNumber);
 
 private:
     void buildCarList();
@@ -110,6 +112,7 @@ private:
     QLabel* m_label38;
     QPushButton* m_button24;
     QPushButton* m_button25;
+    QPushButton* m_saveCarPackage;
     QLabel* m_searchResult;
 };
 

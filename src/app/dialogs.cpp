@@ -43,4 +43,10 @@ QStringList QtDialogs::chooseFiles(QWidget* parent, const QString& title, const 
     return QFileDialog::getOpenFileNames(parent, title, QString(), filter, nullptr, kOpenOptions);
 }
 
+QString QtDialogs::chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                  const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter, nullptr, QFileDialog::HideNameFilterDetails);
+}
+
 } // namespace velmaro::app

@@ -33,6 +33,10 @@ public:
     virtual QString chooseFile(QWidget* parent, const QString& title, const QString& filter) = 0;
     // Existing files in the order chosen, or none when cancelled.
     virtual QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A file to write, starting at `suggested`, or empty when cancelled. The dialog itself asks
+    // before an existing file is chosen.
+    virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filter) = 0;
 };
 
 class QtDialogs final : public Dialogs {
@@ -42,6 +46,8 @@ public:
     QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) override;
     QString chooseFile(QWidget* parent, const QString& title, const QString& filter) override;
     QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) override;
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter) override;
 };
 
 } // namespace velmaro::app

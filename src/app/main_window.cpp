@@ -81,6 +81,7 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
 
     connect(m_groupBox1, &AddCarPage::addCarRequested, this, &TForm1::addCar);
     connect(m_groupBox5, &DeleteCarPage::deleteCarRequested, this, &TForm1::deleteCar);
+    connect(m_groupBox5, &DeleteCarPage::saveCarPackageRequested, this, &TForm1::saveCarPackage);
     connect(m_groupBox2, &AddManufacturerPage::addManufacturerRequested, this, &TForm1::addManufacturer);
 
     // As the window is designed: page buttons and page inputs disabled until a load succeeds.

@@ -143,6 +143,8 @@ private:
 
     void addCar(const operations::AddCarRequest& request, const QString& carName, const QString& manufacturer);
     void deleteCar(const operations::DeleteCarRequest& request);
+    // Writes installed car `number` as a car package where the player chooses.
+    void saveCarPackage(std::size_t number);
     void addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName);
     // Reports an edit's result and loads the edited directory's tables again.
     void finishEdit(const operations::EditResult& result, const operations::Message& success,

@@ -12,9 +12,13 @@
 
 #include "game/table_text.h"
 #include "operations/edits.h"
+#include "packages/car_package.h"
+#include "packages/export_package.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -221,6 +225,54 @@ void TForm1::deleteCar(const operations::DeleteCarRequest& request)
     finishEdit(result, operations::CarRemovedMessage(name), operations::CarNotRemovedMessage(name),
                tr("The car was removed from the tables, but these of its files could not be removed or "
                   "renamed:"));
+}
+
+void TForm1::saveCarPackage(std::size_t number)
+{
+    if (!m_tables || number < 1 || number > m_tables->cars.size())
+        return;
+    const BusyGuard busy(*this);
+    const QString name = game::FromTableText(m_tables->cars[number - 1], m_tables->codePage);
+    const auto refuse = [&](const QString& reason) {
+        dialogs().showMessage(this,
+                              {QMessageBox::Warning,
+                               tr("Save as car package"),
+                               tr("The car \"%1\" could not be saved as a car package.").arg(name),
+                               reason,
+                               {}});
+    };
+    packages::CarPackageExport package;
+    try {
+        // Before the dialog: a car that cannot travel is said at once.
+        const WaitCursor working(*this, tr("Reading the files of the car \"%1\" ...").arg(name));
+        package = packages::DescribeCarPackage(*m_tables, number);
+    } catch (const game::Failure& failure) {
+        refuse(failure.reason());
+        return;
+    }
+    const QString suggested = QDir(settings().value(QStringLiteral("packages/folder"), QDir::homePath()).toString())
+                                  .filePath(QFileInfo(package.jsonName).completeBaseName() + QStringLiteral(".zip"));
+    QString target = dialogs().chooseSaveFile(this, tr("Save as car package"), suggested, tr("Car packages (*.zip)"));
+    if (target.isEmpty())
+        return;
+    if (!packages::IsPackageArchive(target))
+        target += QStringLiteral(".zip");
+    try {
+        const WaitCursor working(*this, tr("Saving the car \"%1\" ...").arg(name));
+        // The dialog has asked before an existing file was chosen.
+        packages::WriteCarPackage(package, target, true);
+    } catch (const game::Failure& failure) {
+        refuse(failure.reason());
+        return;
+    }
+    settings().setValue(QStringLiteral("packages/folder"), QFileInfo(target).absolutePath());
+    dialogs().showMessage(
+        this,
+        {QMessageBox::Information,
+         tr("Save as car package"),
+         tr("The car \"%1\" was saved as the car package %2.").arg(name, QDir::toNativeSeparators(target)),
+         package.notes.join(QLatin1Char('\n')),
+         {}});
 }
 
 void TForm1::addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName)

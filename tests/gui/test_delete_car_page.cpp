@@ -11,6 +11,8 @@
 #include "formats/vehicles.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -289,6 +291,38 @@ private slots:
         // The choice outlives the reload after the edit.
         QCOMPARE(box->isChecked(), checked);
         QVERIFY(box->isEnabled());
+    }
+
+    // A car saved as a package: where the player chose, as a .zip, with what it could not carry
+    // said; a car that cannot travel is refused before the dialog, and nothing is written.
+    void aCarIsSavedAsAPackageWhereThePlayerChooses()
+    {
+        WindowFixture& f = *m_window;
+        QTemporaryDir out;
+        const auto gameBefore = velmaro::test_support::Snapshot(f.folder.root());
+        f.click("RadioButton5");
+        Search(f, "2"); // its second colour's model is in the game's archives only
+        f.click(velmaro::app::kSaveCarPackageName);
+        QCOMPARE(f.dialogs.fileDialogs.size(), 0);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Warning);
+        QVERIFY2(f.dialogs.messages[0].informativeText.contains(QLatin1String("vlx_car0201.4ds")),
+                 qPrintable(f.dialogs.messages[0].informativeText));
+
+        Search(f, "3");
+        f.click(velmaro::app::kSaveCarPackageName); // cancelled
+        f.dialogs.files.enqueue({out.filePath(QStringLiteral("roadster"))});
+        f.click(velmaro::app::kSaveCarPackageName);
+        QCOMPARE(f.dialogs.suggestedFiles.size(), 2);
+        QVERIFY(f.dialogs.suggestedFiles[0].endsWith(QLatin1String("vlx_car03.zip")));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("roadster.zip")});
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[1].icon, QMessageBox::Information);
+        QVERIFY(f.dialogs.messages[1].text.contains(QLatin1String("roadster.zip")));
+        // The explosion model names a texture the game folder lacks.
+        QVERIFY2(f.dialogs.messages[1].informativeText.contains(QLatin1String("VLX_FIRE.BMP")),
+                 qPrintable(f.dialogs.messages[1].informativeText));
+        QCOMPARE(velmaro::test_support::Snapshot(f.folder.root()), gameBefore);
     }
 
     void aTableChangedSinceTheLoadIsNotTouched()

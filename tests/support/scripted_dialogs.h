@@ -44,15 +44,25 @@ public:
         return files.isEmpty() ? QStringList() : files.dequeue();
     }
 
+    QString chooseSaveFile(QWidget* /*parent*/, const QString& title, const QString& suggested,
+                           const QString& filter) override
+    {
+        prompts.append(title);
+        fileDialogs.append({filter, false});
+        suggestedFiles.append(suggested);
+        return files.isEmpty() ? QString() : files.dequeue().value(0);
+    }
+
     QList<app::MessageBoxContent> messages;
     // Runs while a box is "open": the place to look at the window as the user sees it then.
     std::function<void(const app::MessageBoxContent&)> onMessage;
     QList<app::MessageBoxContent> questions;
     std::function<void(const app::MessageBoxContent&)> onQuestion;
-    QQueue<bool> answers;      // Yes (true) or No for the questions
-    QQueue<QString> folders;   // answers of the folder dialog
-    QQueue<QStringList> files; // answers of the file dialogs
-    QStringList prompts;       // the prompts and titles the dialogs were opened with
+    QQueue<bool> answers;       // Yes (true) or No for the questions
+    QQueue<QString> folders;    // answers of the folder dialog
+    QQueue<QStringList> files;  // answers of the file dialogs
+    QStringList prompts;        // the prompts and titles the dialogs were opened with
+    QStringList suggestedFiles; // where the save dialogs started
     struct FileDialog {
         QString filter;
         bool severalFiles = false;

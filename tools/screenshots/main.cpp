@@ -78,6 +78,7 @@ public:
         return question.exec() == QMessageBox::Yes;
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString chooseFile(QWidget*, const QString&, const QString&) override
     {
         return m_files.isEmpty() ? QString() : m_files.takeFirst();
