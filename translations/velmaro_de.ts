@@ -206,6 +206,69 @@
         <source>%1: the file %2 is not in the archive %3</source>
         <translation>%1: die Datei %2 ist nicht im Archiv %3</translation>
     </message>
+    <message>
+        <source>give at most one of &quot;propertiesOf&quot; (a vehicle) and &quot;vehicleRecord&quot; (a record)</source>
+        <translation>gib höchstens eines von &quot;propertiesOf&quot; (ein Fahrzeug) und &quot;vehicleRecord&quot; (ein Datensatz) an</translation>
+    </message>
+    <message>
+        <source>&quot;vehicleRecord&quot; must be the base64 of a whole vehicle record of at least %1 bytes</source>
+        <translation>&quot;vehicleRecord&quot; muss das Base64 eines ganzen Fahrzeug-Datensatzes von mindestens %1 Bytes sein</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 holds %n .json files; a package folder holds one</source>
+        <translation>
+            <numerusform>der Ordner %1 enthält %n .json-Datei; ein Paketordner enthält genau eine</numerusform>
+            <numerusform>der Ordner %1 enthält %n .json-Dateien; ein Paketordner enthält genau eine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the car tables are not loaded</source>
+        <translation>die Auto-Tabellen sind nicht geladen</translation>
+    </message>
+    <message>
+        <source>%1 is named by the car&apos;s models but is not in the game folder; the package goes without it</source>
+        <translation>%1 wird von den Modellen des Autos genannt, liegt aber nicht im Spielverzeichnis; das Paket kommt ohne die Datei aus</translation>
+    </message>
+    <message>
+        <source>the car belongs to no manufacturer of the menu; the package names the first</source>
+        <translation>das Auto gehört zu keinem Hersteller des Menüs; das Paket nennt den ersten</translation>
+    </message>
+    <message>
+        <source>vehicles.bin holds no vehicle record of the car&apos;s own; the package takes the driving properties of the first vehicle</source>
+        <translation>vehicles.bin enthält keinen eigenen Fahrzeug-Datensatz des Autos; das Paket übernimmt die Fahreigenschaften des ersten Fahrzeugs</translation>
+    </message>
+    <message>
+        <source>the model of colour %1, models/%2, is not in the game folder (the game&apos;s archives may hold it); such a car cannot be exported</source>
+        <translation>das Modell der Farbe %1, models/%2, liegt nicht im Spielverzeichnis (vielleicht in den Archiven des Spiels); so ein Auto kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>the model of colour %1, %2, names no texture that is in maps/; a colour needs one</source>
+        <translation>das Modell der Farbe %1, %2, nennt keine Textur, die in maps/ liegt; eine Farbe braucht eine</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: %2</source>
+        <translation>%1 kann nicht exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>the car&apos;s explosion model is in neither models/ nor another car; the package takes the first car&apos;s</source>
+        <translation>das Explosionsmodell des Autos liegt weder in models/ noch bei einem anderen Auto; das Paket nimmt das des ersten Autos</translation>
+    </message>
+    <message>
+        <source>no other car has the car&apos;s shadow model; the package takes the first car&apos;s</source>
+        <translation>kein anderes Auto hat das Schattenmodell des Autos; das Paket nimmt das des ersten Autos</translation>
+    </message>
+    <message>
+        <source>there is no car number %1</source>
+        <translation>es gibt kein Auto Nummer %1</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose a new name or remove it first</source>
+        <translation>%1 existiert schon; wähle einen neuen Namen oder entferne es zuerst</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -439,6 +502,31 @@ einen obersten Ordner enthält, mit den Dateien des Autos. Ein Archiv mit
 Einträgen, die seinen Ordner verlassen würden, mit Links, verschlüsselten
 Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
     </message>
+    <message>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
+        <translation>Das Auto &quot;%1&quot; wurde als Auto-Paket %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>write an installed car as a car package, a folder or a .zip</source>
+        <translation>ein eingebautes Auto als Auto-Paket schreiben, als Ordner oder als .zip</translation>
+    </message>
+    <message>
+        <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name. OUT is a new
+folder, or a .zip archive when it ends in .zip (--replace replaces an existing
+archive). The package holds the car&apos;s JSON file with its models in models/ and its
+textures and picture in maps/; add-car installs it into any game folder. What the
+package cannot carry (a texture that is not in maps/) is named on stderr.</source>
+        <translation>CAR ist die Nummer des Autos, wie &quot;list cars&quot; sie ausgibt, oder sein genauer Name. OUT ist
+ein neuer Ordner oder ein .zip-Archiv, wenn es auf .zip endet (--replace ersetzt ein
+vorhandenes Archiv). Das Paket enthält die JSON-Datei des Autos, seine Modelle in
+models/ und seine Texturen und sein Bild in maps/; add-car baut es in jedes
+Spielverzeichnis ein. Was das Paket nicht mitnehmen kann (eine Textur, die nicht in
+maps/ liegt), wird auf stderr genannt.</translation>
+    </message>
+    <message>
+        <source>replace an existing .zip archive OUT</source>
+        <translation>ein vorhandenes .zip-Archiv OUT ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -647,6 +735,18 @@ Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
     <message>
         <source>the file %1 cannot be read: %2</source>
         <translation>die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation>Der Ordner kann nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <source>Cannot copy</source>
+        <translation>Kopieren nicht möglich:</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Schreiben nicht möglich:</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1223,10 @@ Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
         <source>Some of the car&apos;s models cannot be read, so the textures they name may have stayed in maps/ (%1)</source>
         <translation>Einige Modelle des Autos lassen sich nicht lesen, daher sind die Texturen, die sie nennen, vielleicht in maps/ geblieben (%1)</translation>
     </message>
+    <message>
+        <source>the car&apos;s own vehicle record is not a whole record of at least %1 bytes</source>
+        <translation>der eigene Fahrzeug-Datensatz des Autos ist kein ganzer Datensatz von mindestens %1 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1475,6 +1579,14 @@ Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
         <source>Also removes the car&apos;s textures in maps/ that no other installed car&apos;s models name</source>
         <translation>Entfernt auch die Texturen des Autos in maps/, die die Modelle keines anderen eingebauten Autos nennen</translation>
     </message>
+    <message>
+        <source>Save as car &amp;package...</source>
+        <translation>Als Auto-&amp;Paket speichern...</translation>
+    </message>
+    <message>
+        <source>Writes the selected car with its models, textures and picture into a .zip that Velmaro installs into any game folder</source>
+        <translation>Schreibt das gewählte Auto mit seinen Modellen, Texturen und seinem Bild in eine .zip, die Velmaro in jedes Spielverzeichnis einbaut</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>
@@ -1689,6 +1801,30 @@ Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
         <translation>Die Texturen in maps/, die die Modelle keines anderen eingebauten Autos nennen, werden mit ihm entfernt.</translation>
+    </message>
+    <message>
+        <source>Save as car package</source>
+        <translation>Als Auto-Paket speichern</translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
+        <translation>Das Auto „%1“ konnte nicht als Auto-Paket gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Reading the files of the car &quot;%1&quot; ...</source>
+        <translation>Die Dateien des Autos „%1“ werden gelesen ...</translation>
+    </message>
+    <message>
+        <source>Car packages (*.zip)</source>
+        <translation>Auto-Pakete (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving the car &quot;%1&quot; ...</source>
+        <translation>Das Auto „%1“ wird gespeichert ...</translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
+        <translation>Das Auto „%1“ wurde als Auto-Paket %2 gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -206,6 +206,69 @@
         <source>%1: the file %2 is not in the archive %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>give at most one of &quot;propertiesOf&quot; (a vehicle) and &quot;vehicleRecord&quot; (a record)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;vehicleRecord&quot; must be the base64 of a whole vehicle record of at least %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 holds %n .json files; a package folder holds one</source>
+        <translation>
+            <numerusform>the folder %1 holds %n .json file; a package folder holds one</numerusform>
+            <numerusform>the folder %1 holds %n .json files; a package folder holds one</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the car tables are not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is named by the car&apos;s models but is not in the game folder; the package goes without it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car belongs to no manufacturer of the menu; the package names the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vehicles.bin holds no vehicle record of the car&apos;s own; the package takes the driving properties of the first vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model of colour %1, models/%2, is not in the game folder (the game&apos;s archives may hold it); such a car cannot be exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model of colour %1, %2, names no texture that is in maps/; a colour needs one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s explosion model is in neither models/ nor another car; the package takes the first car&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no other car has the car&apos;s shadow model; the package takes the first car&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no car number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose a new name or remove it first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -421,6 +484,26 @@ one top folder, with the car&apos;s files. An archive with entries that would le
 folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write an installed car as a car package, a folder or a .zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name. OUT is a new
+folder, or a .zip archive when it ends in .zip (--replace replaces an existing
+archive). The package holds the car&apos;s JSON file with its models in models/ and its
+textures and picture in maps/; add-car installs it into any game folder. What the
+package cannot carry (a texture that is not in maps/) is named on stderr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace an existing .zip archive OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -628,6 +711,18 @@ folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</sourc
     </message>
     <message>
         <source>the file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1105,6 +1200,10 @@ folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</sourc
         <source>Some of the car&apos;s models cannot be read, so the textures they name may have stayed in maps/ (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the car&apos;s own vehicle record is not a whole record of at least %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1457,6 +1556,14 @@ folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</sourc
         <source>Also removes the car&apos;s textures in maps/ that no other installed car&apos;s models name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save as car &amp;package...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the selected car with its models, textures and picture into a .zip that Velmaro installs into any game folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>
@@ -1670,6 +1777,30 @@ folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</sourc
     </message>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as car package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the files of the car &quot;%1&quot; ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car packages (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the car &quot;%1&quot; ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

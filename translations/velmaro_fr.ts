@@ -206,6 +206,69 @@
         <source>%1: the file %2 is not in the archive %3</source>
         <translation>%1 : le fichier %2 n&apos;est pas dans l&apos;archive %3</translation>
     </message>
+    <message>
+        <source>give at most one of &quot;propertiesOf&quot; (a vehicle) and &quot;vehicleRecord&quot; (a record)</source>
+        <translation>indique au plus l&apos;un de « propertiesOf » (un véhicule) et « vehicleRecord » (un enregistrement)</translation>
+    </message>
+    <message>
+        <source>&quot;vehicleRecord&quot; must be the base64 of a whole vehicle record of at least %1 bytes</source>
+        <translation>« vehicleRecord » doit être le base64 d&apos;un enregistrement de véhicule entier d&apos;au moins %1 octets</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 holds %n .json files; a package folder holds one</source>
+        <translation>
+            <numerusform>le dossier %1 contient %n fichier .json ; un dossier de paquet en contient exactement un</numerusform>
+            <numerusform>le dossier %1 contient %n fichiers .json ; un dossier de paquet en contient exactement un</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the car tables are not loaded</source>
+        <translation>les tables des voitures ne sont pas chargées</translation>
+    </message>
+    <message>
+        <source>%1 is named by the car&apos;s models but is not in the game folder; the package goes without it</source>
+        <translation>%1 est nommé par les modèles de la voiture mais n&apos;est pas dans le dossier du jeu ; le paquet s&apos;en passe</translation>
+    </message>
+    <message>
+        <source>the car belongs to no manufacturer of the menu; the package names the first</source>
+        <translation>la voiture n&apos;appartient à aucun constructeur du menu ; le paquet nomme le premier</translation>
+    </message>
+    <message>
+        <source>vehicles.bin holds no vehicle record of the car&apos;s own; the package takes the driving properties of the first vehicle</source>
+        <translation>vehicles.bin ne contient aucun enregistrement de véhicule propre à la voiture ; le paquet reprend les propriétés de conduite du premier véhicule</translation>
+    </message>
+    <message>
+        <source>the model of colour %1, models/%2, is not in the game folder (the game&apos;s archives may hold it); such a car cannot be exported</source>
+        <translation>le modèle de la couleur %1, models/%2, n&apos;est pas dans le dossier du jeu (les archives du jeu le contiennent peut-être) ; une telle voiture ne peut pas être exportée</translation>
+    </message>
+    <message>
+        <source>the model of colour %1, %2, names no texture that is in maps/; a colour needs one</source>
+        <translation>le modèle de la couleur %1, %2, ne nomme aucune texture présente dans maps/ ; une couleur en demande une</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: %2</source>
+        <translation>%1 ne peut pas être exporté : %2</translation>
+    </message>
+    <message>
+        <source>the car&apos;s explosion model is in neither models/ nor another car; the package takes the first car&apos;s</source>
+        <translation>le modèle d&apos;explosion de la voiture n&apos;est ni dans models/ ni chez une autre voiture ; le paquet prend celui de la première voiture</translation>
+    </message>
+    <message>
+        <source>no other car has the car&apos;s shadow model; the package takes the first car&apos;s</source>
+        <translation>aucune autre voiture n&apos;a le modèle d&apos;ombre de la voiture ; le paquet prend celui de la première voiture</translation>
+    </message>
+    <message>
+        <source>there is no car number %1</source>
+        <translation>il n&apos;y a pas de voiture numéro %1</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose a new name or remove it first</source>
+        <translation>%1 existe déjà ; choisis un autre nom ou supprime-le d&apos;abord</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -439,6 +502,31 @@ ou dans son unique dossier de tête, avec les fichiers de la voiture. Une archiv
 dont des entrées sortiraient de son dossier, avec des liens, des entrées chiffrées
 ou plus de 1 Gio une fois décompressée est refusée.</translation>
     </message>
+    <message>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
+        <translation>La voiture « %1 » a été enregistrée comme paquet de voiture %2.</translation>
+    </message>
+    <message>
+        <source>write an installed car as a car package, a folder or a .zip</source>
+        <translation>écrire une voiture installée comme paquet de voiture, dossier ou .zip</translation>
+    </message>
+    <message>
+        <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name. OUT is a new
+folder, or a .zip archive when it ends in .zip (--replace replaces an existing
+archive). The package holds the car&apos;s JSON file with its models in models/ and its
+textures and picture in maps/; add-car installs it into any game folder. What the
+package cannot carry (a texture that is not in maps/) is named on stderr.</source>
+        <translation>CAR est le numéro de la voiture tel que « list cars » l&apos;affiche, ou son nom exact. OUT est
+un nouveau dossier, ou une archive .zip s&apos;il se termine par .zip (--replace remplace
+une archive existante). Le paquet contient le fichier JSON de la voiture, ses modèles
+dans models/, ses textures et son image dans maps/ ; add-car l&apos;installe dans tout
+dossier de jeu. Ce que le paquet ne peut pas emporter (une texture absente de maps/)
+est nommé sur stderr.</translation>
+    </message>
+    <message>
+        <source>replace an existing .zip archive OUT</source>
+        <translation>remplacer une archive .zip OUT existante</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -647,6 +735,18 @@ ou plus de 1 Gio une fois décompressée est refusée.</translation>
     <message>
         <source>the file %1 cannot be read: %2</source>
         <translation>le fichier %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>Cannot copy</source>
+        <translation>Impossible de copier</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Impossible d&apos;écrire</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1223,10 @@ ou plus de 1 Gio une fois décompressée est refusée.</translation>
         <source>Some of the car&apos;s models cannot be read, so the textures they name may have stayed in maps/ (%1)</source>
         <translation>Certains modèles de la voiture sont illisibles : les textures qu&apos;ils nomment sont peut-être restées dans maps/ (%1)</translation>
     </message>
+    <message>
+        <source>the car&apos;s own vehicle record is not a whole record of at least %1 bytes</source>
+        <translation>l&apos;enregistrement de véhicule propre à la voiture n&apos;est pas un enregistrement entier d&apos;au moins %1 octets</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1476,6 +1580,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>Also removes the car&apos;s textures in maps/ that no other installed car&apos;s models name</source>
         <translation>Supprime aussi les textures de la voiture dans maps/ qu&apos;aucun modèle d&apos;une autre voiture installée ne nomme</translation>
     </message>
+    <message>
+        <source>Save as car &amp;package...</source>
+        <translation>Enregistrer comme &amp;paquet de voiture...</translation>
+    </message>
+    <message>
+        <source>Writes the selected car with its models, textures and picture into a .zip that Velmaro installs into any game folder</source>
+        <translation>Écrit la voiture choisie avec ses modèles, ses textures et son image dans un .zip que Velmaro installe dans tout dossier de jeu</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>
@@ -1690,6 +1802,30 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
         <translation>Les textures de maps/ qu&apos;aucun modèle d&apos;une autre voiture installée ne nomme partent avec elle.</translation>
+    </message>
+    <message>
+        <source>Save as car package</source>
+        <translation>Enregistrer comme paquet de voiture</translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
+        <translation>La voiture « %1 » n&apos;a pas pu être enregistrée comme paquet de voiture.</translation>
+    </message>
+    <message>
+        <source>Reading the files of the car &quot;%1&quot; ...</source>
+        <translation>Lecture des fichiers de la voiture « %1 » ...</translation>
+    </message>
+    <message>
+        <source>Car packages (*.zip)</source>
+        <translation>Paquets de voiture (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving the car &quot;%1&quot; ...</source>
+        <translation>Enregistrement de la voiture « %1 » ...</translation>
+    </message>
+    <message>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
+        <translation>La voiture « %1 » a été enregistrée comme paquet de voiture %2.</translation>
     </message>
 </context>
 </TS>

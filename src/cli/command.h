@@ -35,7 +35,7 @@ struct Invocation {
 };
 
 // The options a command's help shows beside --game and --lang (every command accepts all).
-enum class EditOptions { None, Backup, BackupAndReplace };
+enum class EditOptions { None, Backup, BackupAndReplace, Replace };
 
 // An option that one command alone takes, after the command, without a value.
 struct CommandFlag {

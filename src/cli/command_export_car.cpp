@@ -37,7 +37,7 @@ const Command kExportCarCommand{
     .name = "export-car",
     .arguments = "CAR OUT",
     .argumentCount = 2,
-    .editOptions = EditOptions::None,
+    .editOptions = EditOptions::Replace,
     .summary = [] { return Cli::tr("write an installed car as a car package, a folder or a .zip"); },
     .details =
         [] {

@@ -61,11 +61,13 @@ std::vector<OptionHelp> HelpedOptions(const Command& command)
         {"--code-page 1250|1251|1252", false,
          [] { return Cli::tr("the code page of the tables' texts; without it, the game edition's"); }},
     };
-    if (command.editOptions != EditOptions::None)
+    if (command.editOptions == EditOptions::Backup || command.editOptions == EditOptions::BackupAndReplace)
         options.push_back({"--no-backup", true, [] { return Cli::tr("write no .bak backups of the tables changed"); }});
     if (command.editOptions == EditOptions::BackupAndReplace)
         options.push_back(
             {"--replace", true, [] { return Cli::tr("let the install replace files of other content"); }});
+    if (command.editOptions == EditOptions::Replace)
+        options.push_back({"--replace", true, [] { return Cli::tr("replace an existing .zip archive OUT"); }});
     for (const CommandFlag& flag : command.flags)
         options.push_back({flag.name, true, flag.description, true});
     return options;

@@ -44,6 +44,8 @@ const HelpCase kHelpCases[] = {
     {"list", "list cars|vehicles|manufacturers|texts [--files]", nullptr},
     {"add-car", "add-car PACKAGE [--no-backup] [--replace]",
      "das Auto installieren, das ein Auto-Paket beschreibt; mit --replace darf es"},
+    {"export-car", "export-car CAR OUT [--replace]",
+     "ein eingebautes Auto als Auto-Paket schreiben, als Ordner oder als .zip"},
     {"delete-car", "delete-car CAR [--no-backup] [--remove-unused-textures]",
      "ein Auto löschen, über seine Nummer oder seinen genauen Namen"},
     {"add-manufacturer", "add-manufacturer NAME [--no-backup]", "einen Hersteller zum Auto-Auswahlmenü hinzufügen"},
