@@ -137,7 +137,6 @@ void DeleteCarPage::layOut()
     direction->addWidget(m_radioButton8);
     direction->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_saveCarPackage);
     buttons->addStretch(1);
     buttons->addWidget(m_button24);
     buttons->addWidget(m_button25);
@@ -151,6 +150,8 @@ void DeleteCarPage::layOut()
     side->addWidget(m_checkBox2);
     side->addWidget(m_removeUnusedTextures);
     side->addStretch(1);
+    side->addWidget(m_saveCarPackage, 0, Qt::AlignRight);
+    side->addSpacing(8);
     side->addWidget(m_label38, 0, Qt::AlignRight);
     side->addLayout(buttons);
 
