@@ -91,6 +91,9 @@ int GameSession::report(const operations::EditResult& result, const operations::
             for (const QString& file : result.filesNotDone)
                 m_output.error(QStringLiteral("  ") + file);
         }
+        if (!result.historyProblem.isEmpty())
+            m_output.error(
+                Cli::tr("The edit is not in the history and cannot be undone: %1").arg(result.historyProblem));
         return kSuccess;
     }
     m_output.error(failure.text);

@@ -359,6 +359,7 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
         for (const FileCopy& copy : files.copies)
             edit.carFiles.written.append(copy.target);
         edit.carFiles.replaced = files.replaced;
+        edit.history = HistoryRecord{{EditKind::AddCar, tables.cars.size() + 1, TextOf(tables, request.carName)}, {}};
         edit.carFileWork = [&tables, &store, copies = std::move(files.copies)](EditTransaction&, EditResult& done) {
             InstallCarFiles(tables, copies, store, done);
         };

@@ -51,6 +51,7 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
         // Moved in one by one: the elements of a braced list would be copied.
         edit.writes.emplace_back(tables.paths.textDb, texts.write());
         edit.writes.emplace_back(tables.paths.menuDef, InsertMenuDefEntry(menuDef, textId));
+        edit.history = HistoryRecord{{EditKind::AddManufacturer, 0, detail::TextOf(tables, request.name)}, {}};
         if (tables.manufacturerMenuPresent) {
             const Bytes& mnu = read[tables.paths.manufacturerMenu] =
                 ReadLoadedTable(store, tables, tables.paths.manufacturerMenu, tables.manufacturerMenuSize);

@@ -52,10 +52,11 @@ QString Number(std::size_t number)
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-// Removes the car's model files, unless another car still uses them.
-void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan index, std::size_t deleted,
-                      const Bytes& newIndex, QStringList& problems)
+// The car's model files that go with it: those no other car still uses.
+QStringList ModelFilesToRemove(const game::GameTables& tables, FileStore& store, ByteSpan index, std::size_t deleted,
+                               const Bytes& newIndex)
 {
+    QStringList files;
     const std::size_t r = tables.carIndexRecordSize;
     const std::size_t cars = tables.cars.size();
     const auto carAt = [r](ByteSpan table, std::size_t number) {
@@ -65,7 +66,7 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
     const std::string explosionField = AsciiLower(gone.explosionModelName.raw());
     const std::string base = gone.modelName.text();
     if (base.empty())
-        return;
+        return files;
 
     bool explosionShared = false;
     bool modelShared = false;
@@ -77,7 +78,7 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
             modelShared = modelShared || EqualsIgnoringAsciiCase(other.modelName.text(), base);
     }
     if (modelShared)
-        return;
+        return files;
 
     const QString models = GameFolder(tables.paths.gameDir, QStringLiteral("models"));
     QStringList names;
@@ -88,14 +89,10 @@ void RemoveModelFiles(const game::GameTables& tables, FileStore& store, ByteSpan
             names.append(TextOf(tables, base) + QLatin1String(set) + QString::number(colour) + QStringLiteral(".4ds"));
     }
     for (const QString& path : game::ResolveNamesIgnoringCase(models, names)) {
-        if (!store.fileExists(path))
-            continue;
-        try {
-            store.removeFile(path);
-        } catch (const FileStoreError&) {
-            problems.append(path);
-        }
+        if (store.fileExists(path))
+            files.append(path);
     }
+    return files;
 }
 
 // What deleting a car does in the maps folder: the deleted car's files go, and the pictures of the
@@ -245,17 +242,26 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
         planned.texturesKeptReason = textures.keptReason;
         // The textures leave as the pictures do: moved aside until the edit is committed.
         pictures.removed += textures.removed;
-        edit.carFiles.removed = pictures.removed;
+        // The models go inside the edit too, so that its history keeps them; one that cannot be
+        // moved aside stays, and is reported, without undoing the edit.
+        const QStringList models = ModelFilesToRemove(tables, store, index, number, newIndex);
+        edit.carFiles.removed = pictures.removed + models;
+        edit.history = HistoryRecord{{EditKind::DeleteCar, number, TextOf(tables, tables.cars[number - 1])}, {}};
         edit.carFiles.renames = pictures.renames;
-        edit.carFileWork = [pictures](EditTransaction& transaction, EditResult&) {
+        edit.carFileWork = [pictures, models](EditTransaction& transaction, EditResult& done) {
             for (const QString& file : pictures.removed)
                 transaction.moveAside(file);
             for (const auto& [from, to] : pictures.renames)
                 transaction.rename(from, to);
+            for (const QString& file : models) {
+                try {
+                    transaction.moveAside(file);
+                } catch (const FileStoreError&) {
+                    done.filesNotDone.append(file);
+                }
+            }
         };
-        edit.afterwards = [&tables, &store, number, index, newIndex = std::move(newIndex),
-                           listed = pictures.listed](EditResult& done) {
-            RemoveModelFiles(tables, store, index, number, newIndex, done.filesNotDone);
+        edit.afterwards = [&tables, listed = pictures.listed](EditResult& done) {
             if (!listed)
                 done.filesNotDone.append(GameFolder(tables.paths.gameDir, QStringLiteral("maps")));
         };

@@ -42,7 +42,11 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
             transaction.write(path, content);
         if (steps.carFileWork)
             steps.carFileWork(transaction, result);
-        cleanUp = transaction.commit();
+        if (steps.history) {
+            for (const auto& [path, content] : steps.writes)
+                steps.history->writtenTables[path] = StateOf(content);
+        }
+        cleanUp = transaction.commit(steps.history ? &*steps.history : nullptr, &result.historyProblem);
     } catch (const std::exception& error) {
         result.reason = Describe(error, tables.codePage);
         const RecoveryReport report = transaction.rollBack();

@@ -5,6 +5,7 @@
 
 #include "formats/bytes.h"
 #include "game/game_tables.h"
+#include "operations/edit_history.h"
 #include "operations/edit_transaction.h"
 #include "operations/file_store.h"
 #include "operations/requests.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct EditPlan {
     // The car-file work of the edit, done after the tables are written; the edit is undone
     // when it throws.
     std::function<void(EditTransaction&, EditResult&)> carFileWork;
+    // What the history keeps of the edit; none for an undo.
+    std::optional<HistoryRecord> history;
     // The file work that follows a committed edit; it reports what it could not do.
     std::function<void(EditResult&)> afterwards;
 };

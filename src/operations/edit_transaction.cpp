@@ -1,5 +1,6 @@
 #include "edit_transaction.h"
 
+#include "edit_history.h"
 #include "game/reasons.h"
 
 #include <QDir>
@@ -203,13 +204,23 @@ QStringList EditTransaction::safetyCopiesLeft() const
     return left;
 }
 
-RecoveryReport EditTransaction::commit()
+RecoveryReport EditTransaction::commit(const HistoryRecord* record, QString* historyProblem)
 {
     // Once the journal says so, a cut-off edit is finished rather than undone.
     m_store.flushFolders();
     writeJournal(EditJournal::Phase::Finishing);
     m_open = false;
+    if (record != nullptr) {
+        try {
+            detail::RecordHistoryEntry(m_store, m_gameDir, m_journal, m_tables, *record);
+        } catch (const FileStoreError& error) {
+            if (historyProblem != nullptr)
+                *historyProblem = error.reason();
+        }
+    }
     RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
+    if (record != nullptr)
+        detail::PruneHistory(m_store, m_gameDir);
     m_lock.reset();
     return report;
 }

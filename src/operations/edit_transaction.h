@@ -20,6 +20,8 @@
 
 namespace velmaro::operations {
 
+struct HistoryRecord;
+
 // The table's path with its last three characters replaced: carindex.def -> carindex.vlx.
 QString SafetyCopyPath(const QString& tablePath);
 QString BackupPath(const QString& tablePath);
@@ -66,7 +68,10 @@ public:
     // The tables are final: removes the safety copies and the journal. Throws FileStoreError when
     // the journal cannot say so; the edit must then be rolled back. A safety copy that cannot be
     // removed stays, with the journal, and the report says so.
-    RecoveryReport commit();
+    // With a `record`, the edit's history entry is made from the safety copies first (see
+    // edit_history.h); when that fails the edit stands, without an entry, and `historyProblem`
+    // says why.
+    RecoveryReport commit(const HistoryRecord* record = nullptr, QString* historyProblem = nullptr);
 
     // Puts the tables and car files back as they were and removes the car files the edit added.
     RecoveryReport rollBack();

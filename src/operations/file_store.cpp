@@ -145,6 +145,20 @@ void DiskFileStore::makeFolder(const QString& path)
         throw FileStoreError(Reasons::tr("cannot create the folder %1").arg(path));
 }
 
+void DiskFileStore::renameFolder(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to))
+        throw FileStoreError(Reasons::tr("cannot rename %1: %2 already exists").arg(from, to));
+    if (!QDir().rename(from, to))
+        throw FileStoreError(Reasons::tr("cannot rename the folder %1 to %2").arg(from, to));
+}
+
+void DiskFileStore::removeFolder(const QString& path)
+{
+    if (!QDir().rmdir(path))
+        throw FileStoreError(Reasons::tr("cannot remove the folder %1").arg(path));
+}
+
 bool DiskFileStore::fileExists(const QString& path) const
 {
     const QFileInfo info(path);

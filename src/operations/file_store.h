@@ -55,6 +55,10 @@ public:
     // The names of the files in `folder` (not their paths), sorted.
     virtual QStringList listFiles(const QString& folder) = 0;
     virtual void makeFolder(const QString& path) = 0;
+    // Renames a folder; refuses to replace an existing `to`.
+    virtual void renameFolder(const QString& from, const QString& to) = 0;
+    // Removes an empty folder.
+    virtual void removeFolder(const QString& path) = 0;
 
     // Folder entries reach the disk with each writeFile, linkFile and replaceFile before it returns;
     // after holdFolderFlushes() these leave that to flushFolders(), which flushes each folder
@@ -83,6 +87,8 @@ public:
     void setAttributesNormal(const QString& path) override;
     QStringList listFiles(const QString& folder) override;
     void makeFolder(const QString& path) override;
+    void renameFolder(const QString& from, const QString& to) override;
+    void removeFolder(const QString& path) override;
     void holdFolderFlushes() override;
     void flushFolders() override;
     bool fileExists(const QString& path) const override;

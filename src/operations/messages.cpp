@@ -80,4 +80,14 @@ Message HelpMissingMessage()
     return {Messages::tr("Help file not found"), Messages::tr("The help file could not be found.")};
 }
 
+Message EditUndoneMessage(const QString& edit)
+{
+    return {Messages::tr("Change undone"), Messages::tr("The change \"%1\" was undone.").arg(edit)};
+}
+
+Message EditNotUndoneMessage(const QString& edit)
+{
+    return {Messages::tr("Error"), Messages::tr("The change \"%1\" could not be undone.").arg(edit)};
+}
+
 } // namespace velmaro::operations

@@ -27,5 +27,8 @@ Message CarNotRemovedMessage(const QString& carName);
 Message ManufacturerAddedMessage(const QString& manufacturer);
 Message ManufacturerNotAddedMessage(const QString& manufacturer);
 Message HelpMissingMessage();
+// `edit` as the history describes it: "added car 13 "Harrow Special"".
+Message EditUndoneMessage(const QString& edit);
+Message EditNotUndoneMessage(const QString& edit);
 
 } // namespace velmaro::operations

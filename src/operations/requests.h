@@ -88,6 +88,8 @@ struct EditResult {
     // Delete car, removing unused textures: why textures it names may have stayed in maps/ (a
     // model whose textures are not known), or empty.
     QString texturesKeptReason;
+    // The edit stands, but its history entry could not be made (it cannot be undone): why.
+    QString historyProblem;
     // For the message: the car's and the manufacturer's names, as 8-bit texts.
     std::string carName;
     std::string manufacturerName;

@@ -101,6 +101,14 @@ public:
     {
         step("makeFolder", path, [&] { m_disk.makeFolder(path); });
     }
+    void renameFolder(const QString& from, const QString& to) override
+    {
+        step("renameFolder", from, [&] { m_disk.renameFolder(from, to); });
+    }
+    void removeFolder(const QString& path) override
+    {
+        step("removeFolder", path, [&] { m_disk.removeFolder(path); });
+    }
     void holdFolderFlushes() override { m_disk.holdFolderFlushes(); }
     void flushFolders() override { m_disk.flushFolders(); }
     bool fileExists(const QString& path) const override { return m_disk.fileExists(path); }

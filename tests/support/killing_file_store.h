@@ -74,6 +74,16 @@ public:
         step();
         m_disk.makeFolder(path);
     }
+    void renameFolder(const QString& from, const QString& to) override
+    {
+        step();
+        m_disk.renameFolder(from, to);
+    }
+    void removeFolder(const QString& path) override
+    {
+        step();
+        m_disk.removeFolder(path);
+    }
     void holdFolderFlushes() override { m_disk.holdFolderFlushes(); }
     void flushFolders() override { m_disk.flushFolders(); }
     bool fileExists(const QString& path) const override { return m_disk.fileExists(path); }

@@ -1,0 +1,440 @@
+#include "edit_history.h"
+
+#include "edit_runner.h"
+#include "edits_common.h"
+#include "game/reasons.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace velmaro::operations {
+
+using game::Reasons;
+
+namespace {
+
+constexpr char kFormat[] = "velmaro-history-1";
+constexpr char kEntryFile[] = "entry.json";
+constexpr char kKeptFolder[] = "kept";
+const QString kPartial = QStringLiteral(".partial");
+const QString kRemoved = QStringLiteral(".removed");
+
+QString KindName(EditKind kind)
+{
+    switch (kind) {
+    case EditKind::AddCar: return QStringLiteral("add car");
+    case EditKind::DeleteCar: return QStringLiteral("delete car");
+    case EditKind::AddManufacturer: break;
+    }
+    return QStringLiteral("add manufacturer");
+}
+
+std::optional<EditKind> KindOf(const QString& name)
+{
+    for (const EditKind kind : {EditKind::AddCar, EditKind::DeleteCar, EditKind::AddManufacturer}) {
+        if (KindName(kind) == name)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+// An entry's number from its folder name; nothing for other names.
+std::optional<qulonglong> EntryNumber(const QString& name)
+{
+    bool ok = false;
+    const qulonglong number = name.toULongLong(&ok);
+    return ok && name.size() == 6 ? std::optional(number) : std::nullopt;
+}
+
+QString Absolute(const QString& gameDir, const QString& relative)
+{
+    return QDir(gameDir).filePath(relative);
+}
+
+QString KeptPath(const QString& entryFolder, const QString& relative)
+{
+    return QDir(entryFolder).filePath(QLatin1String(kKeptFolder) + QLatin1Char('/') + relative);
+}
+
+QJsonValue StateJson(const std::optional<FileState>& state)
+{
+    if (!state)
+        return QJsonValue::Null;
+    return QJsonObject{{QStringLiteral("size"), static_cast<double>(state->size)},
+                       {QStringLiteral("hash"), QString::number(state->hash, 16)}};
+}
+
+std::optional<FileState> StateFromJson(const QJsonValue& value, bool& ok)
+{
+    if (value.isNull())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    bool hashOk = false;
+    const FileState state{static_cast<std::int64_t>(object.value(QStringLiteral("size")).toDouble(-1)),
+                          object.value(QStringLiteral("hash")).toString().toULongLong(&hashOk, 16)};
+    ok = ok && value.isObject() && hashOk && state.size >= 0;
+    return state;
+}
+
+// Journal paths stay inside the game folder; an entry's the same.
+bool Inside(const QString& relative)
+{
+    return !relative.isEmpty() && !QDir::isAbsolutePath(relative)
+        && !relative.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+std::optional<HistoryEntry> ReadEntry(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QLatin1String(kEntryFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    if (json.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
+        return std::nullopt;
+    HistoryEntry entry;
+    entry.folder = folder;
+    entry.time = QDateTime::fromString(json.value(QStringLiteral("time")).toString(), Qt::ISODate);
+    const auto kind = KindOf(json.value(QStringLiteral("kind")).toString());
+    if (!kind || !entry.time.isValid())
+        return std::nullopt;
+    entry.subject.kind = *kind;
+    entry.subject.carNumber = static_cast<std::size_t>(json.value(QStringLiteral("carNumber")).toInt());
+    entry.subject.name = json.value(QStringLiteral("name")).toString();
+    bool ok = true;
+    for (const QJsonValue value : json.value(QStringLiteral("files")).toArray()) {
+        const QJsonObject object = value.toObject();
+        HistoryFile historyFile;
+        historyFile.path = object.value(QStringLiteral("path")).toString();
+        historyFile.kept = object.value(QStringLiteral("kept")).toBool();
+        historyFile.table = object.value(QStringLiteral("table")).toBool();
+        historyFile.after = StateFromJson(object.value(QStringLiteral("after")), ok);
+        ok = ok && Inside(historyFile.path);
+        entry.files.push_back(historyFile);
+    }
+    for (const QJsonValue value : json.value(QStringLiteral("renames")).toArray()) {
+        const QJsonArray pair = value.toArray();
+        ok = ok && pair.size() == 2 && Inside(pair.at(0).toString()) && Inside(pair.at(1).toString());
+        entry.renames.emplace_back(pair.at(0).toString(), pair.at(1).toString());
+    }
+    if (!ok || entry.files.empty())
+        return std::nullopt;
+    return entry;
+}
+
+// The file's state now; nothing when it is not there.
+std::optional<FileState> CurrentState(FileStore& store, const QString& path)
+{
+    if (!store.fileExists(path))
+        return std::nullopt;
+    return StateOf(store.readFile(path));
+}
+
+// Removes a folder and everything below it: first renamed, so that what is left of it when this
+// is cut off is no entry.
+void RemoveEntryFolder(FileStore& store, const QString& folder)
+{
+    QString doomed = folder;
+    if (!folder.endsWith(kRemoved) && !folder.endsWith(kPartial)) {
+        doomed = folder + kRemoved;
+        store.renameFolder(folder, doomed);
+    }
+    QStringList folders{doomed};
+    QDirIterator it(doomed, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders.append(it.next());
+    // The deepest first.
+    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& path : folders) {
+        for (const QString& name : store.listFiles(path))
+            store.removeFile(QDir(path).filePath(name));
+        store.removeFolder(path);
+    }
+}
+
+std::int64_t FolderSize(const QString& folder)
+{
+    std::int64_t size = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        size += it.fileInfo().size();
+    }
+    return size;
+}
+
+// The entry folders by number, oldest first.
+std::vector<std::pair<qulonglong, QString>> EntryFolders(const QString& history)
+{
+    std::vector<std::pair<qulonglong, QString>> folders;
+    for (const QString& name : QDir(history).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (const auto number = EntryNumber(name))
+            folders.emplace_back(*number, QDir(history).filePath(name));
+    }
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+// Whether the folder is as it was before the entry's edit: then the entry was undone already (an
+// undo cut off before it removed the entry).
+bool AlreadyUndone(FileStore& store, const QString& gameDir, const HistoryEntry& entry)
+{
+    try {
+        for (const HistoryFile& file : entry.files) {
+            const QString path = Absolute(gameDir, file.path);
+            if (!file.kept) {
+                if (store.fileExists(path))
+                    return false;
+            } else if (!store.fileExists(path)
+                       || store.readFile(path) != store.readFile(KeptPath(entry.folder, file.path))) {
+                return false;
+            }
+        }
+    } catch (const FileStoreError&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FileState StateOf(formats::ByteSpan content)
+{
+    // FNV-1a over 8 bytes at a time: it tells a changed file from the one an edit left, no more.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= content.size(); i += 8) {
+        std::uint64_t word = 0;
+        for (int b = 0; b < 8; ++b)
+            word |= std::uint64_t{content[i + static_cast<std::size_t>(b)]} << (8 * b);
+        hash = (hash ^ word) * 0x100000001b3ULL;
+        hash ^= hash >> 29;
+    }
+    for (; i < content.size(); ++i)
+        hash = (hash ^ content[i]) * 0x100000001b3ULL;
+    return {static_cast<std::int64_t>(content.size()), hash};
+}
+
+QString HistoryFolder(const QString& gameDir)
+{
+    return QDir(TablesFolder(gameDir)).filePath(QStringLiteral("velmaro-history"));
+}
+
+std::vector<HistoryEntry> ReadHistory(const QString& gameDir)
+{
+    std::vector<HistoryEntry> entries;
+    const auto folders = EntryFolders(HistoryFolder(gameDir));
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        if (auto entry = ReadEntry(it->second))
+            entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+QString DescribeEntry(const HistoryEntry& entry)
+{
+    const EditSubject& subject = entry.subject;
+    switch (subject.kind) {
+    case EditKind::AddCar:
+        return Reasons::tr("added car %1 \"%2\"", "history entry").arg(subject.carNumber).arg(subject.name);
+    case EditKind::DeleteCar:
+        return Reasons::tr("deleted car %1 \"%2\"", "history entry").arg(subject.carNumber).arg(subject.name);
+    case EditKind::AddManufacturer: break;
+    }
+    return Reasons::tr("added manufacturer \"%1\"", "history entry").arg(subject.name);
+}
+
+namespace detail {
+
+void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJournal& journal, const QStringList& tables,
+                        const HistoryRecord& record)
+{
+    const QString history = HistoryFolder(gameDir);
+    if (!store.folderExists(history))
+        store.makeFolder(history);
+    qulonglong next = 1;
+    for (const QString& name : QDir(history).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (const auto number = EntryNumber(name.left(6)))
+            next = std::max(next, *number + 1);
+    }
+    const QString id = QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
+    const QString partial = QDir(history).filePath(id + kPartial);
+    store.makeFolder(partial);
+
+    QJsonArray files;
+    const auto keep = [&](const QString& relative, const QString& safetyCopy) {
+        const QString target = KeptPath(partial, relative);
+        store.makeFolder(QFileInfo(target).path());
+        store.renameFile(Absolute(gameDir, safetyCopy), target);
+    };
+    for (qsizetype i = 0; i < journal.tables.size(); ++i) {
+        const QString& relative = journal.tables.at(i);
+        const QString path = Absolute(gameDir, relative);
+        const auto written = record.writtenTables.find(path);
+        const bool table = tables.contains(path);
+        // A table the edit protected but did not write needs no undoing.
+        if ((table && written == record.writtenTables.end())
+            || !store.fileExists(Absolute(gameDir, journal.safetyCopies.at(i))))
+            continue;
+        keep(relative, journal.safetyCopies.at(i));
+        const std::optional<FileState> after = table ? std::optional(written->second) : CurrentState(store, path);
+        files.append(QJsonObject{{QStringLiteral("path"), relative},
+                                 {QStringLiteral("table"), table},
+                                 {QStringLiteral("kept"), true},
+                                 {QStringLiteral("after"), StateJson(after)}});
+    }
+    for (const QString& relative : journal.newFiles) {
+        if (const auto after = CurrentState(store, Absolute(gameDir, relative)))
+            files.append(QJsonObject{{QStringLiteral("path"), relative},
+                                     {QStringLiteral("kept"), false},
+                                     {QStringLiteral("after"), StateJson(after)}});
+    }
+    QJsonArray renames;
+    for (const auto& [from, to] : journal.renames)
+        renames.append(QJsonArray{from, to});
+    const QJsonObject json{
+        {QStringLiteral("format"), QLatin1String(kFormat)},
+        {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {QStringLiteral("kind"), KindName(record.subject.kind)},
+        {QStringLiteral("carNumber"), static_cast<int>(record.subject.carNumber)},
+        {QStringLiteral("name"), record.subject.name},
+        {QStringLiteral("files"), files},
+        {QStringLiteral("renames"), renames},
+    };
+    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    store.writeFile(QDir(partial).filePath(QLatin1String(kEntryFile)), formats::Bytes(bytes.begin(), bytes.end()));
+    store.renameFolder(partial, QDir(history).filePath(id));
+}
+
+void PruneHistory(FileStore& store, const QString& gameDir)
+{
+    const QString history = HistoryFolder(gameDir);
+    if (!store.folderExists(history))
+        return;
+    try {
+        for (const QString& name : QDir(history).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (name.endsWith(kPartial) || name.endsWith(kRemoved))
+                RemoveEntryFolder(store, QDir(history).filePath(name));
+        }
+        auto folders = EntryFolders(history);
+        std::int64_t total = 0;
+        std::vector<std::int64_t> sizes;
+        for (const auto& folder : folders) {
+            sizes.push_back(FolderSize(folder.second));
+            total += sizes.back();
+        }
+        for (std::size_t i = 0; i + 1 < folders.size(); ++i) {
+            const bool tooMany = folders.size() - i > static_cast<std::size_t>(kHistoryEntries);
+            if (!tooMany && total <= kHistoryBytes)
+                break;
+            RemoveEntryFolder(store, folders[i].second);
+            total -= sizes[i];
+        }
+    } catch (const FileStoreError&) {
+        // Left for the next edit.
+    }
+}
+
+} // namespace detail
+
+EditResult UndoLastEdit(const game::GameTables& tables, FileStore& store)
+{
+    const QString gameDir = tables.paths.gameDir;
+    EditResult result;
+    std::vector<HistoryEntry> entries = ReadHistory(gameDir);
+    if (entries.empty()) {
+        result.reason = Reasons::tr("there is no edit to undo");
+        return result;
+    }
+    QStringList tablePaths;
+    for (const HistoryFile& file : entries.front().files) {
+        if (file.kept && file.table)
+            tablePaths.append(Absolute(gameDir, file.path));
+    }
+    const auto plan = [&](EditResult&) {
+        // Read again under the lock; an undo cut off after its commit left its entry behind.
+        entries = ReadHistory(gameDir);
+        while (!entries.empty() && AlreadyUndone(store, gameDir, entries.front())) {
+            RemoveEntryFolder(store, entries.front().folder);
+            entries.erase(entries.begin());
+        }
+        if (entries.empty())
+            throw detail::Refusal(Reasons::tr("there is no edit to undo"));
+        const HistoryEntry entry = entries.front();
+        QStringList entryTables;
+        for (const HistoryFile& file : entry.files) {
+            if (file.kept && file.table)
+                entryTables.append(Absolute(gameDir, file.path));
+        }
+        if (entryTables != tablePaths)
+            throw detail::Refusal(Reasons::tr("the history changed while the undo began; try again"));
+
+        QStringList changed;
+        detail::EditPlan edit;
+        for (const HistoryFile& file : entry.files) {
+            const QString path = Absolute(gameDir, file.path);
+            std::optional<formats::Bytes> now;
+            if (store.fileExists(path))
+                now = store.readFile(path);
+            const std::optional<FileState> state = now ? std::optional(StateOf(*now)) : std::nullopt;
+            if (state != file.after) {
+                changed.append(QDir::toNativeSeparators(path));
+                continue;
+            }
+            if (!file.kept) {
+                edit.carFiles.removed.append(path);
+                continue;
+            }
+            if (tablePaths.contains(path)) {
+                edit.originals[path] = std::move(*now);
+                edit.writes.emplace_back(path, store.readFile(KeptPath(entry.folder, file.path)));
+                continue;
+            }
+            edit.carFiles.written.append(path);
+            if (now)
+                edit.carFiles.replaced.append(path);
+        }
+        // The renames may follow each other (car05 to car04, then car06 to car05): a name is
+        // there after the edit when a rename ended on it last.
+        std::map<QString, bool> namedAfter;
+        for (const auto& [from, to] : entry.renames) {
+            namedAfter[Absolute(gameDir, from)] = false;
+            namedAfter[Absolute(gameDir, to)] = true;
+        }
+        for (const auto& [path, there] : namedAfter) {
+            if (store.fileExists(path) != there)
+                changed.append(QDir::toNativeSeparators(path));
+        }
+        for (auto rename = entry.renames.rbegin(); rename != entry.renames.rend(); ++rename)
+            edit.carFiles.renames.emplace_back(Absolute(gameDir, rename->second), Absolute(gameDir, rename->first));
+        if (!changed.isEmpty())
+            throw detail::Refusal(Reasons::tr("these files changed after the edit \"%1\", so it cannot be undone; "
+                                              "nothing was changed: %2")
+                                      .arg(DescribeEntry(entry), changed.join(QStringLiteral(", "))));
+        const CarFileChanges files = edit.carFiles;
+        edit.carFileWork = [files, entry, gameDir, &store](EditTransaction& transaction, EditResult&) {
+            for (const QString& file : files.removed)
+                transaction.moveAside(file);
+            for (const auto& [from, to] : files.renames)
+                transaction.rename(from, to);
+            for (const QString& file : files.written)
+                store.copyFile(KeptPath(entry.folder, QDir(gameDir).relativeFilePath(file)), file);
+        };
+        edit.afterwards = [&store, folder = entry.folder](EditResult&) {
+            try {
+                RemoveEntryFolder(store, folder);
+            } catch (const FileStoreError&) {
+                // The next undo finds the folder as it was before this entry and drops it.
+            }
+        };
+        return edit;
+    };
+    return detail::RunEdit(store, tables, tablePaths, false, std::move(result), plan);
+}
+
+} // namespace velmaro::operations
