@@ -9,6 +9,7 @@ namespace velmaro::app {
 
 // Controls the old window did not have, named after what they do.
 inline constexpr char kRemoveUnusedTexturesName[] = "RemoveUnusedTextures"; // on the delete-car page
+inline constexpr char kInstallCarPackageName[] = "InstallCarPackage";       // File menu
 
 template <typename Widget>
 Widget* Named(const char* name, QWidget* parent = nullptr)
