@@ -306,6 +306,39 @@ private slots:
         QVERIFY(!Drop(f, {QUrl::fromLocalFile(json)}));
     }
 
+    void anArchivesFilesStayWhileThePagesNameThem()
+    {
+        WindowFixture& f = *m_window;
+        const PackageFolder package;
+        OpenFromMenu(f, package.zip());
+        const QString unpacked = QFileInfo(f.find<FileBox>("Edit14")->path()).absolutePath();
+        QVERIFY(!unpacked.startsWith(QString::fromStdString(package.root().string())));
+        QVERIFY(QFileInfo::exists(unpacked));
+
+        // A failed edit keeps the pages, and so the files they name.
+        const QString model = f.find<FileBox>("Edit4")->path();
+        f.click("Button22");
+        f.click("Button19");
+        QFile::remove(model);
+        f.click("Button17");
+        QCOMPARE(f.dialogs.messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(QFileInfo(f.find<FileBox>("Edit14")->path()).absolutePath(), unpacked);
+        QVERIFY(QFileInfo::exists(f.find<FileBox>("Edit14")->path()));
+
+        // Filled from another package, the pages no longer name them: they go.
+        f.dialogs.answers.enqueue(true);
+        OpenFromMenu(f, package.json());
+        QVERIFY(!QFileInfo::exists(unpacked));
+
+        // A load empties the pages, and the archive's folder goes with them.
+        f.dialogs.answers.enqueue(true);
+        OpenFromMenu(f, package.zip());
+        const QString again = QFileInfo(f.find<FileBox>("Edit14")->path()).absolutePath();
+        QVERIFY(QFileInfo::exists(again));
+        f.load();
+        QVERIFY(!QFileInfo::exists(again));
+    }
+
     void aPackagesOwnVehicleRecordIsOfferedAndCarriedToAddCar()
     {
         // The wizard alone, on the sample tables, with a request as a package brings it.
