@@ -1370,6 +1370,14 @@ Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
         <comment>button that installs the car</comment>
         <translation>Auto h&amp;inzufügen</translation>
     </message>
+    <message>
+        <source>(the package&apos;s own)</source>
+        <translation>(aus dem Paket)</translation>
+    </message>
+    <message>
+        <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
+        <translation>das Auto „%1“ hat kein Vorschaubild im Ordner maps, das es geben könnte</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -1689,6 +1697,46 @@ Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
         <translation>Die Texturen in maps/, die die Modelle keines anderen eingebauten Autos nennen, werden mit ihm entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation>Autopaket &amp;installieren...</translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation>Autopaket installieren</translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation>Autopakete (*.json; *.zip)</translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation>Autopaket nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation>Das Autopaket %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation>Eingaben ersetzen?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Die Seite aus dem Autopaket %1 füllen und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation>Die Seiten enthalten das Autopaket %1: prüfe sie und drücke „Auto hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation>Autopaket passt nicht</translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Sie sind auf den Seiten leer geblieben; fülle sie aus, bevor du das Auto hinzufügst.</translation>
     </message>
 </context>
 </TS>

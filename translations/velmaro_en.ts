@@ -1352,6 +1352,14 @@ folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</sourc
         <source>Clear the common textures</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(the package&apos;s own)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -1670,6 +1678,46 @@ folder, links, encrypted entries, or more than 1 GiB unpacked is refused.</sourc
     </message>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1371,6 +1371,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <comment>button that installs the car</comment>
         <translation>Ajouter &amp;la voiture</translation>
     </message>
+    <message>
+        <source>(the package&apos;s own)</source>
+        <translation>(celles du paquet)</translation>
+    </message>
+    <message>
+        <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
+        <translation>la voiture « %1 » n&apos;a pas d&apos;image d&apos;aperçu dans le dossier maps à donner</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -1690,6 +1698,46 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
         <translation>Les textures de maps/ qu&apos;aucun modèle d&apos;une autre voiture installée ne nomme partent avec elle.</translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation>&amp;Installer un paquet de voiture...</translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation>Installer un paquet de voiture</translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation>Paquets de voiture (*.json; *.zip)</translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation>Paquet de voiture non ouvert</translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation>Le paquet de voiture %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation>Remplacer ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Remplir la page à partir du paquet de voiture %1 et perdre ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation>Les pages contiennent le paquet de voiture %1 : vérifiez-les et appuyez sur « Ajouter la voiture ».</translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation>Le paquet de voiture ne convient pas</translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation>Des parties du paquet de voiture %1 ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
     </message>
 </context>
 </TS>
