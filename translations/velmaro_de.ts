@@ -527,6 +527,36 @@ maps/ liegt), wird auf stderr genannt.</translation>
         <source>replace an existing .zip archive OUT</source>
         <translation>ein vorhandenes .zip-Archiv OUT ersetzen</translation>
     </message>
+    <message>
+        <source>there is no change to undo: the history of this game folder is empty</source>
+        <translation>es gibt keine Änderung zum Rückgängigmachen: der Verlauf dieses Spielverzeichnisses ist leer</translation>
+    </message>
+    <message>
+        <source>the changes that can be undone, newest first</source>
+        <translation>die Änderungen, die sich rückgängig machen lassen, die neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Prints NUMBER, WHEN (UTC) and WHAT for each change the history of the game folder
+keeps (tables/velmaro-history): the last 20 changes, newest first.</source>
+        <translation>Gibt NUMBER, WHEN (UTC) und WHAT für jede Änderung aus, die der Verlauf des
+Spielverzeichnisses aufbewahrt (tables/velmaro-history): die letzten 20 Änderungen,
+die neueste zuerst.</translation>
+    </message>
+    <message>
+        <source>undo the newest change of the history</source>
+        <translation>die neueste Änderung des Verlaufs rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Puts every table and car file back as it was before the newest change. Refused,
+with nothing changed, when a file that change left has been changed since.</source>
+        <translation>Stellt jede Tabelle und jede Autodatei wieder her, wie sie vor der neuesten Änderung
+war. Wird abgelehnt, ohne etwas zu ändern, wenn eine Datei, die diese Änderung
+hinterlassen hat, seither geändert wurde.</translation>
+    </message>
+    <message>
+        <source>The edit is not in the history and cannot be undone: %1</source>
+        <translation>Die Änderung steht nicht im Verlauf und lässt sich nicht rückgängig machen: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -608,6 +638,18 @@ maps/ liegt), wird auf stderr genannt.</translation>
     <message>
         <source>The help file could not be found.</source>
         <translation>Die Hilfe-Datei konnte nicht gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Change undone</source>
+        <translation>Änderung rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; was undone.</source>
+        <translation>Die Änderung „%1“ wurde rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; could not be undone.</source>
+        <translation>Die Änderung „%1“ konnte nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1269,41 @@ maps/ liegt), wird auf stderr genannt.</translation>
         <source>the car&apos;s own vehicle record is not a whole record of at least %1 bytes</source>
         <translation>der eigene Fahrzeug-Datensatz des Autos ist kein ganzer Datensatz von mindestens %1 Bytes</translation>
     </message>
+    <message>
+        <source>added car %1 &quot;%2&quot;</source>
+        <comment>history entry</comment>
+        <translation>Auto %1 „%2“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>deleted car %1 &quot;%2&quot;</source>
+        <comment>history entry</comment>
+        <translation>Auto %1 „%2“ gelöscht</translation>
+    </message>
+    <message>
+        <source>added manufacturer &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation>Hersteller „%1“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>there is no edit to undo</source>
+        <translation>es gibt keine Änderung zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>the history changed while the undo began; try again</source>
+        <translation>der Verlauf hat sich geändert, während das Rückgängigmachen begann; versuche es noch einmal</translation>
+    </message>
+    <message>
+        <source>these files changed after the edit &quot;%1&quot;, so it cannot be undone; nothing was changed: %2</source>
+        <translation>diese Dateien wurden nach der Änderung „%1“ geändert, daher lässt sie sich nicht rückgängig machen; nichts wurde geändert: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename the folder %1 to %2</source>
+        <translation>der Ordner %1 kann nicht in %2 umbenannt werden</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1</source>
+        <translation>der Ordner %1 kann nicht entfernt werden</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1473,6 +1550,14 @@ maps/ liegt), wird auf stderr genannt.</translation>
         <source>&amp;Add car</source>
         <comment>button that installs the car</comment>
         <translation>Auto h&amp;inzufügen</translation>
+    </message>
+    <message>
+        <source>(the package&apos;s own)</source>
+        <translation>(aus dem Paket)</translation>
+    </message>
+    <message>
+        <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
+        <translation>das Auto „%1“ hat kein Vorschaubild im Ordner maps, das es geben könnte</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1910,90 @@ maps/ liegt), wird auf stderr genannt.</translation>
     <message>
         <source>The car &quot;%1&quot; was saved as the car package %2.</source>
         <translation>Das Auto „%1“ wurde als Auto-Paket %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation>Autopaket &amp;installieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change</source>
+        <translation>Letzte Änderung &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change: %1</source>
+        <translation>Letzte Änderung &amp;rückgängig machen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>Undo last change?</source>
+        <translation>Letzte Änderung rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Do you want to undo the change &quot;%1&quot;?</source>
+        <translation>Willst du die Änderung „%1“ rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Every table and car file it changed is put back as it was before it.</source>
+        <translation>Jede Tabelle und jede Autodatei, die sie geändert hat, wird wiederhergestellt, wie sie vorher war.</translation>
+    </message>
+    <message>
+        <source>Undoing the change &quot;%1&quot; ...</source>
+        <translation>Die Änderung „%1“ wird rückgängig gemacht ...</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>The history of this game folder is empty: there is no change to undo.</source>
+        <translation>Der Verlauf dieses Spielverzeichnisses ist leer: Es gibt keine Änderung zum Rückgängigmachen.</translation>
+    </message>
+    <message>
+        <source>The changes Velmaro can undo in this game folder, newest first:</source>
+        <translation>Die Änderungen, die Velmaro in diesem Spielverzeichnis rückgängig machen kann, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation>Autopaket installieren</translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation>Autopakete (*.json; *.zip)</translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation>Autopaket nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation>Das Autopaket %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation>Eingaben ersetzen?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Die Seite aus dem Autopaket %1 füllen und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation>Die Seiten enthalten das Autopaket %1: prüfe sie und drücke „Auto hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation>Autopaket passt nicht</translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Sie sind auf den Seiten leer geblieben; fülle sie aus, bevor du das Auto hinzufügst.</translation>
     </message>
 </context>
 </TS>

@@ -504,6 +504,32 @@ package cannot carry (a texture that is not in maps/) is named on stderr.</sourc
         <source>replace an existing .zip archive OUT</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>there is no change to undo: the history of this game folder is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the changes that can be undone, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints NUMBER, WHEN (UTC) and WHAT for each change the history of the game folder
+keeps (tables/velmaro-history): the last 20 changes, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo the newest change of the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts every table and car file back as it was before the newest change. Refused,
+with nothing changed, when a file that change left has been changed since.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edit is not in the history and cannot be undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -584,6 +610,18 @@ package cannot carry (a texture that is not in maps/) is named on stderr.</sourc
     </message>
     <message>
         <source>The help file could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; was undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; could not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1204,6 +1242,41 @@ package cannot carry (a texture that is not in maps/) is named on stderr.</sourc
         <source>the car&apos;s own vehicle record is not a whole record of at least %1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>added car %1 &quot;%2&quot;</source>
+        <comment>history entry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted car %1 &quot;%2&quot;</source>
+        <comment>history entry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added manufacturer &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no edit to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history changed while the undo began; try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these files changed after the edit &quot;%1&quot;, so it cannot be undone; nothing was changed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename the folder %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1449,6 +1522,14 @@ package cannot carry (a texture that is not in maps/) is named on stderr.</sourc
     </message>
     <message>
         <source>Clear the common textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the package&apos;s own)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1801,6 +1882,90 @@ package cannot carry (a texture that is not in maps/) is named on stderr.</sourc
     </message>
     <message>
         <source>The car &quot;%1&quot; was saved as the car package %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo last change?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to undo the change &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every table and car file it changed is put back as it was before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoing the change &quot;%1&quot; ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history of this game folder is empty: there is no change to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes Velmaro can undo in this game folder, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>%1 exists already; choose a new name or remove it first</source>
-        <translation>%1 existe déjà ; choisis un autre nom ou supprime-le d&apos;abord</translation>
+        <translation>%1 existe déjà ; choisissez un autre nom ou supprimez-le d&apos;abord</translation>
     </message>
 </context>
 <context>
@@ -527,6 +527,36 @@ est nommé sur stderr.</translation>
         <source>replace an existing .zip archive OUT</source>
         <translation>remplacer une archive .zip OUT existante</translation>
     </message>
+    <message>
+        <source>there is no change to undo: the history of this game folder is empty</source>
+        <translation>il n&apos;y a aucune modification à annuler : l&apos;historique de ce dossier de jeu est vide</translation>
+    </message>
+    <message>
+        <source>the changes that can be undone, newest first</source>
+        <translation>les modifications qui peuvent être annulées, la plus récente d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Prints NUMBER, WHEN (UTC) and WHAT for each change the history of the game folder
+keeps (tables/velmaro-history): the last 20 changes, newest first.</source>
+        <translation>Affiche NUMBER, WHEN (UTC) et WHAT pour chaque modification que l&apos;historique du
+dossier de jeu conserve (tables/velmaro-history) : les 20 dernières, la plus récente
+d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>undo the newest change of the history</source>
+        <translation>annuler la modification la plus récente de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Puts every table and car file back as it was before the newest change. Refused,
+with nothing changed, when a file that change left has been changed since.</source>
+        <translation>Remet chaque table et chaque fichier de voiture comme avant la modification la plus
+récente. Refusé, sans rien changer, quand un fichier laissé par cette modification a
+été changé depuis.</translation>
+    </message>
+    <message>
+        <source>The edit is not in the history and cannot be undone: %1</source>
+        <translation>La modification n&apos;est pas dans l&apos;historique et ne peut pas être annulée : %1</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -608,6 +638,18 @@ est nommé sur stderr.</translation>
     <message>
         <source>The help file could not be found.</source>
         <translation>Le fichier d&apos;aide n&apos;a pu être trouvé.</translation>
+    </message>
+    <message>
+        <source>Change undone</source>
+        <translation>Modification annulée</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; was undone.</source>
+        <translation>La modification « %1 » a été annulée.</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; could not be undone.</source>
+        <translation>La modification « %1 » n&apos;a pas pu être annulée.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1269,41 @@ est nommé sur stderr.</translation>
         <source>the car&apos;s own vehicle record is not a whole record of at least %1 bytes</source>
         <translation>l&apos;enregistrement de véhicule propre à la voiture n&apos;est pas un enregistrement entier d&apos;au moins %1 octets</translation>
     </message>
+    <message>
+        <source>added car %1 &quot;%2&quot;</source>
+        <comment>history entry</comment>
+        <translation>voiture %1 « %2 » ajoutée</translation>
+    </message>
+    <message>
+        <source>deleted car %1 &quot;%2&quot;</source>
+        <comment>history entry</comment>
+        <translation>voiture %1 « %2 » supprimée</translation>
+    </message>
+    <message>
+        <source>added manufacturer &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation>constructeur « %1 » ajouté</translation>
+    </message>
+    <message>
+        <source>there is no edit to undo</source>
+        <translation>il n&apos;y a aucune modification à annuler</translation>
+    </message>
+    <message>
+        <source>the history changed while the undo began; try again</source>
+        <translation>l&apos;historique a changé pendant que l&apos;annulation commençait ; réessayez</translation>
+    </message>
+    <message>
+        <source>these files changed after the edit &quot;%1&quot;, so it cannot be undone; nothing was changed: %2</source>
+        <translation>ces fichiers ont changé après la modification « %1 », qui ne peut donc pas être annulée ; rien n&apos;a été changé : %2</translation>
+    </message>
+    <message>
+        <source>cannot rename the folder %1 to %2</source>
+        <translation>impossible de renommer le dossier %1 en %2</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1</source>
+        <translation>impossible de supprimer le dossier %1</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1474,6 +1551,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>&amp;Add car</source>
         <comment>button that installs the car</comment>
         <translation>Ajouter &amp;la voiture</translation>
+    </message>
+    <message>
+        <source>(the package&apos;s own)</source>
+        <translation>(celles du paquet)</translation>
+    </message>
+    <message>
+        <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
+        <translation>la voiture « %1 » n&apos;a pas d&apos;image d&apos;aperçu dans le dossier maps à donner</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1911,90 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The car &quot;%1&quot; was saved as the car package %2.</source>
         <translation>La voiture « %1 » a été enregistrée comme paquet de voiture %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation>&amp;Installer un paquet de voiture...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change</source>
+        <translation>&amp;Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change: %1</source>
+        <translation>&amp;Annuler la dernière modification : %1</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
+    <message>
+        <source>Undo last change?</source>
+        <translation>Annuler la dernière modification ?</translation>
+    </message>
+    <message>
+        <source>Do you want to undo the change &quot;%1&quot;?</source>
+        <translation>Voulez-vous annuler la modification « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Every table and car file it changed is put back as it was before it.</source>
+        <translation>Chaque table et chaque fichier de voiture qu&apos;elle a changé est remis comme avant.</translation>
+    </message>
+    <message>
+        <source>Undoing the change &quot;%1&quot; ...</source>
+        <translation>Annulation de la modification « %1 » ...</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>The history of this game folder is empty: there is no change to undo.</source>
+        <translation>L&apos;historique de ce dossier de jeu est vide : il n&apos;y a aucune modification à annuler.</translation>
+    </message>
+    <message>
+        <source>The changes Velmaro can undo in this game folder, newest first:</source>
+        <translation>Les modifications que Velmaro peut annuler dans ce dossier de jeu, la plus récente d&apos;abord :</translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation>Installer un paquet de voiture</translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation>Paquets de voiture (*.json; *.zip)</translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation>Paquet de voiture non ouvert</translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation>Le paquet de voiture %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation>Remplacer ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Remplir la page à partir du paquet de voiture %1 et perdre ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation>Les pages contiennent le paquet de voiture %1 : vérifiez-les et appuyez sur « Ajouter la voiture ».</translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation>Le paquet de voiture ne convient pas</translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation>Des parties du paquet de voiture %1 ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
     </message>
 </context>
 </TS>

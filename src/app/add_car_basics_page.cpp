@@ -5,6 +5,8 @@
 #include "text_validators.h"
 #include "widget_names.h"
 
+#include "game/table_text.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +146,8 @@ void AddCarBasicsPage::fillLists(const game::GameTables& tables)
     m_comboBox1->clear();
     for (const std::string& manufacturer : tables.manufacturerItems)
         m_comboBox1->addItem(ChoiceText(manufacturer, tables.codePage));
+    // A package's own record belongs to the pages of the tables before.
+    m_packageRecord.clear();
     m_comboBox3->clear();
     for (const game::VehicleEntry& vehicle : tables.vehicles)
         m_comboBox3->addItem(ChoiceText(vehicle.displayName, tables.codePage));
@@ -153,6 +157,7 @@ void AddCarBasicsPage::fillLists(const game::GameTables& tables)
 
 void AddCarBasicsPage::resetInputs()
 {
+    offerPackageRecord({}, 0);
     for (QComboBox* list : lists()) {
         list->setCurrentIndex(-1);
         list->setEnabled(false);
@@ -224,7 +229,14 @@ bool AddCarBasicsPage::fillRequest(operations::AddCarRequest& request) const
     request.carName = TableBytes(m_edit16);
     request.modelName = TableBytes(m_edit18);
     request.manufacturer = PositionOf(m_comboBox1);
-    request.propertiesOf = PositionOf(m_comboBox3);
+    if (packageRecordChosen()) {
+        // The package's own record takes the choices of this page, as a listed vehicle's does.
+        request.vehicleRecord = m_packageRecord;
+        request.keepRecordProperties = false;
+        request.propertiesOf = m_packagePropertiesOf;
+    } else {
+        request.propertiesOf = PositionOf(m_comboBox3);
+    }
     for (std::size_t i = 0; i < m_carData.size(); ++i)
         request.carData[i] = TableBytes(m_carData[i]);
     request.properties.drive = ChoiceOf<formats::Drive>(m_comboBox9);
@@ -255,6 +267,8 @@ AddCarBasicsPage::Inputs AddCarBasicsPage::inputs() const
     const auto chosen = lists();
     for (std::size_t i = 0; i < chosen.size(); ++i)
         inputs.choices[i] = chosen[i]->currentIndex();
+    inputs.packageRecord = m_packageRecord;
+    inputs.packagePropertiesOf = m_packagePropertiesOf;
     return inputs;
 }
 
@@ -270,6 +284,8 @@ bool AddCarBasicsPage::hasEntries() const
 
 void AddCarBasicsPage::restoreInputs(const Inputs& inputs)
 {
+    // The package's entry first, so that its position can be chosen again.
+    offerPackageRecord(inputs.packageRecord, inputs.packagePropertiesOf);
     const auto chosen = lists();
     for (std::size_t i = 0; i < chosen.size(); ++i)
         ChooseIfPresent(chosen[i], inputs.choices[i]);
@@ -277,6 +293,44 @@ void AddCarBasicsPage::restoreInputs(const Inputs& inputs)
     m_edit18->setText(inputs.modelName);
     for (std::size_t i = 0; i < m_carData.size(); ++i)
         m_carData[i]->setText(inputs.carData[i]);
+}
+
+void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage)
+{
+    resetInputs();
+    enableInputs();
+    m_edit16->setText(game::FromTableText(request.carName, codePage));
+    m_edit18->setText(game::FromTableText(request.modelName, codePage));
+    for (std::size_t i = 0; i < m_carData.size(); ++i)
+        m_carData[i]->setText(game::FromTableText(request.carData[i], codePage));
+    ChooseIfPresent(m_comboBox1, static_cast<int>(request.manufacturer));
+    ChooseIfPresent(m_comboBox3, static_cast<int>(request.propertiesOf));
+    offerPackageRecord(request.vehicleRecord, request.propertiesOf);
+    const auto colours = static_cast<int>(request.colours.size());
+    ChooseIfPresent(m_comboBox2, colours - 1);
+    // The lists follow the order of the choices' values ("Yes" first for a convertible).
+    ChooseIfPresent(m_comboBox9, static_cast<int>(request.properties.drive));
+    ChooseIfPresent(m_comboBox10, static_cast<int>(request.properties.steering));
+    ChooseIfPresent(m_comboBox11, static_cast<int>(request.properties.handbrake));
+    m_comboBox6->setCurrentIndex(request.properties.convertible ? 0 : 1);
+    ChooseIfPresent(m_comboBox7, static_cast<int>(request.properties.exhaust));
+}
+
+void AddCarBasicsPage::offerPackageRecord(const formats::Bytes& record, std::size_t propertiesOf)
+{
+    if (!m_packageRecord.empty())
+        m_comboBox3->removeItem(m_comboBox3->count() - 1);
+    m_packageRecord = record;
+    m_packagePropertiesOf = propertiesOf;
+    if (m_packageRecord.empty())
+        return;
+    m_comboBox3->addItem(AddCarPage::tr("(the package's own)"));
+    m_comboBox3->setCurrentIndex(m_comboBox3->count() - 1);
+}
+
+bool AddCarBasicsPage::packageRecordChosen() const
+{
+    return !m_packageRecord.empty() && m_comboBox3->currentIndex() == m_comboBox3->count() - 1;
 }
 
 AddCarBasicsPage::LanguageChoices AddCarBasicsPage::languageChoices() const
@@ -311,6 +365,8 @@ void AddCarBasicsPage::retranslateUi()
     m_label26->setText(AddCarPage::tr("Convertible:"));
     m_label28->setText(AddCarPage::tr("Exhaust fumes:"));
     m_label29->setText(AddCarPage::tr("* = optional"));
+    if (!m_packageRecord.empty())
+        m_comboBox3->setItemText(m_comboBox3->count() - 1, AddCarPage::tr("(the package's own)"));
     SetItems(m_comboBox6, {AddCarPage::tr("Yes"), AddCarPage::tr("No")});
     SetItems(m_comboBox7,
              {AddCarPage::tr("White"), AddCarPage::tr("Black"), AddCarPage::tr("Flames"), AddCarPage::tr("None")});

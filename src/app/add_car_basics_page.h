@@ -31,6 +31,9 @@ public:
         std::array<QString, 6> carData;
         // The positions chosen in ComboBox1, 2, 3, 6, 7, 9, 10 and 11.
         std::array<int, 8> choices{};
+        // A car package's own vehicle record, offered at the end of ComboBox3; empty for none.
+        formats::Bytes packageRecord;
+        std::size_t packagePropertiesOf = 0;
     };
     // The positions chosen in the lists whose entries are texts of the language shown.
     using LanguageChoices = std::array<int, 5>;
@@ -63,6 +66,10 @@ public:
     bool hasEntries() const;
     // Lists keep the load's choice where they no longer have the position given.
     void restoreInputs(const Inputs& inputs);
+    // Fills the page from a car package's request (texts in `codePage`), the other fields emptied
+    // and the lists at the load's choices first. A vehicle record of the package's own is offered
+    // as the last entry of "Use properties of", chosen.
+    void fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage);
     LanguageChoices languageChoices() const;
     void restoreLanguageChoices(const LanguageChoices& chosen);
 
@@ -82,8 +89,14 @@ private:
     std::array<QLabel*, 12> labels() const;
     // The model file name's tip says what is wrong with it.
     void showModelNameProblem();
+    // Keeps a package's own vehicle record and offers it in ComboBox3; an empty one takes the
+    // entry away.
+    void offerPackageRecord(const formats::Bytes& record, std::size_t propertiesOf);
+    bool packageRecordChosen() const;
 
     ModelNameCheck m_modelNameCheck;
+    formats::Bytes m_packageRecord;
+    std::size_t m_packagePropertiesOf = 0;
 
     QLabel* m_label8 = nullptr;
     QLineEdit* m_edit16 = nullptr;

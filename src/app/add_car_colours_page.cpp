@@ -7,6 +7,8 @@
 #include "widget_helpers.h"
 #include "widget_names.h"
 
+#include "game/table_text.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +183,19 @@ void AddCarColoursPage::restoreInputs(const Inputs& inputs)
             setInUse(row, inputs.rowsInUse[r]);
     }
     m_edit15->setPaths(inputs.commonTextures);
+}
+
+void AddCarColoursPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage)
+{
+    resetInputs();
+    useColours(static_cast<int>(std::max<std::size_t>(request.colours.size(), 1)));
+    for (std::size_t r = 0; r < m_rows.size() && r < request.colours.size(); ++r) {
+        const operations::Colour& colour = request.colours[r];
+        m_rows[r].name->setText(game::FromTableText(colour.name, codePage));
+        m_rows[r].model->setPaths(colour.modelFile.isEmpty() ? QStringList() : QStringList{colour.modelFile});
+        m_rows[r].textures->setPaths(colour.textureFiles);
+    }
+    m_edit15->setPaths(request.commonTextures);
 }
 
 void AddCarColoursPage::retranslateUi()

@@ -3,6 +3,7 @@
 // its texture files, and the common textures below them. The number of colours chosen on page 1
 // says which rows are the car's.
 
+#include "formats/code_page.h"
 #include "operations/requests.h"
 
 #include <QStringList>
@@ -45,6 +46,8 @@ public:
     Inputs inputs() const;
     bool hasEntries() const;
     void restoreInputs(const Inputs& inputs);
+    // Fills the rows from a car package's request (names in `codePage`), the rest emptied.
+    void fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage);
 
     void retranslateUi();
 

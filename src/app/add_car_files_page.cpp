@@ -251,6 +251,34 @@ void AddCarFilesPage::restoreInputs(const Inputs& inputs)
     }
 }
 
+QStringList AddCarFilesPage::fillFromRequest(const operations::AddCarRequest& request)
+{
+    QStringList problems;
+    resetInputs();
+    enableInputs();
+    if (request.ownExplosionModel) {
+        m_edit14->setPaths(request.explosionModelFile.isEmpty() ? QStringList()
+                                                                : QStringList{request.explosionModelFile});
+    } else {
+        m_radioButton2->setChecked(true);
+        ChooseIfPresent(m_comboBox4, static_cast<int>(request.explosionModelOf));
+    }
+    const auto pictureOf = static_cast<int>(request.previewOf);
+    if (request.preview == operations::PreviewSource::OwnFile) {
+        m_edit19->setPaths({request.previewFile});
+    } else if (request.preview == operations::PreviewSource::ExistingCar) {
+        if (pictureChoosable(pictureOf)) {
+            m_radioButton4->setChecked(true);
+            m_comboBox5->setCurrentIndex(pictureOf);
+        } else {
+            problems.append(AddCarPage::tr("the car \"%1\" has no preview picture in the maps folder to give")
+                                .arg(m_comboBox5->itemText(pictureOf)));
+        }
+    }
+    ChooseIfPresent(m_comboBox8, static_cast<int>(request.shadowModelOf));
+    return problems;
+}
+
 void AddCarFilesPage::RadioButton1Click()
 {
     m_comboBox4->setEnabled(false);

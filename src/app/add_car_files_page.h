@@ -54,6 +54,9 @@ public:
     bool hasEntries() const;
     // Lists keep the load's choice where they no longer have the position given.
     void restoreInputs(const Inputs& inputs);
+    // Fills the page from a car package's request, the rest at the load's choices. Returns what
+    // of it does not fit (a car's picture that is not in the maps folder), left out.
+    QStringList fillFromRequest(const operations::AddCarRequest& request);
 
     void retranslateUi();
 

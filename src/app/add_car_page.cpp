@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <array>
 
@@ -131,7 +132,7 @@ void AddCarPage::showProblem()
 
 AddCarPage::Inputs AddCarPage::inputs() const
 {
-    return {shownPage(), m_panel1->inputs(), m_panel2->inputs(), m_panel3->inputs()};
+    return {shownPage(), m_panel1->inputs(), m_panel2->inputs(), m_panel3->inputs(), m_unpacked};
 }
 
 bool AddCarPage::hasEntries() const
@@ -146,9 +147,27 @@ void AddCarPage::restoreInputs(const Inputs& inputs)
     m_panel1->restoreInputs(inputs.basics);
     m_panel2->restoreInputs(inputs.colours);
     m_panel3->restoreInputs(inputs.files);
+    m_unpacked = inputs.unpacked;
     showPage(inputs.page);
     UpdateColourPageNext();
     Edit16Change();
+}
+
+QStringList AddCarPage::fillFromPackage(const operations::AddCarRequest& request,
+                                        std::shared_ptr<QTemporaryDir> unpacked, formats::CodePage codePage)
+{
+    if (m_unavailable)
+        return {};
+    m_panel1->fillFromRequest(request, codePage);
+    m_panel2->fillFromRequest(request, codePage);
+    const QStringList problems = m_panel3->fillFromRequest(request);
+    // The files of the package filled in before go only now that the pages no longer name them.
+    m_unpacked = std::move(unpacked);
+    showPage(kPage1);
+    UpdateColourPageNext();
+    Edit14Change();
+    Edit16Change();
+    return problems;
 }
 
 AddCarPage::LanguageChoices AddCarPage::languageChoices() const
@@ -164,6 +183,7 @@ void AddCarPage::restoreLanguageChoices(const LanguageChoices& chosen)
 void AddCarPage::resetInputs()
 {
     m_unavailable.reset();
+    m_unpacked.reset();
     showProblem();
     showPage(kPage1);
     m_panel1->resetInputs();

@@ -14,11 +14,13 @@
 
 #include <QGroupBox>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QLabel;
 class QPushButton;
+class QTemporaryDir;
 
 namespace velmaro::app {
 
@@ -37,6 +39,9 @@ public:
         AddCarBasicsPage::Inputs basics;
         AddCarColoursPage::Inputs colours;
         AddCarFilesPage::Inputs files;
+        // The unpacked archive of the package the pages were filled from: its files stay as long
+        // as the pages name them.
+        std::shared_ptr<QTemporaryDir> unpacked;
     };
 
     // The file boxes open their dialogs through `dialogs`; the model file name is checked with
@@ -64,6 +69,13 @@ public:
     // Puts back what `inputs()` gave, on the lists of the load since; positions the lists no
     // longer have keep the load's choice.
     void restoreInputs(const Inputs& inputs);
+
+    // Fills the three pages from a car package's request, whose texts are in `codePage`, and
+    // shows page 1; the pages keep `unpacked` (a package archive's files) until they are filled
+    // again or emptied. What the player entered before is gone. Returns what of the request the
+    // pages cannot take: it is left out.
+    QStringList fillFromPackage(const operations::AddCarRequest& request, std::shared_ptr<QTemporaryDir> unpacked,
+                                formats::CodePage codePage);
 
     // The positions chosen in the lists whose entries are texts of the language: a change of
     // language keeps them.
@@ -96,6 +108,7 @@ private:
     void Button17Click();
 
     AddCarFileDialogs m_fileDialogs;
+    std::shared_ptr<QTemporaryDir> m_unpacked;
     // Why the tables loaded take no new car (from the operations, not translated), or nothing.
     std::optional<QString> m_unavailable;
 

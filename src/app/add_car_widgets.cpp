@@ -14,16 +14,10 @@
 
 namespace velmaro::app {
 
-namespace {
-
-// A file dialog's filter: the description the user reads, which names its patterns in its own
-// words ("(*.bmp; *.tga)"), followed by the patterns the dialog matches, which it does not show.
 QString DialogFilter(const QString& description, const char* patterns)
 {
     return QStringLiteral("%1 (%2)").arg(description, QLatin1String(patterns));
 }
-
-} // namespace
 
 QComboBox* ChoiceList(const char* name, QWidget* parent)
 {

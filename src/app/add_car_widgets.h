@@ -33,6 +33,10 @@ void SetItems(QComboBox* list, const QStringList& texts);
 // Chooses `position` in `list` when the list has it; otherwise the list keeps its choice.
 void ChooseIfPresent(QComboBox* list, int position);
 
+// A file dialog's filter: the description the user reads, which names its patterns in its own
+// words ("(*.bmp; *.tga)"), followed by the patterns the dialog matches, which it does not show.
+QString DialogFilter(const QString& description, const char* patterns);
+
 // The grid of one wizard page.
 QGridLayout* PageGrid(QWidget* panel);
 

@@ -78,6 +78,7 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
 
     buildStatusBar();
     buildAboutBox();
+    setAcceptDrops(true);
 
     connect(m_groupBox1, &AddCarPage::addCarRequested, this, &TForm1::addCar);
     connect(m_groupBox5, &DeleteCarPage::deleteCarRequested, this, &TForm1::deleteCar);
@@ -167,9 +168,13 @@ void TForm1::buildMenu()
 {
     m_mm10 = menuBar()->addMenu(QString());
     m_mm10->setObjectName(QStringLiteral("MM10"));
+    m_installPackage = m_mm10->addAction(QString(), this, &TForm1::InstallCarPackageClick);
+    m_installPackage->setObjectName(QLatin1String(kInstallCarPackageName));
+    m_mm10->addSeparator();
     buildCodePageMenu();
     m_mm11 = m_mm10->addAction(QString(), this, &TForm1::MM11Click);
     m_mm11->setObjectName(QStringLiteral("MM11"));
+    buildEditMenu();
     m_mm20 = menuBar()->addMenu(QString());
     m_mm20->setObjectName(QStringLiteral("MM20"));
     m_mm22 = m_mm20->addAction(QString(), this, &TForm1::MM22Click);
@@ -213,12 +218,14 @@ void TForm1::retranslateUi()
     // no two of the controls shown together share one.
     m_mm10->setTitle(tr("&File"));
     m_mm11->setText(tr("E&xit"));
+    m_installPackage->setText(tr("&Install car package..."));
     m_codePageMenu->setTitle(tr("Tables' &code page"));
     //: The code pages are named by their number, as Windows names them.
     m_codePageItem[0]->setText(tr("1250 – &Central European"));
     m_codePageItem[1]->setText(tr("1251 – C&yrillic"));
     m_codePageItem[2]->setText(tr("1252 – &Western European"));
     showCodePageChoice();
+    retranslateEditMenu();
     m_mm20->setTitle(tr("&Help"));
     m_mm22->setText(tr("&Instructions"));
     m_mm21->setText(tr("&About"));

@@ -93,6 +93,9 @@ protected:
     void changeEvent(QEvent* event) override;
     // Waits for a running edit to end, and asks before a half-filled add-car wizard is lost.
     void closeEvent(QCloseEvent* event) override;
+    // A car package dropped on the window fills the add-car wizard, as the File menu's item does.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     class BusyGuard;
@@ -115,6 +118,14 @@ private:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void MM11Click();
+    // File > Install car package...: the package chosen fills the add-car wizard.
+    void InstallCarPackageClick();
+    // Reads the package at `path` for the tables loaded and fills the add-car wizard with what of
+    // it fits; a box says what does not. A package that cannot be read changes nothing.
+    void openCarPackage(const QString& path);
+    // Whether a package can be opened now: tables loaded that take a car, and no load or edit
+    // running.
+    bool canOpenCarPackage() const;
     // A code page chosen in the File menu (none: the game edition's): kept in the settings, and
     // the tables loaded are loaded again in it.
     void CodePageChosen(std::optional<formats::CodePage> codePage);
@@ -143,6 +154,13 @@ private:
 
     void addCar(const operations::AddCarRequest& request, const QString& carName, const QString& manufacturer);
     void deleteCar(const operations::DeleteCarRequest& request);
+    // Edit menu: undoing the newest change of the game folder's history, and the history.
+    void buildEditMenu();
+    void retranslateEditMenu();
+    // Reads the history of the loaded tables' folder into the Edit menu (nothing without tables).
+    void showHistory();
+    void undoLastChange();
+    void historyClick();
     // Writes installed car `number` as a car package where the player chooses.
     void saveCarPackage(std::size_t number);
     void addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName);
@@ -179,6 +197,11 @@ private:
 
     QMenu* m_mm10 = nullptr;
     QAction* m_mm11 = nullptr;
+    QAction* m_installPackage = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QAction* m_undoLastChange = nullptr;
+    QAction* m_showHistory = nullptr;
+    QString m_lastChange; // the newest change of the history, as the menu names it; empty for none
     QMenu* m_codePageMenu = nullptr;
     QActionGroup* m_codePageItems = nullptr;
     QAction* m_codePageAutomatic = nullptr;

@@ -10,6 +10,9 @@ namespace velmaro::app {
 // Controls the old window did not have, named after what they do.
 inline constexpr char kRemoveUnusedTexturesName[] = "RemoveUnusedTextures"; // on the delete-car page
 inline constexpr char kSaveCarPackageName[] = "SaveCarPackage";             // on the delete-car page
+inline constexpr char kInstallCarPackageName[] = "InstallCarPackage";       // File menu
+inline constexpr char kUndoLastChangeName[] = "UndoLastChange";             // Edit menu
+inline constexpr char kHistoryName[] = "History";                           // Edit menu
 
 template <typename Widget>
 Widget* Named(const char* name, QWidget* parent = nullptr)

@@ -1,5 +1,7 @@
 #include "edit_journal.h"
 
+#include "edit_history.h"
+
 #include "game/game_directory.h"
 #include "platform/files.h"
 #include "game/reasons.h"
@@ -277,7 +279,10 @@ RecoveryReport RecoverInterruptedEdit(FileStore& store, const QString& gameDir)
         report.problems.append(Reasons::tr("%1 is not a journal Velmaro can read; it was left alone").arg(journalPath));
         return report;
     }
-    return Recover(store, gameDir, *journal);
+    RecoveryReport recovered = Recover(store, gameDir, *journal);
+    // A history entry the edit was making, or an old one it was dropping, goes whole.
+    detail::PruneHistory(store, gameDir);
+    return recovered;
 }
 
 QString DescribeRecovery(const RecoveryReport& report)

@@ -218,9 +218,10 @@ RecoveryReport EditTransaction::commit(const HistoryRecord* record, QString* his
                 *historyProblem = error.reason();
         }
     }
-    RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
+    // Pruned while the journal is there: what a cut-off pruning leaves is cleared by the recovery.
     if (record != nullptr)
         detail::PruneHistory(m_store, m_gameDir);
+    RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
     m_lock.reset();
     return report;
 }

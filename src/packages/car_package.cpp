@@ -116,12 +116,32 @@ struct ArchivePlace {
 
 class Package {
 public:
-    Package(const QJsonObject& json, const QString& folder, const game::GameTables& tables, const ArchivePlace* archive)
+    // With `problems`, the package is read leniently: a part that does not fit is noted there and
+    // left at its default. Without, the first such part refuses the package.
+    Package(const QJsonObject& json, const QString& folder, const game::GameTables& tables, const ArchivePlace* archive,
+            QStringList* problems)
         : m_json(json)
         , m_folder(folder)
         , m_tables(tables)
         , m_archive(archive)
+        , m_problems(problems)
     {}
+
+    // Reads one part of the package. `read` assigns nothing before its last check, so that a
+    // part that does not fit leaves the request's default.
+    template <typename Read>
+    void part(Read&& read) const
+    {
+        if (m_problems == nullptr) {
+            read();
+            return;
+        }
+        try {
+            read();
+        } catch (const PackageError& error) {
+            m_problems->append(error.reason());
+        }
+    }
 
     QString requiredString(const QString& key) const
     {
@@ -162,16 +182,19 @@ public:
         return path;
     }
 
+    // Read leniently, the files that fit; each one that does not is noted.
     QStringList files(const QString& key, const QJsonValue& value, const QStringList& suffixes, bool required) const
     {
-        if (!value.isArray())
-            throw PackageError(CarPackage::tr("%1 must be a list of files").arg(Quoted(key)));
-        const QJsonArray array = value.toArray();
-        if (required && array.isEmpty())
-            throw PackageError(CarPackage::tr("%1 must name at least one file").arg(Quoted(key)));
         QStringList paths;
+        part([&] {
+            if (!value.isArray())
+                throw PackageError(CarPackage::tr("%1 must be a list of files").arg(Quoted(key)));
+            if (required && value.toArray().isEmpty())
+                throw PackageError(CarPackage::tr("%1 must name at least one file").arg(Quoted(key)));
+        });
+        const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i)
-            paths.append(file(QStringLiteral("%1[%2]").arg(key).arg(i), array.at(i), suffixes));
+            part([&] { paths.append(file(QStringLiteral("%1[%2]").arg(key).arg(i), array.at(i), suffixes)); });
         return paths;
     }
 
@@ -229,18 +252,22 @@ private:
     QString m_folder;
     const game::GameTables& m_tables;
     const ArchivePlace* m_archive;
+    QStringList* m_problems;
 };
 
 const QStringList kModelSuffixes = {QStringLiteral(".4ds")};
 const QStringList kTextureSuffixes = {QStringLiteral(".bmp"), QStringLiteral(".tga")};
 const QStringList kPictureSuffixes = {QStringLiteral(".bmp")};
 
-void RefuseUnknownKeys(const QJsonObject& json)
+void RefuseUnknownKeys(const Package& package)
 {
+    const QJsonObject& json = package.json();
     for (auto it = json.begin(); it != json.end(); ++it) {
-        if (!kKeys.contains(it.key()))
-            throw PackageError(CarPackage::tr("the key %1 is unknown; the keys are %2")
-                                   .arg(Quoted(it.key()), kKeys.join(QStringLiteral(", "))));
+        package.part([&] {
+            if (!kKeys.contains(it.key()))
+                throw PackageError(CarPackage::tr("the key %1 is unknown; the keys are %2")
+                                       .arg(Quoted(it.key()), kKeys.join(QStringLiteral(", "))));
+        });
     }
 }
 
@@ -248,29 +275,46 @@ void RefuseUnknownKeys(const QJsonObject& json)
 void ReadNames(const Package& package, AddCarRequest& request)
 {
     const game::GameTables& tables = package.tables();
-    request.carName =
-        TableText(package.requiredString(QStringLiteral("name")), tables.codePage, QStringLiteral("\"name\""));
-    if (const auto problem = operations::CarNameProblem(request.carName))
-        throw PackageError(QStringLiteral("\"name\": %1").arg(*problem));
-    request.modelName =
-        TableText(package.requiredString(QStringLiteral("model")), tables.codePage, QStringLiteral("\"model\""));
-    if (const auto problem = operations::ModelNameProblem(tables, request.modelName))
-        throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
+    package.part([&] {
+        std::string name =
+            TableText(package.requiredString(QStringLiteral("name")), tables.codePage, QStringLiteral("\"name\""));
+        if (const auto problem = operations::CarNameProblem(name))
+            throw PackageError(QStringLiteral("\"name\": %1").arg(*problem));
+        request.carName = std::move(name);
+    });
+    package.part([&] {
+        std::string model =
+            TableText(package.requiredString(QStringLiteral("model")), tables.codePage, QStringLiteral("\"model\""));
+        if (const auto problem = operations::ModelNameProblem(tables, model))
+            throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
+        request.modelName = std::move(model);
+    });
 
-    request.manufacturer =
-        package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, Listed::Manufacturer);
-    request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), VehicleNames(tables), Listed::Vehicle);
+    package.part([&] {
+        request.manufacturer =
+            package.reference(QStringLiteral("manufacturer"), tables.manufacturerItems, Listed::Manufacturer);
+    });
+    package.part([&] {
+        request.propertiesOf = package.reference(QStringLiteral("propertiesOf"), VehicleNames(tables), Listed::Vehicle);
+    });
 
     const QJsonObject& json = package.json();
     if (json.contains(QStringLiteral("carData"))) {
         const QJsonValue value = json.value(QStringLiteral("carData"));
-        if (!value.isArray() || value.toArray().size() > 6)
-            throw PackageError(CarPackage::tr("\"carData\" must be a list of at most 6 texts"));
-        const QJsonArray lines = value.toArray();
+        bool fits = true;
+        package.part([&] {
+            fits = false;
+            if (!value.isArray() || value.toArray().size() > 6)
+                throw PackageError(CarPackage::tr("\"carData\" must be a list of at most 6 texts"));
+            fits = true;
+        });
+        const QJsonArray lines = fits ? value.toArray() : QJsonArray();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString key = QStringLiteral("carData[%1]").arg(i);
-            request.carData[static_cast<std::size_t>(i)] =
-                TableText(Package::string(key, lines.at(i)), tables.codePage, Quoted(key));
+            package.part([&] {
+                request.carData[static_cast<std::size_t>(i)] =
+                    TableText(Package::string(key, lines.at(i)), tables.codePage, Quoted(key));
+            });
         }
     }
 }
@@ -285,19 +329,22 @@ void ReadVehicleRecord(const Package& package, AddCarRequest& request)
     const QJsonObject& json = package.json();
     if (!json.contains(QStringLiteral("vehicleRecord")))
         return;
-    if (json.contains(QStringLiteral("propertiesOf")))
-        throw PackageError(
-            CarPackage::tr("give at most one of \"propertiesOf\" (a vehicle) and \"vehicleRecord\" (a record)"));
-    const QString text = Package::string(QStringLiteral("vehicleRecord"), json.value(QStringLiteral("vehicleRecord")));
-    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const formats::ByteSpan record(reinterpret_cast<const std::uint8_t*>(decoded.decoded.constData()),
-                                   static_cast<std::size_t>(decoded.decoded.size()));
-    if (!decoded || !formats::IsWholeVehicleRecord(record))
-        throw PackageError(CarPackage::tr("\"vehicleRecord\" must be the base64 of a whole vehicle record of at "
-                                          "least %1 bytes")
-                               .arg(formats::vehicles::kMinimumTemplateRecordSize));
-    request.vehicleRecord.assign(record.begin(), record.end());
-    request.properties = formats::ReadVehicleProperties(record);
+    package.part([&] {
+        if (json.contains(QStringLiteral("propertiesOf")))
+            throw PackageError(
+                CarPackage::tr("give at most one of \"propertiesOf\" (a vehicle) and \"vehicleRecord\" (a record)"));
+        const QString text =
+            Package::string(QStringLiteral("vehicleRecord"), json.value(QStringLiteral("vehicleRecord")));
+        const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        const formats::ByteSpan record(reinterpret_cast<const std::uint8_t*>(decoded.decoded.constData()),
+                                       static_cast<std::size_t>(decoded.decoded.size()));
+        if (!decoded || !formats::IsWholeVehicleRecord(record))
+            throw PackageError(CarPackage::tr("\"vehicleRecord\" must be the base64 of a whole vehicle record of at "
+                                              "least %1 bytes")
+                                   .arg(formats::vehicles::kMinimumTemplateRecordSize));
+        request.vehicleRecord.assign(record.begin(), record.end());
+        request.properties = formats::ReadVehicleProperties(record);
+    });
     request.keepRecordProperties = std::none_of(kPropertyKeys.begin(), kPropertyKeys.end(),
                                                 [&](const QString& key) { return json.contains(key); });
 }
@@ -307,57 +354,91 @@ void ReadProperties(const Package& package, AddCarRequest& request)
 {
     using namespace formats;
     VehicleProperties& properties = request.properties;
-    properties.drive =
-        package.choice<Drive>(QStringLiteral("drive"),
-                              {{"fwd", Drive::Fwd}, {"rwd", Drive::Rwd}, {"4wd", Drive::FourWheel}}, properties.drive);
-    properties.steering = package.choice<Steering>(
-        QStringLiteral("steering"), {{"front", Steering::Front}, {"rear", Steering::Rear}, {"both", Steering::Both}},
-        properties.steering);
-    properties.handbrake = package.choice<Handbrake>(
-        QStringLiteral("handbrake"),
-        {{"front", Handbrake::Front}, {"rear", Handbrake::Rear}, {"both", Handbrake::Both}, {"none", Handbrake::None}},
-        properties.handbrake);
-    properties.exhaust = package.choice<Exhaust>(
-        QStringLiteral("exhaust"),
-        {{"white", Exhaust::White}, {"black", Exhaust::Black}, {"flames", Exhaust::Flames}, {"none", Exhaust::None}},
-        properties.exhaust);
+    package.part([&] {
+        properties.drive = package.choice<Drive>(QStringLiteral("drive"),
+                                                 {{"fwd", Drive::Fwd}, {"rwd", Drive::Rwd}, {"4wd", Drive::FourWheel}},
+                                                 properties.drive);
+    });
+    package.part([&] {
+        properties.steering = package.choice<Steering>(
+            QStringLiteral("steering"),
+            {{"front", Steering::Front}, {"rear", Steering::Rear}, {"both", Steering::Both}}, properties.steering);
+    });
+    package.part([&] {
+        properties.handbrake = package.choice<Handbrake>(QStringLiteral("handbrake"),
+                                                         {{"front", Handbrake::Front},
+                                                          {"rear", Handbrake::Rear},
+                                                          {"both", Handbrake::Both},
+                                                          {"none", Handbrake::None}},
+                                                         properties.handbrake);
+    });
+    package.part([&] {
+        properties.exhaust = package.choice<Exhaust>(QStringLiteral("exhaust"),
+                                                     {{"white", Exhaust::White},
+                                                      {"black", Exhaust::Black},
+                                                      {"flames", Exhaust::Flames},
+                                                      {"none", Exhaust::None}},
+                                                     properties.exhaust);
+    });
     const QJsonObject& json = package.json();
     if (json.contains(QStringLiteral("convertible"))) {
-        if (!json.value(QStringLiteral("convertible")).isBool())
-            throw PackageError(CarPackage::tr("\"convertible\" must be true or false"));
-        request.properties.convertible = json.value(QStringLiteral("convertible")).toBool();
+        package.part([&] {
+            if (!json.value(QStringLiteral("convertible")).isBool())
+                throw PackageError(CarPackage::tr("\"convertible\" must be true or false"));
+            request.properties.convertible = json.value(QStringLiteral("convertible")).toBool();
+        });
     }
 }
 
 // The colour `key` ("colours[2]"): an object of exactly "name", "model" and "textures".
+// Read leniently, a colour that is not an object is an empty one, and a part of it that does not
+// fit stays empty.
 operations::Colour ReadColour(const Package& package, const QString& key, const QJsonValue& entry)
 {
+    operations::Colour colour;
+    package.part([&] {
+        if (!entry.isObject())
+            throw PackageError(
+                CarPackage::tr("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
+    });
     if (!entry.isObject())
-        throw PackageError(
-            CarPackage::tr("%1 must be an object with \"name\", \"model\" and \"textures\"").arg(Quoted(key)));
+        return colour;
     const QJsonObject object = entry.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key() != QLatin1String("name") && it.key() != QLatin1String("model")
-            && it.key() != QLatin1String("textures"))
-            throw PackageError(
-                CarPackage::tr("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
-                    .arg(Quoted(it.key()), Quoted(key)));
+        package.part([&] {
+            if (it.key() != QLatin1String("name") && it.key() != QLatin1String("model")
+                && it.key() != QLatin1String("textures"))
+                throw PackageError(
+                    CarPackage::tr("the key %1 in %2 is unknown; a colour has \"name\", \"model\" and \"textures\"")
+                        .arg(Quoted(it.key()), Quoted(key)));
+        });
     }
     for (const char* needed : {"name", "model", "textures"}) {
-        if (!object.contains(QLatin1String(needed)))
-            throw PackageError(
-                CarPackage::tr("the key %1 is missing in %2").arg(Quoted(QLatin1String(needed)), Quoted(key)));
+        package.part([&] {
+            if (!object.contains(QLatin1String(needed)))
+                throw PackageError(
+                    CarPackage::tr("the key %1 is missing in %2").arg(Quoted(QLatin1String(needed)), Quoted(key)));
+        });
     }
-    operations::Colour colour;
     const QString nameKey = key + QStringLiteral(".name");
-    colour.name = TableText(Package::string(nameKey, object.value(QStringLiteral("name"))), package.tables().codePage,
-                            Quoted(nameKey));
-    if (colour.name.empty())
-        throw PackageError(CarPackage::tr("%1 must not be empty").arg(Quoted(nameKey)));
-    colour.modelFile =
-        package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), kModelSuffixes);
-    colour.textureFiles = package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")),
-                                        kTextureSuffixes, true);
+    if (object.contains(QStringLiteral("name"))) {
+        package.part([&] {
+            std::string name = TableText(Package::string(nameKey, object.value(QStringLiteral("name"))),
+                                         package.tables().codePage, Quoted(nameKey));
+            if (name.empty())
+                throw PackageError(CarPackage::tr("%1 must not be empty").arg(Quoted(nameKey)));
+            colour.name = std::move(name);
+        });
+    }
+    if (object.contains(QStringLiteral("model"))) {
+        package.part([&] {
+            colour.modelFile =
+                package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), kModelSuffixes);
+        });
+    }
+    if (object.contains(QStringLiteral("textures")))
+        colour.textureFiles = package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")),
+                                            kTextureSuffixes, true);
     return colour;
 }
 
@@ -365,12 +446,16 @@ operations::Colour ReadColour(const Package& package, const QString& key, const 
 void ReadColours(const Package& package, AddCarRequest& request)
 {
     const QJsonObject& json = package.json();
-    if (!json.contains(QStringLiteral("colours")))
-        throw PackageError(CarPackage::tr("the key %1 is missing").arg(Quoted(QStringLiteral("colours"))));
     const QJsonValue colours = json.value(QStringLiteral("colours"));
-    if (!colours.isArray() || colours.toArray().isEmpty() || colours.toArray().size() > 5)
-        throw PackageError(CarPackage::tr("\"colours\" must be a list of 1 to 5 colours"));
-    for (qsizetype i = 0; i < colours.toArray().size(); ++i)
+    package.part([&] {
+        if (!json.contains(QStringLiteral("colours")))
+            throw PackageError(CarPackage::tr("the key %1 is missing").arg(Quoted(QStringLiteral("colours"))));
+        if (!colours.isArray() || colours.toArray().isEmpty() || colours.toArray().size() > 5)
+            throw PackageError(CarPackage::tr("\"colours\" must be a list of 1 to 5 colours"));
+    });
+    // Read leniently, the first five of more colours.
+    const qsizetype count = std::min<qsizetype>(colours.toArray().size(), 5);
+    for (qsizetype i = 0; i < count; ++i)
         request.colours.push_back(ReadColour(package, QStringLiteral("colours[%1]").arg(i), colours.toArray().at(i)));
     if (json.contains(QStringLiteral("commonTextures")))
         request.commonTextures = package.files(QStringLiteral("commonTextures"),
@@ -382,37 +467,57 @@ void ReadBorrowedParts(const Package& package, AddCarRequest& request)
 {
     const QJsonObject& json = package.json();
     const std::vector<std::string>& cars = package.tables().cars;
+    // Read leniently, a package that names both takes its own file, and one that names neither
+    // leaves its own file to choose; a car that is not listed leaves the same.
     const bool ownExplosion = json.contains(QStringLiteral("explosionModel"));
-    if (ownExplosion == json.contains(QStringLiteral("explosionModelOf")))
-        throw PackageError(
-            CarPackage::tr("give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
-    request.ownExplosionModel = ownExplosion;
-    if (ownExplosion)
-        request.explosionModelFile = package.file(QStringLiteral("explosionModel"),
-                                                  json.value(QStringLiteral("explosionModel")), kModelSuffixes);
-    else
-        request.explosionModelOf = package.reference(QStringLiteral("explosionModelOf"), cars, Listed::Car);
-
-    if (json.contains(QStringLiteral("preview")) && json.contains(QStringLiteral("previewOf")))
-        throw PackageError(CarPackage::tr("give at most one of \"preview\" (a .bmp file) and \"previewOf\" (a car)"));
-    if (json.contains(QStringLiteral("preview"))) {
-        request.preview = operations::PreviewSource::OwnFile;
-        request.previewFile =
-            package.file(QStringLiteral("preview"), json.value(QStringLiteral("preview")), kPictureSuffixes);
-    } else if (json.contains(QStringLiteral("previewOf"))) {
-        request.preview = operations::PreviewSource::ExistingCar;
-        request.previewOf = package.reference(QStringLiteral("previewOf"), cars, Listed::Car);
+    package.part([&] {
+        if (ownExplosion == json.contains(QStringLiteral("explosionModelOf")))
+            throw PackageError(CarPackage::tr(
+                "give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
+    });
+    request.ownExplosionModel = true;
+    if (ownExplosion) {
+        package.part([&] {
+            request.explosionModelFile = package.file(QStringLiteral("explosionModel"),
+                                                      json.value(QStringLiteral("explosionModel")), kModelSuffixes);
+        });
+    } else if (json.contains(QStringLiteral("explosionModelOf"))) {
+        package.part([&] {
+            request.explosionModelOf = package.reference(QStringLiteral("explosionModelOf"), cars, Listed::Car);
+            request.ownExplosionModel = false;
+        });
     }
-    request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), cars, Listed::Car);
+
+    package.part([&] {
+        if (json.contains(QStringLiteral("preview")) && json.contains(QStringLiteral("previewOf")))
+            throw PackageError(
+                CarPackage::tr("give at most one of \"preview\" (a .bmp file) and \"previewOf\" (a car)"));
+    });
+    if (json.contains(QStringLiteral("preview"))) {
+        package.part([&] {
+            request.previewFile =
+                package.file(QStringLiteral("preview"), json.value(QStringLiteral("preview")), kPictureSuffixes);
+            request.preview = operations::PreviewSource::OwnFile;
+        });
+    } else if (json.contains(QStringLiteral("previewOf"))) {
+        package.part([&] {
+            request.previewOf = package.reference(QStringLiteral("previewOf"), cars, Listed::Car);
+            request.preview = operations::PreviewSource::ExistingCar;
+        });
+    }
+    package.part(
+        [&] { request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), cars, Listed::Car); });
 }
 
-AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, const ArchivePlace* archive)
+// With `problems`, read leniently (see Package).
+AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, const ArchivePlace* archive,
+                          QStringList* problems = nullptr)
 {
     const QJsonObject json = ParsePackageJson(
         path,
         archive == nullptr ? QString() : archive->shownAs + QLatin1Char('/') + path.mid(archive->root.size() + 1));
-    RefuseUnknownKeys(json);
-    const Package package(json, QFileInfo(path).absolutePath(), tables, archive);
+    const Package package(json, QFileInfo(path).absolutePath(), tables, archive, problems);
+    RefuseUnknownKeys(package);
     AddCarRequest request;
     ReadNames(package, request);
     ReadVehicleRecord(package, request);
@@ -456,6 +561,19 @@ OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables
 AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables)
 {
     return ReadPackage(path, tables, nullptr);
+}
+
+LenientPackage OpenCarPackageLeniently(const QString& path, const game::GameTables& tables)
+{
+    LenientPackage lenient;
+    if (!IsPackageArchive(path)) {
+        lenient.opened.request = ReadPackage(path, tables, nullptr, &lenient.problems);
+        return lenient;
+    }
+    const UnpackedArchive unpacked = UnpackPackageArchive(path);
+    const ArchivePlace place{unpacked.root, path};
+    lenient.opened = {ReadPackage(unpacked.json, tables, &place, &lenient.problems), unpacked.folder};
+    return lenient;
 }
 
 } // namespace velmaro::packages

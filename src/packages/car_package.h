@@ -13,6 +13,7 @@
 #include "operations/requests.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -46,6 +47,21 @@ bool IsPackageArchive(const QString& path);
 // .zip archive holding one, and turns it into the request for the loaded `tables`. Throws
 // PackageError.
 OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables);
+
+// A package read leniently: everything of it that fits the loaded tables, and what did not.
+struct LenientPackage {
+    OpenedPackage opened;
+    // Why parts of the package were left at their defaults, one sentence each, in the order of
+    // the package.
+    QStringList problems;
+};
+
+// Reads the package as OpenCarPackage does, but a part that does not fit the tables or cannot
+// be used (an unknown manufacturer, a file that does not exist, a name the code page cannot
+// hold, ...) is left at its default and noted instead of refusing the whole. Throws
+// PackageError only for a package that cannot be read at all: not JSON, not an object, or an
+// archive that is broken or refused.
+LenientPackage OpenCarPackageLeniently(const QString& path, const game::GameTables& tables);
 
 // Reads the package JSON file at `path` and turns it into the request for the loaded `tables`.
 // Throws PackageError.

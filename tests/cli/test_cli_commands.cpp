@@ -46,6 +46,8 @@ const HelpCase kHelpCases[] = {
      "das Auto installieren, das ein Auto-Paket beschreibt; mit --replace darf es"},
     {"export-car", "export-car CAR OUT [--replace]",
      "ein eingebautes Auto als Auto-Paket schreiben, als Ordner oder als .zip"},
+    {"history", "history", "die Änderungen, die sich rückgängig machen lassen, die neueste zuerst"},
+    {"undo", "undo", "die neueste Änderung des Verlaufs rückgängig machen"},
     {"delete-car", "delete-car CAR [--no-backup] [--remove-unused-textures]",
      "ein Auto löschen, über seine Nummer oder seinen genauen Namen"},
     {"add-manufacturer", "add-manufacturer NAME [--no-backup]", "einen Hersteller zum Auto-Auswahlmenü hinzufügen"},

@@ -94,6 +94,8 @@ QStringList ShortcutFaults(const WindowFixture& f)
     for (QAction* menu : f.window->menuBar()->actions()) {
         std::map<QChar, QString> inMenu;
         for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
             const QChar letter = Mnemonic(item->text());
             if (letter.isNull())
                 faults.append(item->objectName() + QLatin1String(" has no Alt shortcut"));

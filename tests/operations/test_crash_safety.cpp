@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "operations/edit_history.h"
 #include "operations/edit_journal.h"
 #include "operations/edit_transaction.h"
 #include "operations/edits.h"
@@ -63,13 +64,13 @@ const std::pair<const char*, Edit> kEdits[] = {
      }},
 };
 
-// The tables and the car files an edit protects: all of models/ and maps/, but for a delete
-// only maps/ (the deleted car's models are removed once the edit is committed).
-Tables TablesOf(const SampleFolder& folder, const std::string& edit)
+// The tables and the car files an edit protects: all of models/ and maps/. The history is looked
+// at on its own.
+Tables TablesOf(const SampleFolder& folder, const std::string& /*edit*/)
 {
     Tables tables = Snapshot(folder.root());
     std::erase_if(tables, [&](const auto& file) {
-        return file.first.ends_with(".bak") || (edit.starts_with("delete car") && file.first.starts_with("models/"));
+        return file.first.ends_with(".bak") || file.first.starts_with("tables/velmaro-history/");
     });
     return tables;
 }
@@ -78,9 +79,10 @@ Tables TablesOf(const SampleFolder& folder, const std::string& edit)
 std::vector<std::string> StrayFiles(const SampleFolder& folder)
 {
     std::vector<std::string> stray;
-    for (const auto& [name, content] : Snapshot(folder.root())) {
+    for (const auto& [name, content] : test_support::SnapshotWithHistory(folder.root())) {
         if (name.ends_with(".vlx") || name.ends_with(".journal") || name.ends_with(platform::kTemporarySuffix)
-            || name.ends_with(kLockName))
+            || name.ends_with(kLockName) || name.find(".partial/") != std::string::npos
+            || name.find(".removed/") != std::string::npos)
             stray.push_back(name);
     }
     return stray;
@@ -139,6 +141,16 @@ TEST(KillSweep, ACutOffEditLeavesTheTablesAllBeforeOrAllAfter)
                 endedBefore += isBefore ? 1 : 0;
                 endedAfter += isAfter ? 1 : 0;
                 EXPECT_EQ(StrayFiles(folder), std::vector<std::string>{}) << name << " killed at step " << k;
+                // No half entry: the edit's entry is whole, or there is none (an edit cut off
+                // after its tables were final may stand without one).
+                const auto history = ReadHistory(tables.paths.gameDir);
+                EXPECT_LE(history.size(), isBefore ? 0U : 1U) << name << " killed at step " << k;
+                for (const HistoryFile& file : history.empty() ? std::vector<HistoryFile>{} : history.front().files) {
+                    EXPECT_TRUE(!file.kept
+                                || fs::exists(fs::path(history.front().folder.toStdString()) / "kept"
+                                              / file.path.toStdString()))
+                        << name << " killed at step " << k << ": " << file.path.toStdString();
+                }
                 if (isBefore && std::string(name) == "add car") {
                     EXPECT_FALSE(fs::exists(folder.root() / "models" / "vesper00.4ds")) << "step " << k;
                 }

@@ -32,13 +32,22 @@ inline void WriteBytes(const fs::path& path, const formats::Bytes& data)
 }
 
 // Every file below `root`, by relative path, with its content.
-inline std::map<std::string, formats::Bytes> Snapshot(const fs::path& root)
+inline std::map<std::string, formats::Bytes> SnapshotWithHistory(const fs::path& root)
 {
     std::map<std::string, formats::Bytes> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_regular_file())
             files[fs::relative(entry.path(), root).generic_string()] = ReadBytes(entry.path());
     }
+    return files;
+}
+
+// The same without the edit history (tables/velmaro-history), which its own tests look at: what
+// an edit, an undo or a refusal did to the game's files.
+inline std::map<std::string, formats::Bytes> Snapshot(const fs::path& root)
+{
+    std::map<std::string, formats::Bytes> files = SnapshotWithHistory(root);
+    std::erase_if(files, [](const auto& file) { return file.first.find("velmaro-history/") != std::string::npos; });
     return files;
 }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -234,6 +235,25 @@ int main(int argc, char** argv)
     dialogs.setNextBoxNames({QStringLiteral("add-manufacturer-done.png")});
     Find<QPushButton>(window, "Button1")->click();
     shoot(window, "add-manufacturer-after.png");
+    // A car package whose manufacturer this game lacks and one of whose files is gone: the
+    // wizard takes the rest, and one box names both.
+    {
+        QDir(carFiles.path()).mkpath(QStringLiteral("harrow"));
+        for (const char* name : {"harrow/harrow2_black.4ds", "harrow/harrow2a.bmp", "harrow/harrow2_x.4ds"})
+            carFile(name);
+        QFile json(carFiles.filePath(QStringLiteral("harrow/harrow2.json")));
+        json.open(QIODevice::WriteOnly);
+        json.write(R"({"name": "Harrow Special", "model": "harrow2", "manufacturer": "Harrow Motors",
+            "propertiesOf": 2, "carData": ["120 km/h", "4 cylinders"], "drive": "4wd", "exhaust": "flames",
+            "colours": [{"name": "Black", "model": "harrow2_black.4ds",
+                         "textures": ["harrow2a.bmp", "harrow2b.tga"]}],
+            "explosionModel": "harrow2_x.4ds", "shadowModelOf": 2})");
+        json.close();
+        dialogs.answerFiles({json.fileName()});
+        dialogs.setNextBoxNames({QStringLiteral("add-car-package-problems.png")});
+        window.findChild<QAction*>(QStringLiteral("InstallCarPackage"))->trigger();
+        shoot(window, "add-car-package.png");
+    }
     window.findChild<QAction*>(QStringLiteral("MM21"))->trigger();
     shoot(window.aboutBox(), "about.png");
     window.aboutBox().close();

@@ -1,0 +1,166 @@
+// Reading a car package leniently, as the window does: each part that does not fit the game is
+// noted and left at its default, the rest is read as the strict reading reads it; only a package
+// that cannot be read at all is refused.
+
+#include "packages/car_package.h"
+#include "support/sample_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+
+using namespace velmaro;
+using operations::AddCarRequest;
+using test_support::SampleFolder;
+using test_support::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PackageDir {
+    QTemporaryDir dir;
+    fs::path root() const { return fs::path(dir.path().toStdString()); }
+
+    QString write(const QJsonObject& changes) const
+    {
+        for (const char* file : {"black.4ds", "body.bmp", "glass.tga", "boom.4ds", "preview.bmp"})
+            WriteBytes(root() / file, formats::ToBytes(file));
+        QJsonObject package{
+            {QStringLiteral("name"), QStringLiteral("Harrow")},
+            {QStringLiteral("model"), QStringLiteral("harrow2")},
+            {QStringLiteral("manufacturer"), 2},
+            {QStringLiteral("propertiesOf"), 3},
+            {QStringLiteral("carData"), QJsonArray{QStringLiteral("120 km/h")}},
+            {QStringLiteral("drive"), QStringLiteral("fwd")},
+            {QStringLiteral("colours"),
+             QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Black")},
+                                    {QStringLiteral("model"), QStringLiteral("black.4ds")},
+                                    {QStringLiteral("textures"), QJsonArray{QStringLiteral("body.bmp")}}}}},
+            {QStringLiteral("commonTextures"), QJsonArray{QStringLiteral("glass.tga")}},
+            {QStringLiteral("explosionModel"), QStringLiteral("boom.4ds")},
+            {QStringLiteral("preview"), QStringLiteral("preview.bmp")},
+            {QStringLiteral("shadowModelOf"), 2},
+        };
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            if (it.value().isNull())
+                package.remove(it.key());
+            else
+                package.insert(it.key(), it.value());
+        }
+        const QByteArray text = QJsonDocument(package).toJson();
+        WriteBytes(root() / "harrow.json", formats::Bytes(text.begin(), text.end()));
+        return QString::fromStdString((root() / "harrow.json").string());
+    }
+};
+
+struct LenientCase {
+    const char* what;
+    QJsonObject changes;
+    std::vector<const char*> problems; // a piece of each problem noted, in order
+    std::function<bool(const AddCarRequest&)> leftOut;
+};
+
+} // namespace
+
+TEST(LenientCarPackage, NotesEachPartThatDoesNotFitAndKeepsTheRest)
+{
+    const SampleFolder game;
+    const game::GameTables tables = game.loaded();
+    const QJsonObject goneTexture{
+        {QStringLiteral("name"), QStringLiteral("Black")},
+        {QStringLiteral("model"), QStringLiteral("gone.4ds")},
+        {QStringLiteral("textures"), QJsonArray{QStringLiteral("body.bmp"), QStringLiteral("gone.bmp")}}};
+    const std::vector<LenientCase> cases = {
+        {"a manufacturer not in the menu",
+         {{QStringLiteral("manufacturer"), QStringLiteral("Nowhere Motors")}},
+         {"\"Nowhere Motors\""},
+         [](const AddCarRequest& r) { return r.manufacturer == 0; }},
+        {"a vehicle beyond the list",
+         {{QStringLiteral("propertiesOf"), 999}},
+         {"no vehicle 999"},
+         [](const AddCarRequest& r) { return r.propertiesOf == 0; }},
+        {"a name the code page cannot hold, and an unknown key",
+         {{QStringLiteral("name"), QString::fromUtf8("Жук")}, {QStringLiteral("colour"), QStringLiteral("red")}},
+         {"\"colour\" is unknown", "\"name\" \"Жук\""},
+         [](const AddCarRequest& r) { return r.carName.empty() && r.modelName == "harrow2"; }},
+        {"a colour's missing files",
+         {{QStringLiteral("colours"), QJsonArray{goneTexture}}},
+         {"gone.4ds does not exist", "gone.bmp does not exist"},
+         [](const AddCarRequest& r) {
+             return r.colours.size() == 1 && r.colours[0].name == "Black" && r.colours[0].modelFile.isEmpty()
+                 && r.colours[0].textureFiles.size() == 1;
+         }},
+        {"an explosion model of a car not listed, a missing preview",
+         {{QStringLiteral("explosionModel"), QJsonValue()},
+          {QStringLiteral("explosionModelOf"), QStringLiteral("No Such Car")},
+          {QStringLiteral("preview"), QStringLiteral("gone.bmp")}},
+         {"\"No Such Car\"", "gone.bmp does not exist"},
+         [](const AddCarRequest& r) {
+             return r.ownExplosionModel && r.explosionModelFile.isEmpty()
+                 && r.preview == operations::PreviewSource::None;
+         }},
+        {"no colours, a bad drive",
+         {{QStringLiteral("colours"), QJsonValue()}, {QStringLiteral("drive"), QStringLiteral("sideways")}},
+         {"\"drive\" must be one of", "\"colours\" is missing"},
+         [](const AddCarRequest& r) { return r.colours.empty() && r.properties.drive == formats::Drive::Rwd; }},
+    };
+    for (const LenientCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PackageDir dir;
+        const QString path = dir.write(c.changes);
+        const packages::LenientPackage read = packages::OpenCarPackageLeniently(path, tables);
+        ASSERT_EQ(read.problems.size(), static_cast<qsizetype>(c.problems.size()))
+            << read.problems.join(QLatin1Char('\n')).toStdString();
+        for (std::size_t i = 0; i < c.problems.size(); ++i)
+            EXPECT_TRUE(read.problems.at(static_cast<qsizetype>(i)).contains(QString::fromUtf8(c.problems[i])))
+                << read.problems.at(static_cast<qsizetype>(i)).toStdString();
+        EXPECT_TRUE(c.leftOut(read.opened.request));
+        // What fits is read all the same.
+        const AddCarRequest& request = read.opened.request;
+        EXPECT_EQ(request.carData[0], "120 km/h");
+        EXPECT_EQ(request.shadowModelOf, 1u);
+        EXPECT_EQ(request.commonTextures.size(), 1);
+        // The strict reading refuses every one of them.
+        EXPECT_THROW(packages::OpenCarPackage(path, tables), packages::PackageError);
+    }
+}
+
+TEST(LenientCarPackage, ReadsAFittingPackageAsTheStrictReadingDoes)
+{
+    const SampleFolder game;
+    const game::GameTables tables = game.loaded();
+    const PackageDir dir;
+    const QString path = dir.write({});
+    const packages::LenientPackage lenient = packages::OpenCarPackageLeniently(path, tables);
+    const AddCarRequest strict = packages::ReadCarPackage(path, tables);
+    EXPECT_TRUE(lenient.problems.isEmpty());
+    const AddCarRequest& r = lenient.opened.request;
+    EXPECT_EQ(r.carName, strict.carName);
+    EXPECT_EQ(r.manufacturer, strict.manufacturer);
+    EXPECT_EQ(r.propertiesOf, strict.propertiesOf);
+    EXPECT_EQ(r.properties.drive, strict.properties.drive);
+    EXPECT_EQ(r.colours[0].textureFiles, strict.colours[0].textureFiles);
+    EXPECT_EQ(r.explosionModelFile, strict.explosionModelFile);
+    EXPECT_EQ(r.previewFile, strict.previewFile);
+}
+
+TEST(LenientCarPackage, RefusesWhatCannotBeReadAtAll)
+{
+    const SampleFolder game;
+    const game::GameTables tables = game.loaded();
+    const QTemporaryDir dir;
+    for (const auto& [name, content] : std::vector<std::pair<std::string, std::string>>{
+             {"broken.json", "{\"name\": "}, {"list.json", "[1, 2]"}, {"broken.zip", "PK\x03\x04 nothing"}}) {
+        SCOPED_TRACE(name);
+        const fs::path path = fs::path(dir.path().toStdString()) / name;
+        WriteBytes(path, formats::ToBytes(content));
+        EXPECT_THROW(packages::OpenCarPackageLeniently(QString::fromStdString(path.string()), tables),
+                     packages::PackageError);
+    }
+}
