@@ -1917,7 +1917,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Bea&amp;rbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo last change</source>

@@ -1918,7 +1918,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
+        <translation>Éditio&amp;n</translation>
     </message>
     <message>
         <source>&amp;Undo last change</source>
