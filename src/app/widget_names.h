@@ -10,6 +10,8 @@ namespace velmaro::app {
 // Controls the old window did not have, named after what they do.
 inline constexpr char kRemoveUnusedTexturesName[] = "RemoveUnusedTextures"; // on the delete-car page
 inline constexpr char kSaveCarPackageName[] = "SaveCarPackage";             // on the delete-car page
+inline constexpr char kCarPictureName[] = "CarPicture";                     // on the delete-car page
+inline constexpr char kCarFileListName[] = "CarFileList";                   // on the delete-car page
 
 template <typename Widget>
 Widget* Named(const char* name, QWidget* parent = nullptr)
