@@ -39,9 +39,9 @@ QRgb PixelOf(const sample::SamplePixels& pixels, int x, int y)
 QByteArray BmpHeaderOnly(std::uint32_t width, std::uint32_t height)
 {
     std::vector<std::uint8_t> bmp = sample::EncodeBmp({2, 2, std::vector<std::uint8_t>(12, 0x55)});
-    for (int i = 0; i < 4; ++i) {
-        bmp[std::size_t(18 + i)] = static_cast<std::uint8_t>(width >> (8 * i));
-        bmp[std::size_t(22 + i)] = static_cast<std::uint8_t>(height >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i) {
+        bmp[18 + i] = static_cast<std::uint8_t>(width >> (8 * i));
+        bmp[22 + i] = static_cast<std::uint8_t>(height >> (8 * i));
     }
     return ToByteArray(bmp);
 }
