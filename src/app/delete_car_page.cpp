@@ -30,7 +30,7 @@ constexpr int kNumberColumn = 0;
 constexpr int kIdColumn = 1;
 constexpr int kNameColumn = 2;
 
-// The selected car's picture: the game's are 4:2.5 or wider; a taller one is shown smaller.
+// The box of the selected car's picture, which is scaled to fit it, keeping its proportions.
 constexpr QSize kPictureSize(128, 80);
 
 QTableWidgetItem* Cell(const QString& text)
@@ -322,14 +322,12 @@ void DeleteCarPage::showCarFiles()
     m_carFilesScheduled = false;
     m_carFileList->clear();
     const std::optional<std::size_t> number = selectedCar();
-    if (!m_tables || !number || *number > m_tables->cars.size()) {
+    // Only what the player sees is worth listing every car's files for; showing the page asks again.
+    if (!m_tables || !number || *number > m_tables->cars.size() || !isVisible()) {
         m_carPicture->setPixmap(PictureThumbnail::placeholder(kPictureSize, {}));
         m_carPicture->setToolTip(QString());
         return;
     }
-    // Only what the player sees is worth listing every car's files for.
-    if (!isVisible())
-        return;
     if (!m_carFiles)
         m_carFiles.emplace(*m_tables);
 
