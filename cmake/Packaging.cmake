@@ -33,9 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # loads at run time: its platform plugins (Debian 12 has the X11 one, xcb, in libqt6gui6 itself and
 # the others in qt6-qpa-plugins, which libqt6gui6 only recommends), and Qt's own German and French
 # texts (the buttons of the message boxes, the file dialogs), which the window loads from Qt's
-# translations folder.
+# translations folder; and the image plugins, for the TGA textures the window shows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wine")
 
 include(CPack)

@@ -2,7 +2,8 @@
 # configure-windows.sh BUILD_DIR BUILD_TYPE [CMAKE_ARGUMENT...]: configures the Windows build
 # (windows/) in BUILD_DIR against Qt for Windows: the one VELMARO_QT_WINDOWS names (a Qt 6.4
 # built for x86_64-w64-mingw32, for instance one of your own), or else the one
-# scripts/build-qt-windows.sh builds once into the cache folder.
+# scripts/build-qt-windows.sh builds once into the cache folder, with the TGA image plugin that
+# scripts/build-qtimageformats-windows.sh adds to it.
 set -euo pipefail
 
 project_root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +22,11 @@ fi
 if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
   echo "error: $qt holds no Qt for Windows (lib/cmake/Qt6/qt.toolchain.cmake is missing)" >&2
   exit 1
+fi
+# The TGA image plugin, for the game's .tga textures: built once into the cache folder's Qt. A Qt of
+# your own brings its own (qtimageformats built static); the build says when it lacks it.
+if [ -z "${VELMARO_QT_WINDOWS:-}" ]; then
+  bash "$project_root/scripts/build-qtimageformats-windows.sh" "$qt" >&2
 fi
 
 # libzip, static: the one VELMARO_LIBZIP_WINDOWS names, or else the one

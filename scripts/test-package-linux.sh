@@ -54,7 +54,7 @@ as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "./
 status=$(dpkg-query -W -f='${Status} ${Version}' velmaro)
 [ "$status" = "install ok installed $version" ] || fail "dpkg says: $status"
 depends=$(dpkg-query -W -f='${Depends}' velmaro)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-image-formats-plugins qt6-translations-l10n; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package does not depend on $package: $depends"
 done
 for program in /usr/bin/velmaro /usr/bin/velmaro-cli; do

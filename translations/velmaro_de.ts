@@ -792,6 +792,21 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
 </context>
 <context>
+    <name>PictureThumbnail</name>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Cannot read this picture</source>
+        <translation>Dieses Bild lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>This picture is too large</source>
+        <translation>Dieses Bild ist zu groß</translation>
+    </message>
+</context>
+<context>
     <name>Reasons</name>
     <message>
         <source>Run Velmaro as administrator, or keep the game in a folder you own (not below C:\Program Files)</source>
@@ -1671,6 +1686,19 @@ hinterlassen hat, seither geändert wurde.</translation>
     <message>
         <source>Writes the selected car with its models, textures and picture into a .zip that Velmaro installs into any game folder</source>
         <translation>Schreibt das gewählte Auto mit seinen Modellen, Texturen und seinem Bild in eine .zip, die Velmaro in jedes Spielverzeichnis einbaut</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <comment>a texture a model names that is not in maps/</comment>
+        <translation>%1 (fehlt)</translation>
+    </message>
+    <message>
+        <source>A texture the car&apos;s models name, not in the maps folder</source>
+        <translation>Eine Textur, die die Modelle des Autos nennen; sie liegt nicht im Ordner maps</translation>
+    </message>
+    <message>
+        <source>%1 is not in the game&apos;s maps folder</source>
+        <translation>%1 liegt nicht im Ordner maps des Spiels</translation>
     </message>
 </context>
 <context>

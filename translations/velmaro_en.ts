@@ -765,6 +765,21 @@ with nothing changed, when a file that change left has been changed since.</sour
     </message>
 </context>
 <context>
+    <name>PictureThumbnail</name>
+    <message>
+        <source>No picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read this picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Reasons</name>
     <message>
         <source>Run Velmaro as administrator, or keep the game in a folder you own (not below C:\Program Files)</source>
@@ -1643,6 +1658,19 @@ with nothing changed, when a file that change left has been changed since.</sour
     </message>
     <message>
         <source>Writes the selected car with its models, textures and picture into a .zip that Velmaro installs into any game folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <comment>a texture a model names that is not in maps/</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A texture the car&apos;s models name, not in the maps folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the game&apos;s maps folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

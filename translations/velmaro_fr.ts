@@ -792,6 +792,21 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
 </context>
 <context>
+    <name>PictureThumbnail</name>
+    <message>
+        <source>No picture</source>
+        <translation>Pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Cannot read this picture</source>
+        <translation>Impossible de lire cette image</translation>
+    </message>
+    <message>
+        <source>This picture is too large</source>
+        <translation>Cette image est trop grande</translation>
+    </message>
+</context>
+<context>
     <name>Reasons</name>
     <message>
         <source>Run Velmaro as administrator, or keep the game in a folder you own (not below C:\Program Files)</source>
@@ -1672,6 +1687,19 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>Writes the selected car with its models, textures and picture into a .zip that Velmaro installs into any game folder</source>
         <translation>Écrit la voiture choisie avec ses modèles, ses textures et son image dans un .zip que Velmaro installe dans tout dossier de jeu</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <comment>a texture a model names that is not in maps/</comment>
+        <translation>%1 (manquante)</translation>
+    </message>
+    <message>
+        <source>A texture the car&apos;s models name, not in the maps folder</source>
+        <translation>Une texture que nomment les modèles de la voiture, absente du dossier maps</translation>
+    </message>
+    <message>
+        <source>%1 is not in the game&apos;s maps folder</source>
+        <translation>%1 n&apos;est pas dans le dossier maps du jeu</translation>
     </message>
 </context>
 <context>

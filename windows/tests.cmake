@@ -37,7 +37,8 @@ endforeach()
 add_subdirectory(${velmaro_root}/tools/screenshots screenshots)
 include(${velmaro_root}/tests/gui/gui_tests.cmake)
 # Offscreen only: the tests need no screen.
-qt_import_plugins(velmaro_gui_tests INCLUDE_BY_TYPE platforms Qt6::QOffscreenIntegrationPlugin)
+qt_import_plugins(velmaro_gui_tests INCLUDE_BY_TYPE platforms Qt6::QOffscreenIntegrationPlugin
+                  INCLUDE Qt6::QTgaPlugin)
 # The offscreen platform's fonts: the ones the Linux build's tests see (Debian's fonts-dejavu-core).
 set(VELMARO_TEST_FONTDIR /usr/share/fonts/truetype/dejavu CACHE PATH "The fonts of the window's tests")
 string(REPLACE "/" "\\" test_font_dir "Z:${VELMARO_TEST_FONTDIR}")

@@ -1,5 +1,6 @@
 #include "delete_car_page.h"
 
+#include "picture_thumbnail.h"
 #include "widget_helpers.h"
 #include "widget_names.h"
 
@@ -7,13 +8,16 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velmaro::app {
@@ -25,6 +29,9 @@ namespace {
 constexpr int kNumberColumn = 0;
 constexpr int kIdColumn = 1;
 constexpr int kNameColumn = 2;
+
+// The box of the selected car's picture, which is scaled to fit it, keeping its proportions.
+constexpr QSize kPictureSize(128, 80);
 
 QTableWidgetItem* Cell(const QString& text)
 {
@@ -62,6 +69,7 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
         if (const auto car = selectedCar())
             emit saveCarPackageRequested(*car);
     });
+    connect(m_stringGrid1, &QTableWidget::itemSelectionChanged, this, &DeleteCarPage::scheduleCarFiles);
 
     retranslateUi();
 }
@@ -120,6 +128,16 @@ void DeleteCarPage::buildControls()
     m_searchResult->setWordWrap(true);
     m_searchResult->setTextFormat(Qt::PlainText);
     m_searchResult->setVisible(false);
+    // The selected car's picture in the game's car-selection menu, and the files that are its own.
+    m_carPicture = Named<QLabel>(kCarPictureName, this);
+    m_carPicture->setFixedSize(kPictureSize);
+    m_carPicture->setAlignment(Qt::AlignCenter);
+    m_carPicture->setPixmap(PictureThumbnail::placeholder(kPictureSize, {}));
+    m_carFileList = Named<QListWidget>(kCarFileListName, this);
+    m_carFileList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_carFileList->setFocusPolicy(Qt::NoFocus);
+    m_carFileList->setFixedHeight(kPictureSize.height());
+    m_carFileList->setUniformItemSizes(true);
 }
 
 void DeleteCarPage::layOut()
@@ -155,13 +173,29 @@ void DeleteCarPage::layOut()
     side->addWidget(m_label38, 0, Qt::AlignRight);
     side->addLayout(buttons);
 
+    auto* selected = new QHBoxLayout;
+    selected->addWidget(m_carPicture, 0, Qt::AlignTop);
+    selected->addWidget(m_carFileList, 1);
+    auto* cars = new QVBoxLayout;
+    cars->addWidget(m_stringGrid1, 1);
+    cars->addLayout(selected);
+
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_stringGrid1, 3);
+    layout->addLayout(cars, 3);
     layout->addLayout(side, 2);
+}
+
+void DeleteCarPage::showCars(const game::GameTables& tables)
+{
+    showCars(tables.cars, tables.codePage);
+    m_tables = &tables;
 }
 
 void DeleteCarPage::showCars(const std::vector<std::string>& cars, formats::CodePage codePage)
 {
+    m_tables = nullptr;
+    m_carFiles.reset();
+    scheduleCarFiles();
     m_cars = cars;
     m_codePage = codePage;
     m_stringGrid1->clearContents();
@@ -269,6 +303,56 @@ void DeleteCarPage::selectCar(std::size_t number)
     m_stringGrid1->scrollToItem(m_stringGrid1->item(row, kNameColumn));
 }
 
+void DeleteCarPage::scheduleCarFiles()
+{
+    if (m_carFilesScheduled)
+        return;
+    m_carFilesScheduled = true;
+    QTimer::singleShot(0, this, &DeleteCarPage::showCarFiles);
+}
+
+void DeleteCarPage::showEvent(QShowEvent* event)
+{
+    QGroupBox::showEvent(event);
+    scheduleCarFiles();
+}
+
+void DeleteCarPage::showCarFiles()
+{
+    m_carFilesScheduled = false;
+    m_carFileList->clear();
+    const std::optional<std::size_t> number = selectedCar();
+    // Only what the player sees is worth listing every car's files for; showing the page asks again.
+    if (!m_tables || !number || *number > m_tables->cars.size() || !isVisible()) {
+        m_carPicture->setPixmap(PictureThumbnail::placeholder(kPictureSize, {}));
+        m_carPicture->setToolTip(QString());
+        return;
+    }
+    if (!m_carFiles)
+        m_carFiles.emplace(*m_tables);
+
+    QString picture;
+    for (const game::CarFile& file : m_carFiles->cars().at(*number - 1).files) {
+        if (file.kind == game::CarFileKind::Picture)
+            picture = file.path;
+        const bool missing = file.kind == game::CarFileKind::MissingTexture;
+        auto* item = new QListWidgetItem(
+            missing ? tr("%1 (missing)", "a texture a model names that is not in maps/").arg(file.relativePath)
+                    : file.relativePath,
+            m_carFileList);
+        item->setToolTip(missing ? tr("A texture the car's models name, not in the maps folder")
+                                 : QDir::toNativeSeparators(file.path));
+        if (missing)
+            item->setForeground(m_carFileList->palette().color(QPalette::Disabled, QPalette::Text));
+    }
+    PictureProblem problem = PictureProblem::None;
+    m_carPicture->setPixmap(PictureThumbnail::fromFile(picture, kPictureSize, &problem));
+    const QString pictureName = QStringLiteral("maps/") + game::CarPictureFileName(*number);
+    m_carPicture->setToolTip(problem == PictureProblem::Missing
+                                 ? tr("%1 is not in the game's maps folder").arg(pictureName)
+                                 : QDir::toNativeSeparators(picture));
+}
+
 void DeleteCarPage::numberRows()
 {
     for (int row = 0; row < m_stringGrid1->rowCount(); ++row)
@@ -304,6 +388,8 @@ void DeleteCarPage::retranslateUi()
     m_saveCarPackage->setToolTip(tr("Writes the selected car with its models, textures and picture into a .zip "
                                     "that Velmaro installs into any game folder"));
     showSearchResult(missText());
+    // The placeholder's text and the list's words.
+    scheduleCarFiles();
 }
 
 } // namespace velmaro::app

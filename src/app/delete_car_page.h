@@ -1,10 +1,13 @@
 #pragma once
 // The delete-car page (GroupBox5): the installed cars in StringGrid1, the search that selects one
-// by its number or by a part of its name, and the button that asks for its deletion.
+// by its number or by a part of its name, the selected car's picture and files, and the button
+// that asks for its deletion.
 
 #include "car_search.h"
 
 #include "formats/code_page.h"
+#include "game/car_files.h"
+#include "game/game_tables.h"
 #include "operations/requests.h"
 
 #include <QGroupBox>
@@ -18,6 +21,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -39,7 +43,11 @@ public:
 
     explicit DeleteCarPage(QWidget* parent = nullptr);
 
-    // The cars of the last load (8-bit display names, car k = cars[k - 1]); none empties the grid.
+    // The cars of the last load, with their pictures and files. The tables must outlive the page's
+    // use of them: until the next showCars.
+    void showCars(const game::GameTables& tables);
+    // The cars alone (8-bit display names, car k = cars[k - 1]), without pictures or files; none
+    // empties the grid.
     void showCars(const std::vector<std::string>& cars, formats::CodePage codePage);
 
     // This page's part of the window's reset before a load and of the enabling after a good one.
@@ -80,6 +88,11 @@ private:
     void Button25Click();
 
     void selectCar(std::size_t number);
+    // The selected car's picture and files, shown once the window has nothing else to do: the
+    // first time after a load lists every car's files, which the load itself does not wait for.
+    void scheduleCarFiles();
+    void showCarFiles();
+    void showEvent(QShowEvent* event) override;
     void numberRows();
     SearchDirection shownDirection() const;
     // Gives the search text the keyboard focus with the caret at its end.
@@ -91,6 +104,10 @@ private:
     void showSearchResult(const QString& text);
 
     std::vector<std::string> m_cars;
+    const game::GameTables* m_tables = nullptr;
+    // Every car's files, listed on first need after a load and kept until the next one.
+    std::optional<game::InstalledCarFiles> m_carFiles;
+    bool m_carFilesScheduled = false;
     formats::CodePage m_codePage = formats::CodePage::Windows1252; // the code page of the cars' names
 
     RememberedSearchDirection m_rememberedDirection;
@@ -114,6 +131,8 @@ private:
     QPushButton* m_button25;
     QPushButton* m_saveCarPackage;
     QLabel* m_searchResult;
+    QLabel* m_carPicture;
+    QListWidget* m_carFileList;
 };
 
 } // namespace velmaro::app

@@ -13,6 +13,8 @@ inline constexpr char kSaveCarPackageName[] = "SaveCarPackage";             // o
 inline constexpr char kInstallCarPackageName[] = "InstallCarPackage";       // File menu
 inline constexpr char kUndoLastChangeName[] = "UndoLastChange";             // Edit menu
 inline constexpr char kHistoryName[] = "History";                           // Edit menu
+inline constexpr char kCarPictureName[] = "CarPicture";                     // on the delete-car page
+inline constexpr char kCarFileListName[] = "CarFileList";                   // on the delete-car page
 
 template <typename Widget>
 Widget* Named(const char* name, QWidget* parent = nullptr)

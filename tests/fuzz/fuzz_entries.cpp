@@ -1,4 +1,5 @@
 #include "fuzz_entries.h"
+#include "app/picture_thumbnail.h"
 
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
@@ -14,6 +15,7 @@
 #include "packages/zip_archive.h"
 #include "support/sample_folder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -536,13 +538,27 @@ void FuzzZipArchive(Input input)
     Require(refused || files <= limits.maxEntries, "an unpacked archive keeps within the entry count");
 }
 
+void FuzzPicture(Input input)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(input.data()), static_cast<qsizetype>(input.size()));
+    for (const char* format : {"bmp", "tga", ""}) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const app::PictureImage picture = app::ReadPicture(buffer, QByteArray(format));
+        Require(picture.image.isNull() == (picture.problem != app::PictureProblem::None),
+                "a picture comes with no problem, a problem with no picture");
+        Require(picture.image.width() <= app::kLargestPictureSide && picture.image.height() <= app::kLargestPictureSide,
+                "a picture that reads is within the largest size");
+    }
+}
+
 std::span<const Target> Targets()
 {
     static constexpr Target kTargets[] = {
         {"textdb", FuzzTextDb},      {"carindex", FuzzCarIndex}, {"carcyclopedia", FuzzCarCyclopedia},
         {"vehicles", FuzzVehicles},  {"menudef", FuzzMenuDef},   {"mnu", FuzzMnu},
         {"model", FuzzModel},        {"load", FuzzLoad},         {"package", FuzzCarPackage},
-        {"archive", FuzzZipArchive},
+        {"archive", FuzzZipArchive}, {"picture", FuzzPicture},
     };
     return kTargets;
 }

@@ -68,6 +68,11 @@ void FuzzCarPackage(Input input);
 // either way nothing is written beside the folder.
 void FuzzZipArchive(Input input);
 
+// A picture file as the window reads it (a car's picture, a texture): read as BMP, as TGA and as
+// whatever its content shows, within the reader's limits. A picture that reads is never larger
+// than those limits.
+void FuzzPicture(Input input);
+
 // The targets by name, as the fuzz programs, their corpus folders and the regression folders
 // are named.
 struct Target {

@@ -160,6 +160,21 @@ void WriteModelSeeds(const fs::path& out)
            {0x04000000, {}, "FIRE7.TGA", {}, Frames{2, 0}}});
 }
 
+// Pictures as the game stores them: a car's picture as BMP and as TGA, and a tiny one of each.
+void WritePictureSeeds(const fs::path& out)
+{
+    using namespace velmaro::sample;
+    const auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+        WriteFile(out / "picture" / name, std::string(bytes.begin(), bytes.end()));
+    };
+    const SamplePixels car = SampleCarPicture(7);
+    write("car.bmp", EncodeBmp(car));
+    write("car.tga", EncodeTga(car));
+    const SamplePixels tiny{3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9, 90, 90, 90, 200, 200, 200}};
+    write("tiny.bmp", EncodeBmp(tiny));
+    write("tiny.tga", EncodeTga(tiny));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -176,6 +191,7 @@ int main(int argc, char** argv)
         WritePackageSeeds(out);
         WriteArchiveSeeds(out);
         WriteModelSeeds(out);
+        WritePictureSeeds(out);
     } catch (const std::exception& error) {
         std::cerr << "velmaro-fuzz-seeds: " << error.what() << '\n';
         return 1;

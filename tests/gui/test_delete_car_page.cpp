@@ -1,9 +1,11 @@
 // The delete-car page: finding a car by number or name, the direction kept across the number
-// search, and deleting a car end to end on a sample game folder.
+// search, the selected car's picture and files, and deleting a car end to end on a sample game
+// folder.
 
 #include "gui_test.h"
 #include "window_fixture.h"
 
+#include "app/picture_thumbnail.h"
 #include "app/widget_names.h"
 
 #include "formats/carcyclopedia.h"
@@ -13,12 +15,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
 #include <filesystem>
+#include <fstream>
 
 using velmaro::test_support::ReadBytes;
 using velmaro::test_support::WindowFixture;
@@ -52,6 +57,27 @@ QStringList FilesEndingIn(const fs::path& folder, const std::string& suffix)
     return names;
 }
 
+const QSize kPictureSize(128, 80);
+
+QImage PlaceholderSaying(const QString& text)
+{
+    return velmaro::app::PictureThumbnail::placeholder(kPictureSize, text).toImage();
+}
+
+QStringList ListedFiles(const WindowFixture& f)
+{
+    QStringList files;
+    const auto* list = f.find<QListWidget>(velmaro::app::kCarFileListName);
+    for (int row = 0; row < list->count(); ++row)
+        files.append(list->item(row)->text());
+    return files;
+}
+
+QImage ShownPicture(const WindowFixture& f)
+{
+    return f.find<QLabel>(velmaro::app::kCarPictureName)->pixmap().toImage();
+}
+
 } // namespace
 
 class DeleteCarPageTest : public QObject {
@@ -65,6 +91,62 @@ private slots:
         m_grid = m_window->find<QTableWidget>("StringGrid1");
     }
     void cleanup() { m_window.reset(); }
+
+    void theSelectedCarsPictureAndFilesAreShown()
+    {
+        WindowFixture& f = *m_window;
+        const fs::path maps = f.folder.root() / "maps";
+        for (const std::size_t car : {1U, 2U}) {
+            m_grid->selectRow(static_cast<int>(car) - 1);
+            const QString picture = QString::fromStdString((maps / ("car0" + std::to_string(car) + ".bmp")).string());
+            const QImage expected = velmaro::app::PictureThumbnail::fromFile(picture, kPictureSize).toImage();
+            QTRY_COMPARE(ShownPicture(f), expected);
+            QVERIFY(expected != PlaceholderSaying(QStringLiteral("No picture")));
+            QCOMPARE(expected.size(), kPictureSize); // the 64 x 40 sample picture, twice its size
+
+            const QString model = QString::fromStdString(velmaro::sample::SampleModelName(car));
+            QCOMPARE(ListedFiles(f),
+                     (QStringList{QStringLiteral("models/") + model + QStringLiteral("00.4ds"),
+                                  QStringLiteral("models/") + model + QStringLiteral("10.4ds"),
+                                  QStringLiteral("maps/car0%1.bmp").arg(car), QStringLiteral("maps/vlx_chrome.bmp"),
+                                  QStringLiteral("maps/%1a.bmp").arg(model), QStringLiteral("maps/vlx_glass.tga")}));
+        }
+    }
+
+    // Car 4 has no picture in maps/, as every fourth sample car; car 2's is damaged.
+    void aMissingOrDamagedPictureShowsThePlaceholder_data()
+    {
+        QTest::addColumn<int>("car");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no picture") << 4 << QStringLiteral("No picture");
+        QTest::newRow("damaged") << 2 << QStringLiteral("Cannot read this picture");
+    }
+    void aMissingOrDamagedPictureShowsThePlaceholder()
+    {
+        QFETCH(int, car);
+        QFETCH(QString, text);
+        WindowFixture& f = *m_window;
+        std::ofstream(f.folder.root() / "maps" / "car02.bmp", std::ios::binary | std::ios::trunc) << "BM cut short";
+
+        m_grid->selectRow(car - 1);
+        QTRY_COMPARE(ShownPicture(f), PlaceholderSaying(text));
+        const QString model = QString::fromStdString(velmaro::sample::SampleModelName(static_cast<std::size_t>(car)));
+        QVERIFY(ListedFiles(f).contains(QStringLiteral("models/") + model + QStringLiteral("00.4ds")));
+        QCOMPARE(ListedFiles(f).contains(QStringLiteral("maps/car0%1.bmp").arg(car)), car == 2);
+    }
+
+    // The files are listed once per load: a picture removed since shows only after the next load.
+    void aLoadListsTheFilesAnew()
+    {
+        WindowFixture& f = *m_window;
+        QTRY_VERIFY(ShownPicture(f) != PlaceholderSaying(QStringLiteral("No picture")));
+        fs::remove(f.folder.root() / "maps" / "car01.bmp");
+        f.load();
+        f.click("SpeedButton2");
+        QCOMPARE(SelectedRow(m_grid), 0);
+        QTRY_COMPARE(ShownPicture(f), PlaceholderSaying(QStringLiteral("No picture")));
+        QVERIFY(!ListedFiles(f).contains(QStringLiteral("maps/car01.bmp")));
+    }
 
     void theNumberSearchSelectsOnlyTheExactNumber()
     {

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -362,7 +363,142 @@ std::string PictureName(std::size_t car)
     return name;
 }
 
+// Digits of 3 x 5 dots, a row of three bits each, top row first.
+constexpr std::array<std::array<std::uint8_t, 5>, 10> kDigits = {{
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 3, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
+}};
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+class Canvas {
+public:
+    Canvas(int width, int height)
+    {
+        m_pixels = {width, height, std::vector<std::uint8_t>(std::size_t(width * height * 3))};
+    }
+
+    void fill(int left, int top, int width, int height, Rgb colour)
+    {
+        for (int y = std::max(top, 0); y < std::min(top + height, m_pixels.height); ++y)
+            for (int x = std::max(left, 0); x < std::min(left + width, m_pixels.width); ++x) {
+                const std::size_t at = std::size_t(y * m_pixels.width + x) * 3;
+                m_pixels.rgb[at] = colour.r;
+                m_pixels.rgb[at + 1] = colour.g;
+                m_pixels.rgb[at + 2] = colour.b;
+            }
+    }
+
+    void text(int left, int top, const std::string& digits, Rgb colour)
+    {
+        for (const char digit : digits) {
+            const auto& rows = kDigits.at(std::size_t(digit - '0'));
+            for (int row = 0; row < 5; ++row)
+                for (int column = 0; column < 3; ++column)
+                    if (rows[std::size_t(row)] & (4 >> column))
+                        fill(left + column * 2, top + row * 2, 2, 2, colour);
+            left += 8;
+        }
+    }
+
+    SamplePixels pixels() const { return m_pixels; }
+
+private:
+    SamplePixels m_pixels;
+};
+
 } // namespace
+
+SamplePixels SampleCarPicture(std::size_t number)
+{
+    // Paints of the period, one per car in turn.
+    constexpr std::array<Rgb, 6> kPaints = {{
+        {150, 24, 28},
+        {28, 52, 110},
+        {30, 90, 48},
+        {200, 160, 40},
+        {40, 40, 44},
+        {120, 70, 130},
+    }};
+    const Rgb paint = kPaints.at((number - 1) % kPaints.size());
+    const Rgb glass = {170, 200, 215};
+    const Rgb tyre = {24, 24, 24};
+    const Rgb hub = {190, 190, 190};
+    Canvas canvas(64, 40);
+    canvas.fill(0, 0, 64, 30, {222, 214, 190}); // the wall of the showroom
+    canvas.fill(0, 30, 64, 10, {120, 110, 96}); // its floor
+    canvas.fill(6, 20, 52, 9, paint);           // the body
+    canvas.fill(4, 23, 2, 5, paint);
+    canvas.fill(58, 22, 3, 6, paint);
+    canvas.fill(18, 12, 24, 9, paint); // the cabin
+    canvas.fill(20, 14, 9, 6, glass);
+    canvas.fill(31, 14, 9, 6, glass);
+    canvas.fill(59, 23, 2, 2, {250, 230, 150}); // a headlamp
+    for (const int axle : {16, 47}) {
+        canvas.fill(axle - 5, 26, 10, 8, tyre);
+        canvas.fill(axle - 2, 28, 4, 4, hub);
+    }
+    canvas.text(2, 2, std::to_string(number), {60, 50, 40});
+    return canvas.pixels();
+}
+
+std::vector<std::uint8_t> EncodeBmp(const SamplePixels& pixels)
+{
+    const std::size_t rowSize = (std::size_t(pixels.width) * 3 + 3) / 4 * 4;
+    const std::size_t dataSize = rowSize * std::size_t(pixels.height);
+    constexpr std::size_t kHeaders = 14 + 40;
+    Bytes bmp(kHeaders + dataSize, 0);
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    PutU32(bmp, 2, static_cast<std::uint32_t>(bmp.size()));
+    PutU32(bmp, 10, kHeaders);
+    PutU32(bmp, 14, 40); // BITMAPINFOHEADER
+    PutU32(bmp, 18, static_cast<std::uint32_t>(pixels.width));
+    PutU32(bmp, 22, static_cast<std::uint32_t>(pixels.height));
+    bmp[26] = 1;  // planes
+    bmp[28] = 24; // bits per pixel; compression 0
+    PutU32(bmp, 34, static_cast<std::uint32_t>(dataSize));
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::size_t row = kHeaders + std::size_t(pixels.height - 1 - y) * rowSize;
+        for (int x = 0; x < pixels.width; ++x) {
+            const std::size_t from = std::size_t(y * pixels.width + x) * 3;
+            bmp[row + std::size_t(x) * 3] = pixels.rgb[from + 2];
+            bmp[row + std::size_t(x) * 3 + 1] = pixels.rgb[from + 1];
+            bmp[row + std::size_t(x) * 3 + 2] = pixels.rgb[from];
+        }
+    }
+    return bmp;
+}
+
+std::vector<std::uint8_t> EncodeTga(const SamplePixels& pixels)
+{
+    constexpr std::size_t kHeader = 18;
+    Bytes tga(kHeader, 0);
+    tga[2] = 2; // uncompressed true colour
+    tga[12] = static_cast<std::uint8_t>(pixels.width & 0xff);
+    tga[13] = static_cast<std::uint8_t>(pixels.width >> 8);
+    tga[14] = static_cast<std::uint8_t>(pixels.height & 0xff);
+    tga[15] = static_cast<std::uint8_t>(pixels.height >> 8);
+    tga[16] = 24;
+    tga[17] = 0x20; // rows from the top
+    for (std::size_t at = 0; at + 2 < pixels.rgb.size(); at += 3)
+        tga.insert(tga.end(), {pixels.rgb[at + 2], pixels.rgb[at + 1], pixels.rgb[at]});
+    // The footer of TGA 2.0: no extension or developer area, then the signature.
+    tga.resize(tga.size() + 8, 0);
+    for (const char c : std::string_view("TRUEVISION-XFILE.\0", 18))
+        tga.push_back(static_cast<std::uint8_t>(c));
+    return tga;
+}
 
 SampleGameOptions ScaledSampleGame(std::size_t scale)
 {
@@ -432,8 +568,7 @@ void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& 
         WriteFile(dir / "maps" / (model + "a.bmp"), SmallFile("texture", model));
         // Not every car has a picture of its own in the maps folder, as in the game.
         if (options.pictureForEveryCar || car % 4 != 0)
-            WriteFile(dir / "maps" / PictureName(car),
-                      SmallFile("picture", SampleDisplayName(car, options.languageCode)));
+            WriteFile(dir / "maps" / PictureName(car), EncodeBmp(SampleCarPicture(car)));
     }
     WriteFile(dir / "maps" / "vlx_chrome.bmp", SmallFile("texture", "every car"));
     WriteFile(dir / "maps" / "vlx_glass.tga", SmallFile("texture", "every car"));

@@ -4,8 +4,10 @@
 // The tests, `make run` and the benchmarks use it.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace velmaro::sample {
 
@@ -33,6 +35,21 @@ SampleGameOptions ScaledSampleGame(std::size_t scale);
 std::string SampleModelName(std::size_t number);
 std::string SampleDisplayName(std::size_t number, const std::string& languageCode = "en");
 std::string SampleManufacturerName(std::size_t position, const std::string& languageCode = "en");
+
+// A small picture of 8-bit red, green and blue values, row by row from the top.
+struct SamplePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb; // width * height * 3
+};
+
+// Sample car `number`'s picture for the car-selection menu: a car in a colour of its own with its
+// number, 64 x 40 pixels.
+SamplePixels SampleCarPicture(std::size_t number);
+// The picture as a file: an uncompressed 24-bit BMP (bottom-up rows), or an uncompressed 24-bit
+// TGA 2.0 (type 2, top-down rows, with the footer).
+std::vector<std::uint8_t> EncodeBmp(const SamplePixels& pixels);
+std::vector<std::uint8_t> EncodeTga(const SamplePixels& pixels);
 
 // Writes the folder; existing files of the same names are overwritten. Throws
 // std::filesystem::filesystem_error or std::runtime_error on failure.
