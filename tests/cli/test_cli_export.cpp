@@ -31,7 +31,7 @@ namespace {
 fs::path ModelledPackage(const fs::path& dir)
 {
     fs::create_directories(dir);
-    const auto model = [&](const std::string& name, std::vector<std::string> textures) {
+    const auto model = [&](const std::string& name, const std::vector<std::string>& textures) {
         std::vector<ModelMaterial> materials;
         for (const std::string& texture : textures) {
             ModelMaterial material;
