@@ -266,6 +266,16 @@ void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJour
     const QString partial = QDir(history).filePath(id + kPartial);
     store.makeFolder(partial);
 
+    // By their paths relative to the game folder, as the journal names them: an absolute path may
+    // be spelled in more than one way (separators, a drive letter's case).
+    const QDir game(gameDir);
+    QStringList tableNames;
+    for (const QString& table : tables)
+        tableNames.append(game.relativeFilePath(table));
+    std::map<QString, FileState> written;
+    for (const auto& [path, state] : record.writtenTables)
+        written[game.relativeFilePath(path)] = state;
+
     QJsonArray files;
     const auto keep = [&](const QString& relative, const QString& safetyCopy) {
         const QString target = KeptPath(partial, relative);
@@ -275,14 +285,13 @@ void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJour
     for (qsizetype i = 0; i < journal.tables.size(); ++i) {
         const QString& relative = journal.tables.at(i);
         const QString path = Absolute(gameDir, relative);
-        const auto written = record.writtenTables.find(path);
-        const bool table = tables.contains(path);
+        const auto state = written.find(relative);
+        const bool table = tableNames.contains(relative);
         // A table the edit protected but did not write needs no undoing.
-        if ((table && written == record.writtenTables.end())
-            || !store.fileExists(Absolute(gameDir, journal.safetyCopies.at(i))))
+        if ((table && state == written.end()) || !store.fileExists(Absolute(gameDir, journal.safetyCopies.at(i))))
             continue;
         keep(relative, journal.safetyCopies.at(i));
-        const std::optional<FileState> after = table ? std::optional(written->second) : CurrentState(store, path);
+        const std::optional<FileState> after = table ? std::optional(state->second) : CurrentState(store, path);
         files.append(QJsonObject{{QStringLiteral("path"), relative},
                                  {QStringLiteral("table"), table},
                                  {QStringLiteral("kept"), true},

@@ -87,8 +87,14 @@ new_game() {
   "$LINUX_SAMPLE" ${2:+--language "$2"} "$1" >/dev/null
 }
 
+# The history entries alike but for the time each edit was made.
 same_folders() {
-  diff -r "$1" "$2" >"$work/diff.txt" 2>&1 || { cat "$work/diff.txt" >&2; fail "$3: the folders differ"; }
+  diff -r -x entry.json "$1" "$2" >"$work/diff.txt" 2>&1 || { cat "$work/diff.txt" >&2; fail "$3: the folders differ"; }
+  local entry
+  while IFS= read -r -d '' entry; do
+    diff <(grep -v '"time"' "$entry") <(grep -v '"time"' "$2/${entry#"$1"/}") >"$work/diff.txt" 2>&1 \
+      || { cat "$work/diff.txt" >&2; fail "$3: the history entries differ"; }
+  done < <(find "$1" -name entry.json -print0)
 }
 
 # A car package whose folder and files have names outside ASCII.
