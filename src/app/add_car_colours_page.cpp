@@ -4,6 +4,7 @@
 #include "add_car_widgets.h"
 #include "file_box.h"
 #include "text_validators.h"
+#include "texture_strip.h"
 #include "widget_helpers.h"
 #include "widget_names.h"
 
@@ -36,6 +37,22 @@ AddCarColoursPage::AddCarColoursPage(const AddCarFileDialogs& fileDialogs, QWidg
     grid->setColumnStretch(3, 5);
 }
 
+namespace {
+
+// A strip of thumbnails that follows what its texture box holds.
+TextureStrip* ThumbnailsOf(FileBox* textures, const QString& name, QWidget* parent)
+{
+    auto* strip = new TextureStrip(parent);
+    strip->setObjectName(name);
+    QObject::connect(textures, &QLineEdit::textChanged, strip, [strip, textures] {
+        if (strip->files() != textures->paths())
+            strip->setFiles(textures->paths());
+    });
+    return strip;
+}
+
+} // namespace
+
 void AddCarColoursPage::buildRows()
 {
     struct RowNames {
@@ -61,11 +78,13 @@ void AddCarColoursPage::buildRows()
         row.model = Named<FileBox>(kRowNames[i].model, this);
         row.textures = Named<FileBox>(kRowNames[i].textures, this);
         row.textures->setSeveralFiles(true);
+        row.thumbnails = ThumbnailsOf(row.textures, QStringLiteral("TextureStrip%1").arg(i + 1), this);
         const int line = static_cast<int>(i) + 1;
         grid->addWidget(row.label, line, 0);
         grid->addWidget(row.name, line, 1);
         grid->addWidget(row.model, line, 2);
         grid->addWidget(row.textures, line, 3);
+        grid->addWidget(row.thumbnails, line, 4);
 
         for (QLineEdit* field : {row.name, static_cast<QLineEdit*>(row.model), static_cast<QLineEdit*>(row.textures)})
             connect(field, &QLineEdit::textChanged, this, &AddCarColoursPage::entriesChanged);
@@ -86,14 +105,16 @@ void AddCarColoursPage::buildCommonTextures()
     // The common textures are optional: a choice made can be taken back.
     m_edit15->setClearable(true);
     m_label6->setBuddy(m_edit15);
+    m_commonThumbnails = ThumbnailsOf(m_edit15, QStringLiteral("CommonTextureStrip"), this);
     const int commonLine = static_cast<int>(m_rows.size()) + 1;
     grid->addWidget(m_label6, commonLine, 2, Qt::AlignRight);
     grid->addWidget(m_edit15, commonLine, 3);
+    grid->addWidget(m_commonThumbnails, commonLine, 4);
     connect(m_edit15, &FileBox::browseRequested, this, [this] { m_fileDialogs.chooseTextures(*m_edit15); });
 
     m_label30 = Named<QLabel>("Label30", this);
     grid->setRowStretch(commonLine + 1, 1);
-    grid->addWidget(m_label30, commonLine + 2, 2, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(m_label30, commonLine + 2, 2, 1, 3, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void AddCarColoursPage::clear(const ColourRow& row)
@@ -105,7 +126,7 @@ void AddCarColoursPage::clear(const ColourRow& row)
 
 void AddCarColoursPage::setInUse(const ColourRow& row, bool inUse)
 {
-    SetEnabled({row.label, row.name, row.model, row.textures}, inUse);
+    SetEnabled({row.label, row.name, row.model, row.textures, row.thumbnails}, inUse);
 }
 
 void AddCarColoursPage::resetInputs()
@@ -213,6 +234,9 @@ void AddCarColoursPage::retranslateUi()
     }
     m_edit15->setBrowseToolTip(AddCarFileDialogs::title());
     m_edit15->setClearToolTip(AddCarPage::tr("Clear the common textures"));
+    for (const ColourRow& row : m_rows)
+        row.thumbnails->retranslateUi();
+    m_commonThumbnails->retranslateUi();
 }
 
 } // namespace velmaro::app

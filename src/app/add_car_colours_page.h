@@ -18,6 +18,7 @@ namespace velmaro::app {
 
 class AddCarFileDialogs;
 class FileBox;
+class TextureStrip;
 
 class AddCarColoursPage : public QWidget {
     Q_OBJECT
@@ -58,10 +59,11 @@ signals:
 private:
     // One colour's row (the common textures' row has only its texture box).
     struct ColourRow {
-        QLabel* label = nullptr;     // Label17 ... Label21
-        QLineEdit* name = nullptr;   // Edit20 ... Edit24
-        FileBox* model = nullptr;    // Edit4 ... Edit8, one .4ds file
-        FileBox* textures = nullptr; // Edit9 ... Edit13, several .bmp or .tga files
+        QLabel* label = nullptr;            // Label17 ... Label21
+        QLineEdit* name = nullptr;          // Edit20 ... Edit24
+        FileBox* model = nullptr;           // Edit4 ... Edit8, one .4ds file
+        FileBox* textures = nullptr;        // Edit9 ... Edit13, several .bmp or .tga files
+        TextureStrip* thumbnails = nullptr; // TextureStrip1 ... TextureStrip5
     };
 
     void buildRows();
@@ -76,6 +78,7 @@ private:
     std::array<ColourRow, kRows> m_rows{};
     QLabel* m_label6 = nullptr;
     FileBox* m_edit15 = nullptr;
+    TextureStrip* m_commonThumbnails = nullptr; // CommonTextureStrip
     QLabel* m_label30 = nullptr;
 };
 

@@ -3,11 +3,13 @@
 #include "add_car_page.h"
 #include "add_car_widgets.h"
 #include "file_box.h"
+#include "picture_thumbnail.h"
 #include "widget_names.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -18,6 +20,9 @@
 namespace velmaro::app {
 
 namespace {
+
+// The size of the game's car pictures (maps/carNN.bmp) as the car-selection menu shows them.
+constexpr QSize kPreviewSize(128, 80);
 
 void FillWithCars(QComboBox* list, const std::vector<std::string>& cars, formats::CodePage codePage)
 {
@@ -56,6 +61,9 @@ AddCarFilesPage::AddCarFilesPage(const AddCarFileDialogs& fileDialogs, QWidget* 
     connect(m_edit14, &QLineEdit::textChanged, this, &AddCarFilesPage::readinessChanged);
     connect(m_edit14, &FileBox::browseRequested, this, [this] { m_fileDialogs.chooseModel(*m_edit14); });
     connect(m_edit19, &FileBox::browseRequested, this, [this] { m_fileDialogs.choosePreview(*m_edit19); });
+    connect(m_edit19, &QLineEdit::textChanged, this, &AddCarFilesPage::showPreviewPicture);
+    connect(m_radioButton4, &QRadioButton::toggled, this, &AddCarFilesPage::showPreviewPicture);
+    connect(m_comboBox5, &QComboBox::currentIndexChanged, this, &AddCarFilesPage::showPreviewPicture);
 }
 
 void AddCarFilesPage::buildWidgets()
@@ -77,6 +85,8 @@ void AddCarFilesPage::buildWidgets()
     // Backups are wanted until the user says otherwise; loads leave the choice alone.
     m_checkBox1->setChecked(true);
     m_label34 = Named<QLabel>("Label34", this);
+    m_previewPicture = Named<QLabel>(kPreviewPictureName, this);
+    m_previewPicture->setFixedSize(kPreviewSize);
 
     // Two independent choices: the explosion model, and the preview picture.
     m_explosionChoice = new QButtonGroup(this);
@@ -102,11 +112,12 @@ void AddCarFilesPage::layOut()
     grid->addWidget(m_edit19, 4, 2);
     grid->addWidget(m_radioButton4, 5, 1);
     grid->addWidget(m_comboBox5, 5, 2);
+    grid->addWidget(m_previewPicture, 3, 3, 5, 1, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(m_label31, 6, 0, 1, 2);
     grid->addWidget(m_comboBox8, 6, 2);
     grid->addWidget(m_checkBox1, 7, 0, 1, 3);
     grid->setRowStretch(8, 1);
-    grid->addWidget(m_label34, 9, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(m_label34, 9, 2, 1, 2, Qt::AlignRight | Qt::AlignBottom);
     grid->setColumnStretch(2, 1);
     grid->setVerticalSpacing(4);
 }
@@ -116,8 +127,9 @@ std::array<QComboBox*, 3> AddCarFilesPage::lists() const
     return {m_comboBox4, m_comboBox5, m_comboBox8};
 }
 
-void AddCarFilesPage::fillLists(const game::GameTables& tables, const std::vector<bool>& carsWithPicture)
+void AddCarFilesPage::fillLists(const game::GameTables& tables, const std::vector<QString>& carPictures)
 {
+    m_carPictures = carPictures;
     for (QComboBox* list : lists())
         FillWithCars(list, tables.cars, tables.codePage);
 
@@ -126,11 +138,29 @@ void AddCarFilesPage::fillLists(const game::GameTables& tables, const std::vecto
     auto* pictures = qobject_cast<QStandardItemModel*>(m_comboBox5->model());
     for (int row = 0; row < m_comboBox5->count(); ++row) {
         const auto car = static_cast<std::size_t>(row);
-        if (car >= carsWithPicture.size() || !carsWithPicture[car])
+        if (car >= carPictures.size() || carPictures[car].isEmpty())
             pictures->item(row)->setEnabled(false);
     }
     explainCarsWithoutPicture();
     m_radioButton4->setEnabled(firstCarWithPicture() >= 0);
+    showPreviewPicture();
+}
+
+void AddCarFilesPage::showPreviewPicture()
+{
+    QString path;
+    if (m_radioButton4->isChecked()) {
+        const int row = m_comboBox5->currentIndex();
+        if (pictureChoosable(row) && static_cast<std::size_t>(row) < m_carPictures.size())
+            path = m_carPictures[static_cast<std::size_t>(row)];
+    } else {
+        path = m_edit19->path();
+    }
+    m_previewPicture->setPixmap(PictureThumbnail::fromFile(path, kPreviewSize));
+    if (path.isEmpty())
+        m_previewPicture->setToolTip(AddCarPage::tr("The car will have no preview picture of its own."));
+    else
+        m_previewPicture->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void AddCarFilesPage::explainCarsWithoutPicture()
@@ -321,6 +351,7 @@ void AddCarFilesPage::retranslateUi()
     for (FileBox* box : {m_edit14, m_edit19})
         box->setBrowseToolTip(AddCarFileDialogs::title());
     explainCarsWithoutPicture();
+    showPreviewPicture();
 }
 
 } // namespace velmaro::app

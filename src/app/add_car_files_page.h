@@ -1,7 +1,8 @@
 #pragma once
 // Page 3 of the add-car wizard (Panel3): the explosion model (the car's own file or an installed
-// car's), the preview picture (its own file, an installed car's, or none), the installed car
-// whose shadow model it uses, and whether backups are made.
+// car's), the preview picture (its own file, an installed car's, or none) with the picture it
+// will be beside the choice, the installed car whose shadow model it uses, and whether backups
+// are made.
 
 #include "game/game_tables.h"
 #include "operations/requests.h"
@@ -36,9 +37,9 @@ public:
 
     AddCarFilesPage(const AddCarFileDialogs& fileDialogs, QWidget* parent);
 
-    // The installed cars; only those with a picture (`carsWithPicture`, car 1 first) can give
-    // theirs. Each list is emptied first.
-    void fillLists(const game::GameTables& tables, const std::vector<bool>& carsWithPicture);
+    // The installed cars; only those with a picture (`carPictures`: its path, car 1 first, empty
+    // for none) can give theirs. Each list is emptied first.
+    void fillLists(const game::GameTables& tables, const std::vector<QString>& carPictures);
     // Empties the file boxes, takes the lists' choices and chooses the car's own files;
     // `enableInputs` gives the lists their first choices.
     void resetInputs();
@@ -72,6 +73,8 @@ private:
     int firstCarWithPicture() const;
     // A car without a picture says so on its tip.
     void explainCarsWithoutPicture();
+    // The picture the car will have, as the preview choice stands, or a box that says why none.
+    void showPreviewPicture();
 
     void RadioButton1Click();
     void RadioButton2Click();
@@ -95,6 +98,8 @@ private:
     QComboBox* m_comboBox8 = nullptr;
     QCheckBox* m_checkBox1 = nullptr;
     QLabel* m_label34 = nullptr;
+    QLabel* m_previewPicture = nullptr; // PreviewPicture
+    std::vector<QString> m_carPictures;
 };
 
 } // namespace velmaro::app

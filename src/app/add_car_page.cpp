@@ -107,10 +107,10 @@ int AddCarPage::shownPage() const
     return m_panel2->isVisibleTo(this) ? kPage2 : kPage1;
 }
 
-void AddCarPage::fillLists(const game::GameTables& tables, const std::vector<bool>& carsWithPicture)
+void AddCarPage::fillLists(const game::GameTables& tables, const std::vector<QString>& carPictures)
 {
     m_panel1->fillLists(tables);
-    m_panel3->fillLists(tables, carsWithPicture);
+    m_panel3->fillLists(tables, carPictures);
     m_unavailable = operations::AddCarUnavailableReason(tables);
     showProblem();
 }

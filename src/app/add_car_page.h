@@ -50,10 +50,10 @@ public:
 
     // The lists the load fills: the manufacturers, the vehicles whose properties a new car can
     // take, and the installed cars whose explosion model, picture or shadow it can use; only the
-    // cars with a picture (`carsWithPicture`, car 1 first) can give theirs. Each list is emptied
-    // before it is filled. Tables that offer no manufacturer or no vehicle keep the page closed,
+    // cars with a picture (`carPictures`, car 1 first, empty for none) can give theirs. Each list
+    // is emptied before it is filled. Tables that offer no manufacturer or no vehicle keep the page closed,
     // and it says why.
-    void fillLists(const game::GameTables& tables, const std::vector<bool>& carsWithPicture);
+    void fillLists(const game::GameTables& tables, const std::vector<QString>& carPictures);
 
     // This page's part of the window's reset before a load and of the enabling after a good one.
     void resetInputs();

@@ -46,7 +46,7 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
             // The fields take what the tables' code page holds.
             UseCodePage(this, m_tables->codePage);
             m_groupBox5->showCars(*m_tables);
-            m_groupBox1->fillLists(*m_tables, operations::CarsWithPicture(*m_tables, store()));
+            m_groupBox1->fillLists(*m_tables, operations::CarPictures(*m_tables, store()));
             m_groupBox2->setMenuHasRoom(operations::CanAddManufacturer(*m_tables));
             EnableInputs();
             m_speedButton1->setToolTip(m_groupBox1->unavailableText());

@@ -15,6 +15,7 @@ inline constexpr char kUndoLastChangeName[] = "UndoLastChange";             // E
 inline constexpr char kHistoryName[] = "History";                           // Edit menu
 inline constexpr char kCarPictureName[] = "CarPicture";                     // on the delete-car page
 inline constexpr char kCarFileListName[] = "CarFileList";                   // on the delete-car page
+inline constexpr char kPreviewPictureName[] = "PreviewPicture";             // on page 3 of the add-car wizard
 
 template <typename Widget>
 Widget* Named(const char* name, QWidget* parent = nullptr)

@@ -287,24 +287,27 @@ std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables)
     return std::nullopt;
 }
 
-std::vector<bool> CarsWithPicture(const game::GameTables& tables, FileStore& store)
+std::vector<QString> CarPictures(const game::GameTables& tables, FileStore& store)
 {
-    std::vector<bool> present(tables.cars.size(), false);
+    std::vector<QString> pictures(tables.cars.size());
     const QString maps = GameFolder(tables.paths.gameDir, QStringLiteral("maps"));
     if (!store.folderExists(maps))
-        return present;
+        return pictures;
     QStringList names;
     try {
         names = store.listFiles(maps);
     } catch (const FileStoreError&) {
-        return present;
+        return pictures;
     }
-    QSet<QString> lower;
+    QHash<QString, QString> byLowerName;
     for (const QString& name : names)
-        lower.insert(name.toLower());
-    for (std::size_t k = 0; k < present.size(); ++k)
-        present[k] = lower.contains(PictureFileName(k + 1));
-    return present;
+        byLowerName.insert(name.toLower(), name);
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        const auto found = byLowerName.constFind(PictureFileName(k + 1));
+        if (found != byLowerName.cend())
+            pictures[k] = QDir(maps).filePath(*found);
+    }
+    return pictures;
 }
 
 QStringList FilesAddCarWouldReplace(const game::GameTables& tables, const AddCarRequest& request, FileStore& store)

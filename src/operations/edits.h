@@ -45,7 +45,8 @@ bool CanAddManufacturer(const game::GameTables& tables);
 // Why no car can be added to these tables (no manufacturer or no vehicle to choose), or nothing.
 std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables);
 
-// For each listed car (position 0 = car 1), whether its picture car<NN>.bmp is in maps/.
-std::vector<bool> CarsWithPicture(const game::GameTables& tables, FileStore& store);
+// For each listed car (position 0 = car 1), the path of its picture car<NN>.bmp in maps/ (spelt as
+// the folder has it, letter case aside), or an empty text when it has none there.
+std::vector<QString> CarPictures(const game::GameTables& tables, FileStore& store);
 
 } // namespace velmaro::operations

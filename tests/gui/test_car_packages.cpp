@@ -345,7 +345,7 @@ private slots:
         velmaro::test_support::ScriptedDialogs dialogs;
         const velmaro::game::GameTables tables = m_window->folder.loaded();
         velmaro::app::AddCarPage page(dialogs, {});
-        page.fillLists(tables, std::vector<bool>(tables.cars.size(), true));
+        page.fillLists(tables, std::vector<QString>(tables.cars.size(), QStringLiteral("car.bmp")));
         page.enableInputs();
         const PackageFolder files;
         files.json();

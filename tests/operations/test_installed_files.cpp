@@ -180,10 +180,12 @@ TEST(InstalledFiles, OnlyCarsWithAPictureInMapsAreOfferedAsPreviewSources)
     fs::rename(folder.root() / "maps" / "car02.bmp", folder.root() / "maps" / "CAR02.BMP");
     const game::GameTables tables = folder.loaded();
     DiskFileStore store;
-    const std::vector<bool> pictures = CarsWithPicture(tables, store);
+    const std::vector<QString> pictures = CarPictures(tables, store);
     ASSERT_EQ(pictures.size(), tables.cars.size());
     for (std::size_t k = 0; k < pictures.size(); ++k)
-        EXPECT_EQ(pictures[k], (k + 1) % 4 != 0) << "car " << k + 1;
+        EXPECT_EQ(pictures[k].isEmpty(), (k + 1) % 4 == 0) << "car " << k + 1;
+    EXPECT_EQ(fs::path(pictures[1].toStdString()), folder.root() / "maps" / "CAR02.BMP");
+    EXPECT_EQ(fs::path(pictures[2].toStdString()), folder.root() / "maps" / "car03.bmp");
 }
 
 TEST(InstalledFiles, AddCarIsUnavailableWithoutAManufacturerOrAVehicle)

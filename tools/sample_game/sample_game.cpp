@@ -419,17 +419,18 @@ private:
 
 } // namespace
 
+// Paints of the period, one per car in turn.
+constexpr std::array<Rgb, 6> kPaints = {{
+    {150, 24, 28},
+    {28, 52, 110},
+    {30, 90, 48},
+    {200, 160, 40},
+    {40, 40, 44},
+    {120, 70, 130},
+}};
+
 SamplePixels SampleCarPicture(std::size_t number)
 {
-    // Paints of the period, one per car in turn.
-    constexpr std::array<Rgb, 6> kPaints = {{
-        {150, 24, 28},
-        {28, 52, 110},
-        {30, 90, 48},
-        {200, 160, 40},
-        {40, 40, 44},
-        {120, 70, 130},
-    }};
     const Rgb paint = kPaints.at((number - 1) % kPaints.size());
     const Rgb glass = {170, 200, 215};
     const Rgb tyre = {24, 24, 24};
@@ -449,6 +450,28 @@ SamplePixels SampleCarPicture(std::size_t number)
         canvas.fill(axle - 2, 28, 4, 4, hub);
     }
     canvas.text(2, 2, std::to_string(number), {60, 50, 40});
+    return canvas.pixels();
+}
+
+SamplePixels SampleCarTexture(std::size_t number)
+{
+    const Rgb paint = kPaints.at((number - 1) % kPaints.size());
+    const auto shade = [](Rgb colour, int by) {
+        const auto channel = [by](std::uint8_t value) {
+            return static_cast<std::uint8_t>(std::clamp(int(value) + by, 0, 255));
+        };
+        return Rgb{channel(colour.r), channel(colour.g), channel(colour.b)};
+    };
+    Canvas canvas(64, 64);
+    // A body panel lit from above, its seams and rivets, and a strip of chrome at the bottom.
+    for (int band = 0; band < 8; ++band)
+        canvas.fill(0, band * 6, 64, 6, shade(paint, 40 - band * 10));
+    canvas.fill(0, 48, 64, 16, {196, 200, 204});
+    canvas.fill(0, 52, 64, 2, {240, 240, 244});
+    for (const int seam : {20, 42})
+        canvas.fill(seam, 0, 1, 48, shade(paint, -60));
+    for (int rivet = 4; rivet < 64; rivet += 10)
+        canvas.fill(rivet, 44, 2, 2, {90, 90, 90});
     return canvas.pixels();
 }
 

@@ -46,6 +46,8 @@ struct SamplePixels {
 // Sample car `number`'s picture for the car-selection menu: a car in a colour of its own with its
 // number, 64 x 40 pixels.
 SamplePixels SampleCarPicture(std::size_t number);
+// A texture of sample car `number`: a panel in the car's paint with chrome below, 64 x 64 pixels.
+SamplePixels SampleCarTexture(std::size_t number);
 // The picture as a file: an uncompressed 24-bit BMP (bottom-up rows), or an uncompressed 24-bit
 // TGA 2.0 (type 2, top-down rows, with the footer).
 std::vector<std::uint8_t> EncodeBmp(const SamplePixels& pixels);

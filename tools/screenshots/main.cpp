@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -86,16 +87,29 @@ public:
     }
     QStringList chooseFiles(QWidget*, const QString&, const QString&) override
     {
+        if (m_severalNext)
+            return std::exchange(m_files, {});
         return m_files.isEmpty() ? QStringList() : QStringList{m_files.takeFirst()};
     }
     // What the next file dialogs answer, one file each.
-    void answerFiles(const QStringList& files) { m_files = files; }
+    void answerFiles(const QStringList& files)
+    {
+        m_files = files;
+        m_severalNext = false;
+    }
+    // The next dialog for several files answers all of `files` at once.
+    void answerSeveralFiles(const QStringList& files)
+    {
+        m_files = files;
+        m_severalNext = true;
+    }
 
 private:
     QString m_outDir;
     QStringList m_boxNames;
     bool m_nextAnswer = true;
     QStringList m_files;
+    bool m_severalNext = false;
 };
 
 void Settle()
@@ -138,11 +152,23 @@ int main(int argc, char** argv)
     QTemporaryDir game;
     velmaro::sample::WriteSampleGame(game.path().toStdString());
     QTemporaryDir carFiles;
-    const auto carFile = [&carFiles](const char* name) {
+    // Textures and the picture are real ones, so that the wizard shows them; models need not be.
+    std::size_t paint = 0;
+    const auto carFile = [&carFiles, &paint](const char* name) {
         const QString path = carFiles.filePath(QLatin1String(name));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write("a car file");
+        std::vector<std::uint8_t> bytes;
+        if (path.endsWith(QLatin1String("_picture.bmp")))
+            bytes = velmaro::sample::EncodeBmp(velmaro::sample::SampleCarPicture(13));
+        else if (path.endsWith(QLatin1String(".bmp")))
+            bytes = velmaro::sample::EncodeBmp(velmaro::sample::SampleCarTexture(++paint));
+        else if (path.endsWith(QLatin1String(".tga")))
+            bytes = velmaro::sample::EncodeTga(velmaro::sample::SampleCarTexture(++paint));
+        if (bytes.empty())
+            file.write("a car file");
+        else
+            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
         return path;
     };
 
@@ -195,9 +221,11 @@ int main(int argc, char** argv)
     Find<QLineEdit>(window, "Edit18")->setText(QStringLiteral("harrow2"));
     Find<QPushButton>(window, "Button22")->click();
     Find<QLineEdit>(window, "Edit20")->setText(QStringLiteral("Black"));
-    dialogs.answerFiles({carFile("harrow2_black.4ds"), carFile("harrow2a.bmp")});
-    for (const char* box : {"Edit4", "Edit9"})
-        Find<velmaro::app::FileBox>(window, box)->actions().first()->trigger();
+    dialogs.answerFiles({carFile("harrow2_black.4ds")});
+    Find<velmaro::app::FileBox>(window, "Edit4")->actions().first()->trigger();
+    dialogs.answerSeveralFiles({carFile("harrow2a.bmp"), carFile("harrow2b.tga"), carFile("harrow2c.bmp"),
+                                carFile("harrow2d.bmp"), carFile("harrow2e.bmp")});
+    Find<velmaro::app::FileBox>(window, "Edit9")->actions().first()->trigger();
     shoot(window, "add-car-colours.png");
     // A common texture of a name maps/ holds already, with other content.
     dialogs.answerFiles({carFile("vlx_car01a.bmp")});
@@ -205,6 +233,9 @@ int main(int argc, char** argv)
     // The optional common textures, with the button that clears them again.
     shoot(window, "add-car-common-textures.png");
     Find<QPushButton>(window, "Button19")->click();
+    // The car's own preview picture, shown beside the choice.
+    dialogs.answerFiles({carFile("harrow2_picture.bmp")});
+    Find<velmaro::app::FileBox>(window, "Edit19")->actions().first()->trigger();
     shoot(window, "add-car-files.png");
     // The question before a file is replaced; answered No, nothing changes.
     Find<QRadioButton>(window, "RadioButton2")->click();
