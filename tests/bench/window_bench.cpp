@@ -31,6 +31,7 @@ public:
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseFile(QWidget*, const QString&, const QString&) override { return {}; }
     QStringList chooseFiles(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 void WindowStartToLoaded(benchmark::State& state)
