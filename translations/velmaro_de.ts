@@ -1574,6 +1574,10 @@ hinterlassen hat, seither geändert wurde.</translation>
         <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
         <translation>das Auto „%1“ hat kein Vorschaubild im Ordner maps, das es geben könnte</translation>
     </message>
+    <message>
+        <source>The car will have no preview picture of its own.</source>
+        <translation>Das Auto bekommt kein eigenes Vorschaubild.</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -2022,6 +2026,15 @@ hinterlassen hat, seither geändert wurde.</translation>
     <message>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Sie sind auf den Seiten leer geblieben; fülle sie aus, bevor du das Auto hinzufügst.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::TextureStrip</name>
+    <message>
+        <source>%1
+%2 × %3 pixels</source>
+        <translation>%1
+%2 × %3 Pixel</translation>
     </message>
 </context>
 </TS>

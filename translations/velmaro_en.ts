@@ -1547,6 +1547,10 @@ with nothing changed, when a file that change left has been changed since.</sour
         <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The car will have no preview picture of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -1994,6 +1998,14 @@ with nothing changed, when a file that change left has been changed since.</sour
     </message>
     <message>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::TextureStrip</name>
+    <message>
+        <source>%1
+%2 × %3 pixels</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1575,6 +1575,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
         <translation>la voiture « %1 » n&apos;a pas d&apos;image d&apos;aperçu dans le dossier maps à donner</translation>
     </message>
+    <message>
+        <source>The car will have no preview picture of its own.</source>
+        <translation>La voiture n&apos;aura pas d&apos;image d&apos;aperçu propre.</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -2023,6 +2027,15 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation>Des parties du paquet de voiture %1 ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::TextureStrip</name>
+    <message>
+        <source>%1
+%2 × %3 pixels</source>
+        <translation>%1
+%2 × %3 pixels</translation>
     </message>
 </context>
 </TS>
