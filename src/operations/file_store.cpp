@@ -110,11 +110,19 @@ void DiskFileStore::removeFile(const QString& path)
 
 void DiskFileStore::renameFile(const QString& from, const QString& to)
 {
-    if (QFileInfo::exists(to))
+    // One step that refuses an existing `to`: a picture renumbered in a folder of thousands costs
+    // one call, not four.
+    platform::FileFailure failure;
+    platform::RenameResult result = platform::RenameResult::Failed;
+    const auto rename = [&] {
+        result = platform::RenameFile(FileSystemPath(from), FileSystemPath(to), failure);
+        return result == platform::RenameResult::Renamed;
+    };
+    if (RetriedWithAttributesCleared(from, rename))
+        return;
+    if (result == platform::RenameResult::TargetExists)
         throw FileStoreError(Reasons::tr("cannot rename %1: %2 already exists").arg(from, to));
-    QFile file(from);
-    if (!RetriedWithAttributesCleared(from, [&] { return file.rename(to); }))
-        Fail(from, Reasons::tr("cannot rename %1 to %2: %3").arg(from, to, file.errorString()));
+    Fail(from, Reasons::tr("cannot rename %1 to %2: %3").arg(from, to, game::Words(failure)));
 }
 
 void DiskFileStore::replaceFile(const QString& from, const QString& to)

@@ -94,6 +94,18 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
     return true;
 }
 
+RenameResult RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure)
+{
+    // Without MOVEFILE_REPLACE_EXISTING an existing target is refused.
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0)
+        return RenameResult::Renamed;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return RenameResult::TargetExists;
+    failure = {FileFailure::Step::Rename, std::system_category().message(static_cast<int>(error))};
+    return RenameResult::Failed;
+}
+
 bool LinkFile(const std::filesystem::path&, const std::filesystem::path&, FolderFlush)
 {
     return false; // the caller copies
@@ -197,6 +209,24 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
     }
     SyncFolderOf(to);
     return true;
+}
+
+RenameResult RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return RenameResult::Renamed;
+    if (errno == EEXIST)
+        return RenameResult::TargetExists;
+    // A file system that cannot refuse in the rename itself: look first.
+    if (errno == EINVAL || errno == ENOSYS) {
+        struct stat target {};
+        if (::lstat(to.c_str(), &target) == 0)
+            return RenameResult::TargetExists;
+        if (::rename(from.c_str(), to.c_str()) == 0)
+            return RenameResult::Renamed;
+    }
+    failure = Errno(FileFailure::Step::Rename);
+    return RenameResult::Failed;
 }
 
 bool LinkFile(const std::filesystem::path& path, const std::filesystem::path& link, FolderFlush folderFlush)

@@ -47,6 +47,12 @@ void FlushFolder(const std::filesystem::path& folder);
 // files are then as they were.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
 
+// Renames `from` to `to` unless `to` exists, in one step (no window in which another program could
+// make `to` and see it replaced); the folder entry is left to a later FlushFolder(). Renamed, or
+// why not, with `failure` set when it failed for another reason than an existing `to`.
+enum class RenameResult { Renamed, TargetExists, Failed };
+RenameResult RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
+
 // Gives the regular file `path` a second name `link` (a hard link) once its content is flushed to
 // the disk, and flushes the new folder entry. `link` keeps the content `path` has now for as long
 // as `path` is only ever replaced by a rename, never changed in place. False, with nothing made,

@@ -368,6 +368,12 @@ TEST(Platform, TheFirstSetLocaleVariableDecides)
         EXPECT_EQ(LanguageIdFromEnvironment(FakeEnvironment(c.environment)), c.id);
 }
 
+[[maybe_unused]] std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 #ifndef _WIN32
 TEST(Platform, SettingNormalAttributesLeavesPermissionsAlone)
 {
@@ -377,12 +383,6 @@ TEST(Platform, SettingNormalAttributesLeavesPermissionsAlone)
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_TRUE(SetFileAttributesNormal(file));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read);
-}
-
-std::string ReadWhole(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A safety copy made as a second name of the table keeps the old content through the table's
@@ -429,6 +429,30 @@ TEST(PlatformFiles, NoLinkIsMadeToAnythingButARegularFileOrOverAnExistingFile)
     EXPECT_EQ(ReadWhole(dir.path() / "textdb.vlx"), "something else");
 }
 #endif
+
+// A picture renumbered takes a free name only: a file already there is never replaced, and a
+// rename that cannot be made says so and changes nothing.
+TEST(PlatformFiles, ARenameRefusesAnExistingTargetAndChangesNothing)
+{
+    TempFolder dir;
+    const fs::path car02 = dir.path() / "car02.bmp";
+    const fs::path car01 = dir.path() / "car01.bmp";
+    WriteFile(car02, "second");
+    WriteFile(car01, "first");
+    FileFailure failure;
+    EXPECT_EQ(RenameFile(car02, car01, failure), RenameResult::TargetExists);
+    EXPECT_EQ(ReadWhole(car01), "first");
+    EXPECT_EQ(ReadWhole(car02), "second");
+
+    fs::remove(car01);
+    EXPECT_EQ(RenameFile(car02, car01, failure), RenameResult::Renamed);
+    EXPECT_EQ(ReadWhole(car01), "second");
+    EXPECT_FALSE(fs::exists(car02));
+
+    EXPECT_EQ(RenameFile(car02, dir.path() / "car03.bmp", failure), RenameResult::Failed);
+    EXPECT_FALSE(failure.system.empty());
+    EXPECT_FALSE(fs::exists(dir.path() / "car03.bmp"));
+}
 
 } // namespace
 } // namespace velmaro::platform
