@@ -99,7 +99,7 @@ Header ReadHeader(const ByteReader& reader)
 // Puts the pixels in the order they are stored into a picture whose top row comes first.
 class PixelSink {
 public:
-    PixelSink(const Header& header)
+    explicit PixelSink(const Header& header)
         : m_width(header.width)
         , m_height(header.height)
         , m_topRowFirst((header.descriptor & kTopRowFirst) != 0)

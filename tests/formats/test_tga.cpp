@@ -223,7 +223,7 @@ TEST(Tga, DamagedCutOffAndUnknownPicturesAreRefusedWithTheirFault)
 {
     const Bytes good = Tga({}, kFourColours);
     const Bytes rle = Tga(Rle({}), Join({{0x83}, kRed24}));
-    const auto mapped = [](Bytes pixels) {
+    const auto mapped = [](const Bytes& pixels) {
         return Tga({.type = tga::kColourMapped,
                     .bits = 8,
                     .map = Join({kRed24, kBlue24}),
