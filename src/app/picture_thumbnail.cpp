@@ -1,12 +1,17 @@
 #include "picture_thumbnail.h"
 
+#include "formats/tga.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QApplication>
 
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace velmaro::app {
 
@@ -42,12 +47,62 @@ PictureImage Read(QImageReader& reader)
     return {image, PictureProblem::None};
 }
 
+// TGA goes through our own reader: Qt's reads neither run-length coded pictures nor those without
+// the TGA 2.0 footer, and most of the game's textures are one or the other. TGA has no mark, so the
+// header decides: one our reader takes, or one cut short under a .tga name (or format), which our
+// reader refuses. Any other header, a BMP's, a PNG's under a .tga name, is left to Qt, which reads
+// what the content shows.
+bool IsOwnTga(const QByteArray& header, bool namedTga)
+{
+    if (header.startsWith("BM"))
+        return false;
+    if (header.size() < static_cast<qsizetype>(formats::tga::kHeaderSize))
+        return namedTga;
+    return formats::LooksLikeTga(
+        {reinterpret_cast<const std::uint8_t*>(header.constData()), static_cast<std::size_t>(header.size())});
+}
+
+PictureImage ReadOwnTga(QIODevice& device)
+{
+    const QByteArray bytes = device.read(kLargestPictureFile + 1);
+    if (bytes.size() > kLargestPictureFile)
+        return {{}, PictureProblem::TooLarge};
+    using Pixels = std::vector<std::uint32_t>;
+    std::unique_ptr<Pixels> pixels;
+    formats::TgaPicture picture;
+    try {
+        picture = formats::ReadTga(
+            {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())},
+            kLargestPictureSide);
+        pixels = std::make_unique<Pixels>(std::move(picture.pixels));
+    } catch (const formats::FormatError& error) {
+        return {{},
+                error.fault() == formats::FormatFault::PictureTooLarge ? PictureProblem::TooLarge
+                                                                       : PictureProblem::Unreadable};
+    } catch (const std::bad_alloc&) {
+        return {{}, PictureProblem::Unreadable};
+    }
+    // The image shares the decoded pixels (0xAARRGGBB, as Format_ARGB32 holds them) and frees them
+    // with its last copy.
+    const int width = static_cast<int>(picture.width);
+    const int height = static_cast<int>(picture.height);
+    QImage image(
+        reinterpret_cast<uchar*>(pixels->data()), width, height, width * 4, QImage::Format_ARGB32,
+        [](void* info) { delete static_cast<Pixels*>(info); }, pixels.get());
+    if (image.isNull())
+        return {{}, PictureProblem::Unreadable};
+    (void)pixels.release(); // the image frees them now
+    return {image, PictureProblem::None};
+}
+
 } // namespace
 
 PictureImage ReadPicture(QIODevice& device, const QByteArray& format)
 {
     if (!device.isSequential() && device.size() > kLargestPictureFile)
         return {{}, PictureProblem::TooLarge};
+    if (IsOwnTga(device.peek(formats::tga::kHeaderSize), format.toLower() == "tga"))
+        return ReadOwnTga(device);
     QImageReader reader(&device, format);
     return Read(reader);
 }
@@ -61,7 +116,13 @@ PictureImage ReadPictureFile(const QString& path)
         return {{}, PictureProblem::Unreadable};
     if (file.size() > kLargestPictureFile)
         return {{}, PictureProblem::TooLarge};
-    // The extension is tried first, then what the content shows: a .bmp that holds a TGA still
+    QFile device(path);
+    if (!device.open(QIODevice::ReadOnly))
+        return {{}, PictureProblem::Unreadable};
+    if (IsOwnTga(device.peek(formats::tga::kHeaderSize), file.suffix().compare(u"tga", Qt::CaseInsensitive) == 0))
+        return ReadOwnTga(device);
+    device.close();
+    // The extension is tried first, then what the content shows: a .bmp that holds a PNG still
     // reads.
     QImageReader reader(path);
     return Read(reader);

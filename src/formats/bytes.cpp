@@ -57,6 +57,17 @@ std::string FaultText(FormatFault fault, const std::vector<std::int64_t>& number
     case FormatFault::FrameType:
         return "the first frame after the materials has the type " + n(0)
             + ", not one of 1 to 17; the materials were misread or the file is damaged";
+    case FormatFault::PictureType:
+        return "the picture's image type " + n(0) + " at " + n(1)
+            + " bits per pixel is not a TGA picture that can be read";
+    case FormatFault::PictureEmpty: return "the picture is " + n(0) + " x " + n(1) + " pixels; it holds no pixel";
+    case FormatFault::PictureTooLarge:
+        return "the picture is " + n(0) + " x " + n(1) + " pixels; at most " + n(2) + " on a side can be read";
+    case FormatFault::PixelsPastEnd:
+        return "a packet of pixels runs past the last of the picture's " + Count(number(0), "pixel", "pixels");
+    case FormatFault::PictureColourIndex:
+        return "the pixel value " + n(0) + " is outside the colour map of " + Count(number(2), "entry", "entries")
+            + " from " + n(1);
     }
     return "the file does not have the shape of its format";
 }

@@ -39,6 +39,11 @@ enum class FormatFault {
     TextureNameFolder,   // -
     AnimationFrames,     // the frame count
     FrameType,           // the frame type
+    PictureType,         // the image type, the bits per pixel
+    PictureEmpty,        // the width, the height
+    PictureTooLarge,     // the width, the height, the largest side taken
+    PixelsPastEnd,       // the picture's pixel count
+    PictureColourIndex,  // the pixel value, the colour map's first entry and length
 };
 
 // Raised when a table's bytes do not have the shape its format requires. Carries the

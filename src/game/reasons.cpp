@@ -59,6 +59,12 @@ QString FaultWords(const formats::FormatError& error)
         return Reasons::tr("the first frame after the materials has the type %1, not one of 1 to 17; the materials "
                            "were misread or the file is damaged")
             .arg(number(0));
+    // The window shows its own placeholder for a picture it cannot read and never these words.
+    case FormatFault::PictureType:
+    case FormatFault::PictureEmpty:
+    case FormatFault::PictureTooLarge:
+    case FormatFault::PixelsPastEnd:
+    case FormatFault::PictureColourIndex: break;
     }
     return QString::fromStdString(formats::EnglishFaultText(error));
 }

@@ -7,6 +7,7 @@
 #include "formats/model.h"
 #include "formats/records.h"
 #include "formats/textdb.h"
+#include "formats/tga.h"
 #include "formats/vehicles.h"
 #include "game/game_tables.h"
 #include "game/reasons.h"
@@ -552,13 +553,31 @@ void FuzzPicture(Input input)
     }
 }
 
+void FuzzTga(Input input)
+{
+    constexpr std::uint32_t kLimit = 512;
+    TgaPicture picture;
+    try {
+        picture = ReadTga(input, kLimit);
+    } catch (const FormatError& error) {
+        Require(!EnglishFaultText(error).empty(), "a refused picture says why");
+        if (error.fault() == FormatFault::PictureTooLarge)
+            Require(error.number(0) > kLimit || error.number(1) > kLimit, "only a side above the limit is too large");
+        return;
+    }
+    Require(picture.width > 0 && picture.height > 0 && picture.width <= kLimit && picture.height <= kLimit,
+            "a picture that reads has a size within the limit");
+    Require(picture.pixels.size() == std::size_t{picture.width} * picture.height,
+            "a picture that reads has width * height pixels");
+}
+
 std::span<const Target> Targets()
 {
     static constexpr Target kTargets[] = {
         {"textdb", FuzzTextDb},      {"carindex", FuzzCarIndex}, {"carcyclopedia", FuzzCarCyclopedia},
         {"vehicles", FuzzVehicles},  {"menudef", FuzzMenuDef},   {"mnu", FuzzMnu},
         {"model", FuzzModel},        {"load", FuzzLoad},         {"package", FuzzCarPackage},
-        {"archive", FuzzZipArchive}, {"picture", FuzzPicture},
+        {"archive", FuzzZipArchive}, {"picture", FuzzPicture},   {"tga", FuzzTga},
     };
     return kTargets;
 }

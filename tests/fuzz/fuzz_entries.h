@@ -72,6 +72,10 @@ void FuzzZipArchive(Input input);
 // whatever its content shows, within the reader's limits. A picture that reads is never larger
 // than those limits.
 void FuzzPicture(Input input);
+// A TGA picture through the formats library's reader, with a limit of 512 pixels a side: refused
+// with a fault, or read to width * height pixels within the limit. A refusal for its size comes
+// only for a side above the limit.
+void FuzzTga(Input input);
 
 // The targets by name, as the fuzz programs, their corpus folders and the regression folders
 // are named.

@@ -160,19 +160,24 @@ void WriteModelSeeds(const fs::path& out)
            {0x04000000, {}, "FIRE7.TGA", {}, Frames{2, 0}}});
 }
 
-// Pictures as the game stores them: a car's picture as BMP and as TGA, and a tiny one of each.
+// Pictures as the game stores them: a car's picture as BMP, as TGA and as run-length coded TGA,
+// and a tiny one of each; the TGA target gets the TGA ones.
 void WritePictureSeeds(const fs::path& out)
 {
     using namespace velmaro::sample;
-    const auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
-        WriteFile(out / "picture" / name, std::string(bytes.begin(), bytes.end()));
+    const auto write = [&](const char* target, const char* name, const std::vector<std::uint8_t>& bytes) {
+        WriteFile(out / target / name, std::string(bytes.begin(), bytes.end()));
     };
     const SamplePixels car = SampleCarPicture(7);
-    write("car.bmp", EncodeBmp(car));
-    write("car.tga", EncodeTga(car));
     const SamplePixels tiny{3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9, 90, 90, 90, 200, 200, 200}};
-    write("tiny.bmp", EncodeBmp(tiny));
-    write("tiny.tga", EncodeTga(tiny));
+    write("picture", "car.bmp", EncodeBmp(car));
+    write("picture", "tiny.bmp", EncodeBmp(tiny));
+    for (const char* target : {"picture", "tga"}) {
+        write(target, "car.tga", EncodeTga(car));
+        write(target, "car-rle.tga", EncodeRleTga(car));
+        write(target, "tiny.tga", EncodeTga(tiny));
+        write(target, "tiny-rle.tga", EncodeRleTga(tiny));
+    }
 }
 
 } // namespace

@@ -35,6 +35,20 @@ QRgb PixelOf(const sample::SamplePixels& pixels, int x, int y)
     return qRgb(pixels.rgb[at], pixels.rgb[at + 1], pixels.rgb[at + 2]);
 }
 
+QByteArray PngOf(const sample::SamplePixels& pixels)
+{
+    QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x)
+            image.setPixel(x, y, PixelOf(pixels, x, y));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 // A BMP header that claims `width` x `height` pixels of 24 bits and holds a few bytes of them.
 QByteArray BmpHeaderOnly(std::uint32_t width, std::uint32_t height)
 {
@@ -61,6 +75,11 @@ private slots:
         QTest::newRow("bmp") << "car03.bmp" << ToByteArray(sample::EncodeBmp(car));
         QTest::newRow("tga") << "body.tga" << ToByteArray(sample::EncodeTga(car));
         QTest::newRow("TGA, upper case") << "BODY.TGA" << ToByteArray(sample::EncodeTga(car));
+        // As most of the game's textures are stored; Qt's own TGA reader refuses these.
+        QTest::newRow("tga, run-length coded, no footer") << "body.tga" << ToByteArray(sample::EncodeRleTga(car));
+        // The content decides over a wrong name.
+        QTest::newRow("run-length coded tga under a bmp name") << "car03.bmp" << ToByteArray(sample::EncodeRleTga(car));
+        QTest::newRow("png under a tga name") << "body.tga" << PngOf(car);
     }
     void theGamesPictureFormatsReadToTheirPixels()
     {
@@ -98,6 +117,12 @@ private slots:
         QTest::newRow("a TGA cut inside its header")
             << "body.tga" << ToByteArray(sample::EncodeTga(sample::SampleCarPicture(1))).left(10)
             << PictureProblem::Unreadable;
+        const QByteArray rle = ToByteArray(sample::EncodeRleTga(sample::SampleCarPicture(1)));
+        QTest::newRow("a run-length coded TGA cut short")
+            << "body.tga" << rle.left(rle.size() - 1) << PictureProblem::Unreadable;
+        QByteArray largeTga = rle.left(18);
+        largeTga.replace(12, 4, QByteArray("\xB8\x0B\xB8\x0B", 4)); // 3000 x 3000
+        QTest::newRow("a TGA header claiming 3000 x 3000") << "body.tga" << largeTga << PictureProblem::TooLarge;
         QTest::newRow("a header claiming 3000 x 3000")
             << "car01.bmp" << BmpHeaderOnly(3000, 3000) << PictureProblem::TooLarge;
         QTest::newRow("a header claiming 4096 x 8")

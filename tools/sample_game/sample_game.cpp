@@ -523,6 +523,48 @@ std::vector<std::uint8_t> EncodeTga(const SamplePixels& pixels)
     return tga;
 }
 
+std::vector<std::uint8_t> EncodeRleTga(const SamplePixels& pixels)
+{
+    Bytes tga(18, 0);
+    tga[2] = 10; // run-length coded true colour
+    tga[12] = static_cast<std::uint8_t>(pixels.width & 0xff);
+    tga[13] = static_cast<std::uint8_t>(pixels.width >> 8);
+    tga[14] = static_cast<std::uint8_t>(pixels.height & 0xff);
+    tga[15] = static_cast<std::uint8_t>(pixels.height >> 8);
+    tga[16] = 24;
+    // The pixels as stored, bottom row first, blue, green, red.
+    std::vector<std::array<std::uint8_t, 3>> stored;
+    for (int y = pixels.height - 1; y >= 0; --y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * pixels.width + x) * 3;
+            stored.push_back({pixels.rgb[at + 2], pixels.rgb[at + 1], pixels.rgb[at]});
+        }
+    }
+    constexpr std::size_t kMaxPacket = 128;
+    const auto runFrom = [&](std::size_t i) {
+        std::size_t length = 1;
+        while (i + length < stored.size() && length < kMaxPacket && stored[i + length] == stored[i])
+            ++length;
+        return length;
+    };
+    for (std::size_t i = 0; i < stored.size();) {
+        if (const std::size_t run = runFrom(i); run > 1) {
+            tga.push_back(static_cast<std::uint8_t>(0x80 | (run - 1)));
+            tga.insert(tga.end(), stored[i].begin(), stored[i].end());
+            i += run;
+            continue;
+        }
+        std::size_t raw = 1;
+        while (i + raw < stored.size() && raw < kMaxPacket && runFrom(i + raw) == 1)
+            ++raw;
+        tga.push_back(static_cast<std::uint8_t>(raw - 1));
+        for (std::size_t k = 0; k < raw; ++k)
+            tga.insert(tga.end(), stored[i + k].begin(), stored[i + k].end());
+        i += raw;
+    }
+    return tga;
+}
+
 SampleGameOptions ScaledSampleGame(std::size_t scale)
 {
     SampleGameOptions options;

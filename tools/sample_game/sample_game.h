@@ -52,6 +52,9 @@ SamplePixels SampleCarTexture(std::size_t number);
 // TGA 2.0 (type 2, top-down rows, with the footer).
 std::vector<std::uint8_t> EncodeBmp(const SamplePixels& pixels);
 std::vector<std::uint8_t> EncodeTga(const SamplePixels& pixels);
+// The picture as most of the game's textures are stored: a run-length coded 24-bit TGA 1.0 (type
+// 10, bottom-up rows, no footer), whose packets run on from one row to the next.
+std::vector<std::uint8_t> EncodeRleTga(const SamplePixels& pixels);
 
 // Writes the folder; existing files of the same names are overwritten. Throws
 // std::filesystem::filesystem_error or std::runtime_error on failure.
