@@ -80,6 +80,16 @@ struct HistoryRecord {
 
 namespace detail {
 
+// The file `relative` (as the journal and an entry name it) in the game folder.
+QString GamePath(const QString& gameDir, const QString& relative);
+
+// Where the entry in `entryFolder` keeps the content the file `relative` had before its edit.
+QString KeptPath(const QString& entryFolder, const QString& relative);
+
+// Removes an entry's folder and everything below it: first renamed, so that what is left of it
+// when this is cut off is no entry.
+void RemoveEntryFolder(FileStore& store, const QString& folder);
+
 // Makes the entry of an edit that has just become final (its journal says "finishing"), from the
 // safety copies the journal names. Throws FileStoreError; the caller removes `partialFolder` then.
 // `tables` are the edit's tables (the journal's other files are car files).
