@@ -247,7 +247,7 @@ CarFilePlan PlanCarFiles(const game::GameTables& tables, const AddCarRequest& re
 
 // Copies the car's files into the game's folders; reports in `result` what could not be copied.
 void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>& copies, FileStore& store,
-                     EditResult& result)
+                     EditTransaction& transaction, EditResult& result)
 {
     for (const QString& name : {QStringLiteral("maps"), QStringLiteral("models")}) {
         const QString folder = GameFolder(tables.paths.gameDir, name);
@@ -261,7 +261,7 @@ void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>
     }
     for (const FileCopy& copy : copies) {
         try {
-            store.copyFile(copy.source, copy.target);
+            transaction.copyIn(copy.source, copy.target);
         } catch (const FileStoreError&) {
             if (copy.picture)
                 result.pictureNotCopiedFrom = copy.source;
@@ -360,8 +360,9 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
             edit.carFiles.written.append(copy.target);
         edit.carFiles.replaced = files.replaced;
         edit.history = HistoryRecord{{EditKind::AddCar, tables.cars.size() + 1, TextOf(tables, request.carName)}, {}};
-        edit.carFileWork = [&tables, &store, copies = std::move(files.copies)](EditTransaction&, EditResult& done) {
-            InstallCarFiles(tables, copies, store, done);
+        edit.carFileWork = [&tables, &store, copies = std::move(files.copies)](EditTransaction& transaction,
+                                                                               EditResult& done) {
+            InstallCarFiles(tables, copies, store, transaction, done);
         };
 
         std::map<QString, Bytes>& read = edit.originals;

@@ -148,23 +148,6 @@ std::vector<std::pair<qulonglong, QString>> EntryFolders(const QString& history)
 
 } // namespace
 
-FileState StateOf(formats::ByteSpan content)
-{
-    // FNV-1a over 8 bytes at a time: it tells a changed file from the one an edit left, no more.
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= content.size(); i += 8) {
-        std::uint64_t word = 0;
-        for (int b = 0; b < 8; ++b)
-            word |= std::uint64_t{content[i + static_cast<std::size_t>(b)]} << (8 * b);
-        hash = (hash ^ word) * 0x100000001b3ULL;
-        hash ^= hash >> 29;
-    }
-    for (; i < content.size(); ++i)
-        hash = (hash ^ content[i]) * 0x100000001b3ULL;
-    return {static_cast<std::int64_t>(content.size()), hash};
-}
-
 QString HistoryFolder(const QString& gameDir)
 {
     return QDir(TablesFolder(gameDir)).filePath(QStringLiteral("velmaro-history"));
@@ -248,8 +231,14 @@ void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJour
     for (const QString& table : tables)
         tableNames.append(game.relativeFilePath(table));
     std::map<QString, FileState> written;
-    for (const auto& [path, state] : record.writtenTables)
+    for (const auto& [path, state] : record.written)
         written[game.relativeFilePath(path)] = state;
+    // A file's content after the edit: as the edit wrote or copied it, else (a car file it moved
+    // aside, or one whose copy failed) as it is now.
+    const auto after = [&](const QString& relative) {
+        const auto state = written.find(relative);
+        return state != written.end() ? std::optional(state->second) : CurrentState(store, GamePath(gameDir, relative));
+    };
 
     QJsonArray files;
     const auto keep = [&](const QString& relative, const QString& safetyCopy) {
@@ -259,24 +248,21 @@ void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJour
     };
     for (qsizetype i = 0; i < journal.tables.size(); ++i) {
         const QString& relative = journal.tables.at(i);
-        const QString path = GamePath(gameDir, relative);
-        const auto state = written.find(relative);
         const bool table = tableNames.contains(relative);
         // A table the edit protected but did not write needs no undoing.
-        if ((table && state == written.end()) || !store.fileExists(GamePath(gameDir, journal.safetyCopies.at(i))))
+        if ((table && !written.contains(relative)) || !store.fileExists(GamePath(gameDir, journal.safetyCopies.at(i))))
             continue;
         keep(relative, journal.safetyCopies.at(i));
-        const std::optional<FileState> after = table ? std::optional(state->second) : CurrentState(store, path);
         files.append(QJsonObject{{QStringLiteral("path"), relative},
                                  {QStringLiteral("table"), table},
                                  {QStringLiteral("kept"), true},
-                                 {QStringLiteral("after"), StateJson(after)}});
+                                 {QStringLiteral("after"), StateJson(after(relative))}});
     }
     for (const QString& relative : journal.newFiles) {
-        if (const auto after = CurrentState(store, GamePath(gameDir, relative)))
+        if (const auto state = after(relative))
             files.append(QJsonObject{{QStringLiteral("path"), relative},
                                      {QStringLiteral("kept"), false},
-                                     {QStringLiteral("after"), StateJson(after)}});
+                                     {QStringLiteral("after"), StateJson(state)}});
     }
     QJsonArray renames;
     for (const auto& [from, to] : journal.renames)

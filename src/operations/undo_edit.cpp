@@ -38,6 +38,17 @@ bool AlreadyUndone(FileStore& store, const QString& gameDir, const HistoryEntry&
     return true;
 }
 
+// The tables the entry keeps, in the game folder, in the entry's order.
+QStringList KeptTables(const QString& gameDir, const HistoryEntry& entry)
+{
+    QStringList tables;
+    for (const HistoryFile& file : entry.files) {
+        if (file.kept && file.table)
+            tables.append(GamePath(gameDir, file.path));
+    }
+    return tables;
+}
+
 } // namespace
 
 EditResult UndoLastEdit(const game::GameTables& tables, FileStore& store)
@@ -49,11 +60,7 @@ EditResult UndoLastEdit(const game::GameTables& tables, FileStore& store)
         result.reason = Reasons::tr("there is no edit to undo");
         return result;
     }
-    QStringList tablePaths;
-    for (const HistoryFile& file : entries.front().files) {
-        if (file.kept && file.table)
-            tablePaths.append(GamePath(gameDir, file.path));
-    }
+    const QStringList tablePaths = KeptTables(gameDir, entries.front());
     const auto plan = [&](EditResult&) {
         // Read again under the lock; an undo cut off after its commit left its entry behind.
         entries = ReadHistory(gameDir);
@@ -64,12 +71,7 @@ EditResult UndoLastEdit(const game::GameTables& tables, FileStore& store)
         if (entries.empty())
             throw detail::Refusal(Reasons::tr("there is no edit to undo"));
         const HistoryEntry entry = entries.front();
-        QStringList entryTables;
-        for (const HistoryFile& file : entry.files) {
-            if (file.kept && file.table)
-                entryTables.append(GamePath(gameDir, file.path));
-        }
-        if (entryTables != tablePaths)
+        if (KeptTables(gameDir, entry) != tablePaths)
             throw detail::Refusal(Reasons::tr("the history changed while the undo began; try again"));
 
         QStringList changed;
