@@ -184,11 +184,11 @@ std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCar
     if (request.ownExplosionModel)
         copies.push_back({request.explosionModelFile, models.path(model + QStringLiteral(".4ds"))});
 
-    const QString picture = maps.path(PictureFileName(tables.cars.size() + 1));
+    const QString picture = maps.path(game::CarPictureFileName(tables.cars.size() + 1));
     if (request.preview == PreviewSource::OwnFile)
         copies.push_back({request.previewFile, picture, true});
     else if (request.preview == PreviewSource::ExistingCar)
-        copies.push_back({maps.path(PictureFileName(request.previewOf + 1)), picture, true});
+        copies.push_back({maps.path(game::CarPictureFileName(request.previewOf + 1)), picture, true});
 
     for (std::size_t k = request.colours.size(); k >= 1; --k) {
         const Colour& colour = request.colours[k - 1];
@@ -273,11 +273,6 @@ void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>
 
 } // namespace
 
-QString PictureFileName(std::size_t number)
-{
-    return game::CarPictureFileName(number);
-}
-
 std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables)
 {
     if (tables.manufacturerItems.empty())
@@ -303,7 +298,7 @@ std::vector<bool> CarsWithPicture(const game::GameTables& tables, FileStore& sto
     for (const QString& name : names)
         lower.insert(name.toLower());
     for (std::size_t k = 0; k < present.size(); ++k)
-        present[k] = lower.contains(PictureFileName(k + 1));
+        present[k] = lower.contains(game::CarPictureFileName(k + 1));
     return present;
 }
 
