@@ -27,22 +27,8 @@ if [ -e "$prefix/.velmaro-complete" ]; then
   exit 0
 fi
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
 # apt-get source needs a deb-src entry for the suites the machine already uses.
-deb_src_list=/etc/apt/sources.list.d/velmaro-deb-src.sources
-if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources'; then
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed -n 's/^Types:.*deb\b.*/Types: deb-src/; p' /etc/apt/sources.list.d/debian.sources \
-      | as_root tee "$deb_src_list" >/dev/null
-  else
-    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
-      | as_root tee "${deb_src_list%.sources}.list" >/dev/null
-  fi
-  as_root apt-get update -q
-fi
+bash "$project_root/scripts/enable-deb-src.sh"
 
 source_parent=$cache/src
 source_dir=$source_parent/libzip

@@ -1,5 +1,7 @@
 #include "code_page.h"
 
+#include "bytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -145,17 +147,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos)
     return c;
 }
 
-// ASCII letters in lower case.
-std::string Lowered(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 } // namespace
 
 int Number(CodePage codePage)
@@ -177,7 +168,7 @@ CodePage EditionCodePage(std::string_view languageCode)
     static constexpr std::array<std::string_view, 8> kCentralEuropean = {"cz", "cs", "pl", "hu",
                                                                          "sk", "sl", "hr", "ro"};
     static constexpr std::array<std::string_view, 8> kCyrillic = {"ru", "ua", "uk", "bg", "be", "by", "sr", "mk"};
-    const std::string code = Lowered(languageCode);
+    const std::string code = AsciiLower(languageCode);
     const auto among = [&code](const auto& codes) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     };

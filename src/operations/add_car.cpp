@@ -183,11 +183,11 @@ std::vector<FileCopy> CarFileCopies(const game::GameTables& tables, const AddCar
     if (request.ownExplosionModel)
         copies.push_back({request.explosionModelFile, models.path(model + QStringLiteral(".4ds"))});
 
-    const QString picture = maps.path(PictureFileName(tables.cars.size() + 1));
+    const QString picture = maps.path(game::CarPictureFileName(tables.cars.size() + 1));
     if (request.preview == PreviewSource::OwnFile)
         copies.push_back({request.previewFile, picture, true});
     else if (request.preview == PreviewSource::ExistingCar)
-        copies.push_back({maps.path(PictureFileName(request.previewOf + 1)), picture, true});
+        copies.push_back({maps.path(game::CarPictureFileName(request.previewOf + 1)), picture, true});
 
     for (std::size_t k = request.colours.size(); k >= 1; --k) {
         const Colour& colour = request.colours[k - 1];
@@ -246,7 +246,7 @@ CarFilePlan PlanCarFiles(const game::GameTables& tables, const AddCarRequest& re
 
 // Copies the car's files into the game's folders; reports in `result` what could not be copied.
 void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>& copies, FileStore& store,
-                     EditResult& result)
+                     EditTransaction& transaction, EditResult& result)
 {
     for (const QString& name : {QStringLiteral("maps"), QStringLiteral("models")}) {
         const QString folder = GameFolder(tables.paths.gameDir, name);
@@ -260,7 +260,7 @@ void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>
     }
     for (const FileCopy& copy : copies) {
         try {
-            store.copyFile(copy.source, copy.target);
+            transaction.copyIn(copy.source, copy.target);
         } catch (const FileStoreError&) {
             if (copy.picture)
                 result.pictureNotCopiedFrom = copy.source;
@@ -271,11 +271,6 @@ void InstallCarFiles(const game::GameTables& tables, const std::vector<FileCopy>
 }
 
 } // namespace
-
-QString PictureFileName(std::size_t number)
-{
-    return game::CarPictureFileName(number);
-}
 
 std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables)
 {
@@ -302,7 +297,7 @@ std::vector<QString> CarPictures(const game::GameTables& tables, FileStore& stor
     for (const QString& name : names)
         byLowerName.insert(name.toLower(), name);
     for (std::size_t k = 0; k < pictures.size(); ++k) {
-        const auto found = byLowerName.constFind(PictureFileName(k + 1));
+        const auto found = byLowerName.constFind(game::CarPictureFileName(k + 1));
         if (found != byLowerName.cend())
             pictures[k] = QDir(maps).filePath(*found);
     }
@@ -362,8 +357,9 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
             edit.carFiles.written.append(copy.target);
         edit.carFiles.replaced = files.replaced;
         edit.history = HistoryRecord{{EditKind::AddCar, tables.cars.size() + 1, TextOf(tables, request.carName)}, {}};
-        edit.carFileWork = [&tables, &store, copies = std::move(files.copies)](EditTransaction&, EditResult& done) {
-            InstallCarFiles(tables, copies, store, done);
+        edit.carFileWork = [&tables, &store, copies = std::move(files.copies)](EditTransaction& transaction,
+                                                                               EditResult& done) {
+            InstallCarFiles(tables, copies, store, transaction, done);
         };
 
         std::map<QString, Bytes>& read = edit.originals;

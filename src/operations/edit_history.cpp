@@ -1,7 +1,5 @@
 #include "edit_history.h"
 
-#include "edit_runner.h"
-#include "edits_common.h"
 #include "game/reasons.h"
 
 #include <QDir>
@@ -50,16 +48,6 @@ std::optional<qulonglong> EntryNumber(const QString& name)
     bool ok = false;
     const qulonglong number = name.toULongLong(&ok);
     return ok && name.size() == 6 ? std::optional(number) : std::nullopt;
-}
-
-QString Absolute(const QString& gameDir, const QString& relative)
-{
-    return QDir(gameDir).filePath(relative);
-}
-
-QString KeptPath(const QString& entryFolder, const QString& relative)
-{
-    return QDir(entryFolder).filePath(QLatin1String(kKeptFolder) + QLatin1Char('/') + relative);
 }
 
 QJsonValue StateJson(const std::optional<FileState>& state)
@@ -135,28 +123,6 @@ std::optional<FileState> CurrentState(FileStore& store, const QString& path)
     return StateOf(store.readFile(path));
 }
 
-// Removes a folder and everything below it: first renamed, so that what is left of it when this
-// is cut off is no entry.
-void RemoveEntryFolder(FileStore& store, const QString& folder)
-{
-    QString doomed = folder;
-    if (!folder.endsWith(kRemoved) && !folder.endsWith(kPartial)) {
-        doomed = folder + kRemoved;
-        store.renameFolder(folder, doomed);
-    }
-    QStringList folders{doomed};
-    QDirIterator it(doomed, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders.append(it.next());
-    // The deepest first.
-    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& path : folders) {
-        for (const QString& name : store.listFiles(path))
-            store.removeFile(QDir(path).filePath(name));
-        store.removeFolder(path);
-    }
-}
-
 std::int64_t FolderSize(const QString& folder)
 {
     std::int64_t size = 0;
@@ -180,45 +146,7 @@ std::vector<std::pair<qulonglong, QString>> EntryFolders(const QString& history)
     return folders;
 }
 
-// Whether the folder is as it was before the entry's edit: then the entry was undone already (an
-// undo cut off before it removed the entry).
-bool AlreadyUndone(FileStore& store, const QString& gameDir, const HistoryEntry& entry)
-{
-    try {
-        for (const HistoryFile& file : entry.files) {
-            const QString path = Absolute(gameDir, file.path);
-            if (!file.kept) {
-                if (store.fileExists(path))
-                    return false;
-            } else if (!store.fileExists(path)
-                       || store.readFile(path) != store.readFile(KeptPath(entry.folder, file.path))) {
-                return false;
-            }
-        }
-    } catch (const FileStoreError&) {
-        return false;
-    }
-    return true;
-}
-
 } // namespace
-
-FileState StateOf(formats::ByteSpan content)
-{
-    // FNV-1a over 8 bytes at a time: it tells a changed file from the one an edit left, no more.
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= content.size(); i += 8) {
-        std::uint64_t word = 0;
-        for (int b = 0; b < 8; ++b)
-            word |= std::uint64_t{content[i + static_cast<std::size_t>(b)]} << (8 * b);
-        hash = (hash ^ word) * 0x100000001b3ULL;
-        hash ^= hash >> 29;
-    }
-    for (; i < content.size(); ++i)
-        hash = (hash ^ content[i]) * 0x100000001b3ULL;
-    return {static_cast<std::int64_t>(content.size()), hash};
-}
 
 QString HistoryFolder(const QString& gameDir)
 {
@@ -251,6 +179,36 @@ QString DescribeEntry(const HistoryEntry& entry)
 
 namespace detail {
 
+QString GamePath(const QString& gameDir, const QString& relative)
+{
+    return QDir(gameDir).filePath(relative);
+}
+
+QString KeptPath(const QString& entryFolder, const QString& relative)
+{
+    return QDir(entryFolder).filePath(QLatin1String(kKeptFolder) + QLatin1Char('/') + relative);
+}
+
+void RemoveEntryFolder(FileStore& store, const QString& folder)
+{
+    QString doomed = folder;
+    if (!folder.endsWith(kRemoved) && !folder.endsWith(kPartial)) {
+        doomed = folder + kRemoved;
+        store.renameFolder(folder, doomed);
+    }
+    QStringList folders{doomed};
+    QDirIterator it(doomed, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders.append(it.next());
+    // The deepest first.
+    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& path : folders) {
+        for (const QString& name : store.listFiles(path))
+            store.removeFile(QDir(path).filePath(name));
+        store.removeFolder(path);
+    }
+}
+
 void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJournal& journal, const QStringList& tables,
                         const HistoryRecord& record)
 {
@@ -273,35 +231,38 @@ void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJour
     for (const QString& table : tables)
         tableNames.append(game.relativeFilePath(table));
     std::map<QString, FileState> written;
-    for (const auto& [path, state] : record.writtenTables)
+    for (const auto& [path, state] : record.written)
         written[game.relativeFilePath(path)] = state;
+    // A file's content after the edit: as the edit wrote or copied it, else (a car file it moved
+    // aside, or one whose copy failed) as it is now.
+    const auto after = [&](const QString& relative) {
+        const auto state = written.find(relative);
+        return state != written.end() ? std::optional(state->second) : CurrentState(store, GamePath(gameDir, relative));
+    };
 
     QJsonArray files;
     const auto keep = [&](const QString& relative, const QString& safetyCopy) {
         const QString target = KeptPath(partial, relative);
         store.makeFolder(QFileInfo(target).path());
-        store.renameFile(Absolute(gameDir, safetyCopy), target);
+        store.renameFile(GamePath(gameDir, safetyCopy), target);
     };
     for (qsizetype i = 0; i < journal.tables.size(); ++i) {
         const QString& relative = journal.tables.at(i);
-        const QString path = Absolute(gameDir, relative);
-        const auto state = written.find(relative);
         const bool table = tableNames.contains(relative);
         // A table the edit protected but did not write needs no undoing.
-        if ((table && state == written.end()) || !store.fileExists(Absolute(gameDir, journal.safetyCopies.at(i))))
+        if ((table && !written.contains(relative)) || !store.fileExists(GamePath(gameDir, journal.safetyCopies.at(i))))
             continue;
         keep(relative, journal.safetyCopies.at(i));
-        const std::optional<FileState> after = table ? std::optional(state->second) : CurrentState(store, path);
         files.append(QJsonObject{{QStringLiteral("path"), relative},
                                  {QStringLiteral("table"), table},
                                  {QStringLiteral("kept"), true},
-                                 {QStringLiteral("after"), StateJson(after)}});
+                                 {QStringLiteral("after"), StateJson(after(relative))}});
     }
     for (const QString& relative : journal.newFiles) {
-        if (const auto after = CurrentState(store, Absolute(gameDir, relative)))
+        if (const auto state = after(relative))
             files.append(QJsonObject{{QStringLiteral("path"), relative},
                                      {QStringLiteral("kept"), false},
-                                     {QStringLiteral("after"), StateJson(after)}});
+                                     {QStringLiteral("after"), StateJson(state)}});
     }
     QJsonArray renames;
     for (const auto& [from, to] : journal.renames)
@@ -350,100 +311,5 @@ void PruneHistory(FileStore& store, const QString& gameDir)
 }
 
 } // namespace detail
-
-EditResult UndoLastEdit(const game::GameTables& tables, FileStore& store)
-{
-    const QString gameDir = tables.paths.gameDir;
-    EditResult result;
-    std::vector<HistoryEntry> entries = ReadHistory(gameDir);
-    if (entries.empty()) {
-        result.reason = Reasons::tr("there is no edit to undo");
-        return result;
-    }
-    QStringList tablePaths;
-    for (const HistoryFile& file : entries.front().files) {
-        if (file.kept && file.table)
-            tablePaths.append(Absolute(gameDir, file.path));
-    }
-    const auto plan = [&](EditResult&) {
-        // Read again under the lock; an undo cut off after its commit left its entry behind.
-        entries = ReadHistory(gameDir);
-        while (!entries.empty() && AlreadyUndone(store, gameDir, entries.front())) {
-            RemoveEntryFolder(store, entries.front().folder);
-            entries.erase(entries.begin());
-        }
-        if (entries.empty())
-            throw detail::Refusal(Reasons::tr("there is no edit to undo"));
-        const HistoryEntry entry = entries.front();
-        QStringList entryTables;
-        for (const HistoryFile& file : entry.files) {
-            if (file.kept && file.table)
-                entryTables.append(Absolute(gameDir, file.path));
-        }
-        if (entryTables != tablePaths)
-            throw detail::Refusal(Reasons::tr("the history changed while the undo began; try again"));
-
-        QStringList changed;
-        detail::EditPlan edit;
-        for (const HistoryFile& file : entry.files) {
-            const QString path = Absolute(gameDir, file.path);
-            std::optional<formats::Bytes> now;
-            if (store.fileExists(path))
-                now = store.readFile(path);
-            const std::optional<FileState> state = now ? std::optional(StateOf(*now)) : std::nullopt;
-            if (state != file.after) {
-                changed.append(QDir::toNativeSeparators(path));
-                continue;
-            }
-            if (!file.kept) {
-                edit.carFiles.removed.append(path);
-                continue;
-            }
-            if (tablePaths.contains(path)) {
-                edit.originals[path] = std::move(*now);
-                edit.writes.emplace_back(path, store.readFile(KeptPath(entry.folder, file.path)));
-                continue;
-            }
-            edit.carFiles.written.append(path);
-            if (now)
-                edit.carFiles.replaced.append(path);
-        }
-        // The renames may follow each other (car05 to car04, then car06 to car05): a name is
-        // there after the edit when a rename ended on it last.
-        std::map<QString, bool> namedAfter;
-        for (const auto& [from, to] : entry.renames) {
-            namedAfter[Absolute(gameDir, from)] = false;
-            namedAfter[Absolute(gameDir, to)] = true;
-        }
-        for (const auto& [path, there] : namedAfter) {
-            if (store.fileExists(path) != there)
-                changed.append(QDir::toNativeSeparators(path));
-        }
-        for (auto rename = entry.renames.rbegin(); rename != entry.renames.rend(); ++rename)
-            edit.carFiles.renames.emplace_back(Absolute(gameDir, rename->second), Absolute(gameDir, rename->first));
-        if (!changed.isEmpty())
-            throw detail::Refusal(Reasons::tr("these files changed after the edit \"%1\", so it cannot be undone; "
-                                              "nothing was changed: %2")
-                                      .arg(DescribeEntry(entry), changed.join(QStringLiteral(", "))));
-        const CarFileChanges files = edit.carFiles;
-        edit.carFileWork = [files, entry, gameDir, &store](EditTransaction& transaction, EditResult&) {
-            for (const QString& file : files.removed)
-                transaction.moveAside(file);
-            for (const auto& [from, to] : files.renames)
-                transaction.rename(from, to);
-            for (const QString& file : files.written)
-                store.copyFile(KeptPath(entry.folder, QDir(gameDir).relativeFilePath(file)), file);
-        };
-        edit.afterwards = [&store, folder = entry.folder](EditResult&) {
-            try {
-                RemoveEntryFolder(store, folder);
-            } catch (const FileStoreError&) {
-                // The next undo finds the folder as it was before this entry and drops it.
-            }
-        };
-        return edit;
-    };
-    return detail::RunEdit(store, tables, tablePaths, false, std::move(result), plan);
-}
 
 } // namespace velmaro::operations

@@ -40,19 +40,11 @@ struct EditSubject {
     QString name;              // the car's or the manufacturer's
 };
 
-// A file's content after the edit, to tell whether it changed since: its size and a 64-bit hash.
-struct FileState {
-    std::int64_t size = 0;
-    std::uint64_t hash = 0;
-    bool operator==(const FileState&) const = default;
-};
-FileState StateOf(formats::ByteSpan content);
-
 struct HistoryFile {
     QString path;                   // relative to the game folder, '/' between folders
     bool table = false;             // one of the tables, else a car file
     bool kept = false;              // its content before the edit is in the entry
-    std::optional<FileState> after; // nothing: the edit removed it
+    std::optional<FileState> after; // its content after the edit; nothing: the edit removed it
 };
 
 struct HistoryEntry {
@@ -72,13 +64,23 @@ std::vector<HistoryEntry> ReadHistory(const QString& gameDir);
 QString DescribeEntry(const HistoryEntry& entry);
 
 // What a committing edit hands on to its history entry: the subject, and the content of each
-// table it wrote, by path.
+// table it wrote and each car file it copied, by path.
 struct HistoryRecord {
     EditSubject subject;
-    std::map<QString, FileState> writtenTables;
+    std::map<QString, FileState> written;
 };
 
 namespace detail {
+
+// The file `relative` (as the journal and an entry name it) in the game folder.
+QString GamePath(const QString& gameDir, const QString& relative);
+
+// Where the entry in `entryFolder` keeps the content the file `relative` had before its edit.
+QString KeptPath(const QString& entryFolder, const QString& relative);
+
+// Removes an entry's folder and everything below it: first renamed, so that what is left of it
+// when this is cut off is no entry.
+void RemoveEntryFolder(FileStore& store, const QString& folder);
 
 // Makes the entry of an edit that has just become final (its journal says "finishing"), from the
 // safety copies the journal names. Throws FileStoreError; the caller removes `partialFolder` then.

@@ -44,7 +44,8 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
             steps.carFileWork(transaction, result);
         if (steps.history) {
             for (const auto& [path, content] : steps.writes)
-                steps.history->writtenTables[path] = StateOf(content);
+                steps.history->written[path] = StateOf(content);
+            steps.history->written.insert(transaction.copied().begin(), transaction.copied().end());
         }
         cleanUp = transaction.commit(steps.history ? &*steps.history : nullptr, &result.historyProblem);
     } catch (const std::exception& error) {

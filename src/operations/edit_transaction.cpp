@@ -193,6 +193,12 @@ void EditTransaction::rename(const QString& from, const QString& to)
     m_store.renameFile(from, to);
 }
 
+void EditTransaction::copyIn(const QString& from, const QString& to)
+{
+    const FileState state = m_store.copyFile(from, to);
+    m_copied[to] = state;
+}
+
 QStringList EditTransaction::safetyCopiesLeft() const
 {
     QStringList left;

@@ -64,6 +64,10 @@ public:
     void moveAside(const QString& carFile);
     // Does one of the renames, in their order.
     void rename(const QString& from, const QString& to);
+    // Copies a file of `written` in, and notes the state of what it copied.
+    void copyIn(const QString& from, const QString& to);
+    // The files copyIn() copied, by target, with the state of their content.
+    const std::map<QString, FileState>& copied() const { return m_copied; }
 
     // The tables are final: removes the safety copies and the journal. Throws FileStoreError when
     // the journal cannot say so; the edit must then be rolled back. A safety copy that cannot be
@@ -88,6 +92,7 @@ private:
     QString m_gameDir;
     QStringList m_tables;
     CarFileChanges m_carFiles;
+    std::map<QString, FileState> m_copied;
     EditJournal m_journal;
     std::unique_ptr<QLockFile> m_lock;
     bool m_journalWritten = false;

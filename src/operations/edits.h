@@ -22,9 +22,6 @@ std::optional<QString> ManufacturerNameProblem(const std::string& name);
 // As above, and not the name of a manufacturer the menu holds already (letter case ignored).
 std::optional<QString> ManufacturerNameProblem(const game::GameTables& tables, const std::string& name);
 
-// The preview picture's file name of car `number`: car07.bmp, car10.bmp, car123.bmp.
-QString PictureFileName(std::size_t number);
-
 // The files in models/ and maps/ that the add-car edit would replace: files that exist (in any
 // letter case) and whose content differs from the file to be copied there, as spelled on disk.
 // A car is installed over them only when the request approves each one.

@@ -13,6 +13,23 @@ namespace velmaro::operations {
 
 using game::Reasons;
 
+FileState StateOf(formats::ByteSpan content)
+{
+    // FNV-1a over 8 bytes at a time: it tells a changed file from the one an edit left, no more.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= content.size(); i += 8) {
+        std::uint64_t word = 0;
+        for (int b = 0; b < 8; ++b)
+            word |= std::uint64_t{content[i + static_cast<std::size_t>(b)]} << (8 * b);
+        hash = (hash ^ word) * 0x100000001b3ULL;
+        hash ^= hash >> 29;
+    }
+    for (; i < content.size(); ++i)
+        hash = (hash ^ content[i]) * 0x100000001b3ULL;
+    return {static_cast<std::int64_t>(content.size()), hash};
+}
+
 formats::Bytes DiskFileStore::readTable(const QString& path)
 {
     try {
@@ -91,9 +108,11 @@ void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
         Fail(path, Reasons::tr("cannot write %1: %2").arg(path, game::Words(failure)));
 }
 
-void DiskFileStore::copyFile(const QString& from, const QString& to)
+FileState DiskFileStore::copyFile(const QString& from, const QString& to)
 {
-    writeFile(to, readFile(from));
+    const formats::Bytes content = readFile(from);
+    writeFile(to, content);
+    return StateOf(content);
 }
 
 bool DiskFileStore::linkFile(const QString& from, const QString& to)

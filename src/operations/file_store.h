@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -26,6 +27,14 @@ public:
 
 using game::FileSystemPath;
 
+// A file's content, to tell whether it changed since: its size and a 64-bit hash.
+struct FileState {
+    std::int64_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const FileState&) const = default;
+};
+FileState StateOf(formats::ByteSpan content);
+
 class FileStore {
 public:
     virtual ~FileStore() = default;
@@ -37,8 +46,9 @@ public:
     // Replaces the file's content in one step: written whole beside it (under the name
     // platform::TemporaryPathFor gives), synced, renamed over it.
     virtual void writeFile(const QString& path, const formats::Bytes& data) = 0;
-    // Copies a file over `to`, replacing it in one step.
-    virtual void copyFile(const QString& from, const QString& to) = 0;
+    // Copies a file over `to`, replacing it in one step; returns the state of the content it
+    // copied, so that nobody needs to read the copy back.
+    virtual FileState copyFile(const QString& from, const QString& to) = 0;
     // Makes `to` (which is not there) a second name of the file `from`, both flushed to the disk:
     // a safety copy without copying. Only for a file that is from then on replaced in one step
     // (writeFile, replaceFile), never changed in place. False, with nothing made, where the file
@@ -79,7 +89,7 @@ public:
     formats::Bytes readTable(const QString& path) override;
     formats::Bytes readFile(const QString& path) override;
     void writeFile(const QString& path, const formats::Bytes& data) override;
-    void copyFile(const QString& from, const QString& to) override;
+    FileState copyFile(const QString& from, const QString& to) override;
     bool linkFile(const QString& from, const QString& to) override;
     void removeFile(const QString& path) override;
     void renameFile(const QString& from, const QString& to) override;

@@ -2,6 +2,7 @@
 
 #include "archive_package.h"
 #include "package_json.h"
+#include "package_reader.h"
 #include "package_texts.h"
 
 #include "game/table_text.h"
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cmath>
 
 namespace velmaro::packages {
 
@@ -66,200 +66,11 @@ const QStringList kKeys = {
     QStringLiteral("shadowModelOf"),  QStringLiteral("vehicleRecord"),
 };
 
-QString Quoted(const QString& key)
-{
-    return QStringLiteral("\"%1\"").arg(key);
-}
-
-// ".bmp or .tga"
-QString Alternatives(const QStringList& choices)
-{
-    QString text = choices.front();
-    for (qsizetype i = 1; i < choices.size(); ++i)
-        //: File name endings: ".bmp or .tga".
-        text = CarPackage::tr("%1 or %2").arg(text, choices.at(i));
-    return text;
-}
-
-// What a reference names; each has its own sentences, since the languages bend the words around
-// it differently.
-enum class Listed { Car, Vehicle, Manufacturer };
-
-QString NotInRange(Listed listed, const QString& key, const QString& number, std::size_t count)
-{
-    const int n = static_cast<int>(count);
-    switch (listed) {
-    case Listed::Car: return CarPackage::tr("%1: there is no car %2 (1 to %n are listed)", nullptr, n).arg(key, number);
-    case Listed::Vehicle:
-        return CarPackage::tr("%1: there is no vehicle %2 (1 to %n are listed)", nullptr, n).arg(key, number);
-    case Listed::Manufacturer: break;
-    }
-    return CarPackage::tr("%1: there is no manufacturer %2 (1 to %n are listed)", nullptr, n).arg(key, number);
-}
-
-QString NotListed(Listed listed, const QString& key, const QString& name)
-{
-    switch (listed) {
-    case Listed::Car: return CarPackage::tr("%1: no car is listed as \"%2\"").arg(key, name);
-    case Listed::Vehicle: return CarPackage::tr("%1: no vehicle is listed as \"%2\"").arg(key, name);
-    case Listed::Manufacturer: break;
-    }
-    return CarPackage::tr("%1: no manufacturer is listed as \"%2\"").arg(key, name);
-}
-
-// An archive's package: its files are unpacked into `root`, and are named in messages by their
-// place in the archive `shownAs`.
-struct ArchivePlace {
-    QString root;
-    QString shownAs;
-};
-
-class Package {
-public:
-    // With `problems`, the package is read leniently: a part that does not fit is noted there and
-    // left at its default. Without, the first such part refuses the package.
-    Package(const QJsonObject& json, const QString& folder, const game::GameTables& tables, const ArchivePlace* archive,
-            QStringList* problems)
-        : m_json(json)
-        , m_folder(folder)
-        , m_tables(tables)
-        , m_archive(archive)
-        , m_problems(problems)
-    {}
-
-    // Reads one part of the package. `read` assigns nothing before its last check, so that a
-    // part that does not fit leaves the request's default.
-    template <typename Read>
-    void part(Read&& read) const
-    {
-        if (m_problems == nullptr) {
-            read();
-            return;
-        }
-        try {
-            read();
-        } catch (const PackageError& error) {
-            m_problems->append(error.reason());
-        }
-    }
-
-    QString requiredString(const QString& key) const
-    {
-        if (!m_json.contains(key))
-            throw PackageError(CarPackage::tr("the key %1 is missing").arg(Quoted(key)));
-        return string(key, m_json.value(key));
-    }
-
-    static QString string(const QString& key, const QJsonValue& value)
-    {
-        if (!value.isString())
-            throw PackageError(CarPackage::tr("%1 must be a text").arg(Quoted(key)));
-        return value.toString();
-    }
-
-    // A file the package brings, relative to the package's folder, with one of `suffixes`.
-    QString file(const QString& key, const QJsonValue& value, const QStringList& suffixes) const
-    {
-        const QString name = string(key, value);
-        if (name.isEmpty())
-            throw PackageError(CarPackage::tr("%1 names no file").arg(Quoted(key)));
-        const QString path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(name));
-        // An archive's package names only the archive's files.
-        if (m_archive != nullptr && !path.startsWith(m_archive->root + QLatin1Char('/')))
-            throw PackageError(
-                CarPackage::tr("%1: the file %2 is not in the archive %3").arg(Quoted(key), name, m_archive->shownAs));
-        const QFileInfo info(path);
-        if (!info.exists() || info.isDir())
-            throw PackageError(CarPackage::tr("%1: the file %2 does not exist").arg(Quoted(key), shown(path)));
-        if (!info.isReadable())
-            throw PackageError(CarPackage::tr("%1: the file %2 cannot be read").arg(Quoted(key), shown(path)));
-        const bool suffixFits = std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& suffix) {
-            return name.endsWith(suffix, Qt::CaseInsensitive);
-        });
-        if (!suffixFits)
-            throw PackageError(
-                CarPackage::tr("%1: the file %2 is not a %3 file").arg(Quoted(key), name, Alternatives(suffixes)));
-        return path;
-    }
-
-    // Read leniently, the files that fit; each one that does not is noted.
-    QStringList files(const QString& key, const QJsonValue& value, const QStringList& suffixes, bool required) const
-    {
-        QStringList paths;
-        part([&] {
-            if (!value.isArray())
-                throw PackageError(CarPackage::tr("%1 must be a list of files").arg(Quoted(key)));
-            if (required && value.toArray().isEmpty())
-                throw PackageError(CarPackage::tr("%1 must name at least one file").arg(Quoted(key)));
-        });
-        const QJsonArray array = value.toArray();
-        for (qsizetype i = 0; i < array.size(); ++i)
-            part([&] { paths.append(file(QStringLiteral("%1[%2]").arg(key).arg(i), array.at(i), suffixes)); });
-        return paths;
-    }
-
-    // A reference by 1-based position or exact listed name; `fallback` (0-based) when absent.
-    std::size_t reference(const QString& key, const std::vector<std::string>& names, Listed listed,
-                          std::size_t fallback = 0) const
-    {
-        if (!m_json.contains(key))
-            return fallback;
-        const QJsonValue value = m_json.value(key);
-        if (value.isDouble()) {
-            const double number = value.toDouble();
-            // The range comes first: converting a number beyond it to an integer is undefined.
-            if (number < 1 || number > static_cast<double>(names.size()) || number != std::floor(number))
-                throw PackageError(NotInRange(listed, Quoted(key), value.toVariant().toString(), names.size()));
-            return static_cast<std::size_t>(number) - 1;
-        }
-        if (value.isString()) {
-            if (const auto found = FindListed(names, value.toString(), m_tables.codePage))
-                return *found;
-            throw PackageError(NotListed(listed, Quoted(key), value.toString()));
-        }
-        throw PackageError(CarPackage::tr("%1 must be a number or a listed name").arg(Quoted(key)));
-    }
-
-    template <typename Choice>
-    Choice choice(const QString& key, const std::vector<std::pair<const char*, Choice>>& choices, Choice fallback) const
-    {
-        if (!m_json.contains(key))
-            return fallback;
-        const QString text = string(key, m_json.value(key));
-        QStringList allowed;
-        for (const auto& [name, value] : choices) {
-            if (text == QLatin1String(name))
-                return value;
-            allowed.append(QLatin1String(name));
-        }
-        throw PackageError(CarPackage::tr("%1 must be one of %2, not \"%3\"")
-                               .arg(Quoted(key), allowed.join(QStringLiteral(", ")), text));
-    }
-
-    const QJsonObject& json() const { return m_json; }
-    const game::GameTables& tables() const { return m_tables; }
-
-private:
-    // A file as the player knows it: an archive's by its place in the archive.
-    QString shown(const QString& path) const
-    {
-        if (m_archive == nullptr)
-            return path;
-        return m_archive->shownAs + QLatin1Char('/') + path.mid(m_archive->root.size() + 1);
-    }
-
-    QJsonObject m_json;
-    QString m_folder;
-    const game::GameTables& m_tables;
-    const ArchivePlace* m_archive;
-    QStringList* m_problems;
-};
-
 const QStringList kModelSuffixes = {QStringLiteral(".4ds")};
 const QStringList kTextureSuffixes = {QStringLiteral(".bmp"), QStringLiteral(".tga")};
 const QStringList kPictureSuffixes = {QStringLiteral(".bmp")};
 
-void RefuseUnknownKeys(const Package& package)
+void RefuseUnknownKeys(const PackageReader& package)
 {
     const QJsonObject& json = package.json();
     for (auto it = json.begin(); it != json.end(); ++it) {
@@ -272,7 +83,7 @@ void RefuseUnknownKeys(const Package& package)
 }
 
 // The car's name and model file name, the manufacturer, the vehicle and the six lines of car data.
-void ReadNames(const Package& package, AddCarRequest& request)
+void ReadNames(const PackageReader& package, AddCarRequest& request)
 {
     const game::GameTables& tables = package.tables();
     package.part([&] {
@@ -313,7 +124,7 @@ void ReadNames(const Package& package, AddCarRequest& request)
             const QString key = QStringLiteral("carData[%1]").arg(i);
             package.part([&] {
                 request.carData[static_cast<std::size_t>(i)] =
-                    TableText(Package::string(key, lines.at(i)), tables.codePage, Quoted(key));
+                    TableText(PackageReader::string(key, lines.at(i)), tables.codePage, Quoted(key));
             });
         }
     }
@@ -324,7 +135,7 @@ const QStringList kPropertyKeys = {QStringLiteral("drive"), QStringLiteral("stee
 
 // The car's own vehicle record, instead of a listed vehicle's: what export-car writes. Its
 // driving properties stay as its bytes have them unless the package names some.
-void ReadVehicleRecord(const Package& package, AddCarRequest& request)
+void ReadVehicleRecord(const PackageReader& package, AddCarRequest& request)
 {
     const QJsonObject& json = package.json();
     if (!json.contains(QStringLiteral("vehicleRecord")))
@@ -334,7 +145,7 @@ void ReadVehicleRecord(const Package& package, AddCarRequest& request)
             throw PackageError(
                 CarPackage::tr("give at most one of \"propertiesOf\" (a vehicle) and \"vehicleRecord\" (a record)"));
         const QString text =
-            Package::string(QStringLiteral("vehicleRecord"), json.value(QStringLiteral("vehicleRecord")));
+            PackageReader::string(QStringLiteral("vehicleRecord"), json.value(QStringLiteral("vehicleRecord")));
         const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         const formats::ByteSpan record(reinterpret_cast<const std::uint8_t*>(decoded.decoded.constData()),
                                        static_cast<std::size_t>(decoded.decoded.size()));
@@ -350,7 +161,7 @@ void ReadVehicleRecord(const Package& package, AddCarRequest& request)
 }
 
 // Drive, steering, handbrake, exhaust and convertible; those not named stay as they are.
-void ReadProperties(const Package& package, AddCarRequest& request)
+void ReadProperties(const PackageReader& package, AddCarRequest& request)
 {
     using namespace formats;
     VehicleProperties& properties = request.properties;
@@ -393,7 +204,7 @@ void ReadProperties(const Package& package, AddCarRequest& request)
 // The colour `key` ("colours[2]"): an object of exactly "name", "model" and "textures".
 // Read leniently, a colour that is not an object is an empty one, and a part of it that does not
 // fit stays empty.
-operations::Colour ReadColour(const Package& package, const QString& key, const QJsonValue& entry)
+operations::Colour ReadColour(const PackageReader& package, const QString& key, const QJsonValue& entry)
 {
     operations::Colour colour;
     package.part([&] {
@@ -423,7 +234,7 @@ operations::Colour ReadColour(const Package& package, const QString& key, const 
     const QString nameKey = key + QStringLiteral(".name");
     if (object.contains(QStringLiteral("name"))) {
         package.part([&] {
-            std::string name = TableText(Package::string(nameKey, object.value(QStringLiteral("name"))),
+            std::string name = TableText(PackageReader::string(nameKey, object.value(QStringLiteral("name"))),
                                          package.tables().codePage, Quoted(nameKey));
             if (name.empty())
                 throw PackageError(CarPackage::tr("%1 must not be empty").arg(Quoted(nameKey)));
@@ -443,7 +254,7 @@ operations::Colour ReadColour(const Package& package, const QString& key, const 
 }
 
 // The colours and the textures they share.
-void ReadColours(const Package& package, AddCarRequest& request)
+void ReadColours(const PackageReader& package, AddCarRequest& request)
 {
     const QJsonObject& json = package.json();
     const QJsonValue colours = json.value(QStringLiteral("colours"));
@@ -463,7 +274,7 @@ void ReadColours(const Package& package, AddCarRequest& request)
 }
 
 // The explosion model, the preview picture and the shadow: the car's own files or another car's.
-void ReadBorrowedParts(const Package& package, AddCarRequest& request)
+void ReadBorrowedParts(const PackageReader& package, AddCarRequest& request)
 {
     const QJsonObject& json = package.json();
     const std::vector<std::string>& cars = package.tables().cars;
@@ -509,14 +320,12 @@ void ReadBorrowedParts(const Package& package, AddCarRequest& request)
         [&] { request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), cars, Listed::Car); });
 }
 
-// With `problems`, read leniently (see Package).
+// With `problems`, read leniently (see PackageReader).
 AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, const ArchivePlace* archive,
                           QStringList* problems = nullptr)
 {
-    const QJsonObject json = ParsePackageJson(
-        path,
-        archive == nullptr ? QString() : archive->shownAs + QLatin1Char('/') + path.mid(archive->root.size() + 1));
-    const Package package(json, QFileInfo(path).absolutePath(), tables, archive, problems);
+    const QJsonObject json = ParsePackageJson(path, archive == nullptr ? QString() : archive->shown(path));
+    const PackageReader package(json, QFileInfo(path).absolutePath(), tables, archive, problems);
     RefuseUnknownKeys(package);
     AddCarRequest request;
     ReadNames(package, request);

@@ -3,6 +3,7 @@
 // `PackageArchive::tr`).
 
 #include <QCoreApplication>
+#include <QString>
 
 namespace velmaro::packages {
 
@@ -15,5 +16,11 @@ class CarPackage {
 class PackageArchive {
     Q_DECLARE_TR_FUNCTIONS(PackageArchive)
 };
+
+// A key or a name in quotes, as the messages show it: "colours[2]".
+inline QString Quoted(const QString& text)
+{
+    return QStringLiteral("\"%1\"").arg(text);
+}
 
 } // namespace velmaro::packages

@@ -323,8 +323,8 @@ void DeleteCarOne(benchmark::State& state, bool floor)
             for (const char* suffix : {"00", "10"})
                 fs::remove(models / (sample::SampleModelName(1) + suffix + ".4ds"));
             for (std::size_t m = 2; m <= tables.cars.size(); ++m) {
-                const QString from = operations::PictureFileName(m);
-                const QString to = operations::PictureFileName(m - 1);
+                const QString from = game::CarPictureFileName(m);
+                const QString to = game::CarPictureFileName(m - 1);
                 fs::rename(maps / from.toStdString(), maps / to.toStdString());
             }
         },

@@ -91,11 +91,6 @@ void FillRows(WindowFixture& f, int colours)
     }
 }
 
-QString Text(const WindowFixture& f, const char* field)
-{
-    return f.find<QLineEdit>(field)->text();
-}
-
 std::string Field(const formats::Bytes& data, std::size_t offset, std::size_t size)
 {
     return std::string(data.begin() + static_cast<std::ptrdiff_t>(offset),
@@ -143,11 +138,7 @@ public:
 class AddCarPageTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_window = std::make_unique<WindowFixture>();
-        m_window->load();
-    }
+    void init() { m_window = velmaro::test_support::LoadedWindow(); }
     void cleanup() { m_window.reset(); }
 
     void nextOnPage1FollowsTheTwoNames_data()
@@ -198,8 +189,8 @@ private slots:
         QVERIFY(!button22->isEnabled());
         Type(f.find<QLineEdit>("Edit16"), typedCarName);
         Type(f.find<QLineEdit>("Edit18"), typedModelName);
-        QCOMPARE(Text(f, "Edit16"), carName);
-        QCOMPARE(Text(f, "Edit18"), modelName);
+        QCOMPARE(f.text("Edit16"), carName);
+        QCOMPARE(f.text("Edit18"), modelName);
         QCOMPARE(button22->isEnabled(), next);
     }
 
@@ -244,7 +235,7 @@ private slots:
         if (colours < 5) {
             Choose(f, kRows[4].model, {f.folder.sourceFile("stray.4ds", "model")});
             QVERIFY(f.dialogs.prompts.isEmpty());
-            QCOMPARE(Text(f, kRows[4].model), QString());
+            QCOMPARE(f.text(kRows[4].model), QString());
             f.dialogs.files.clear();
         }
 
@@ -259,7 +250,7 @@ private slots:
             Choose(f, kRows[r].textures, {f.folder.sourceFile("fx.bmp", "texture")});
             QCOMPARE(button19->isEnabled(), r == colours - 1);
         }
-        QCOMPARE(Text(f, "Edit15"), QString());
+        QCOMPARE(f.text("Edit15"), QString());
         f.click("Button19");
         QVERIFY(Showing(f, "Panel3"));
     }
@@ -289,7 +280,7 @@ private slots:
         for (int r = 0; r < 5; ++r) {
             const bool kept = r < std::min(before, after);
             for (const char* name : {kRows[r].name, kRows[r].model, kRows[r].textures})
-                QVERIFY2(Text(f, name).isEmpty() != kept, name);
+                QVERIFY2(f.text(name).isEmpty() != kept, name);
             QCOMPARE(f.find<QWidget>(kRows[r].name)->isEnabled(), r < after);
         }
         // More colours than filled rows: Next waits for the new rows.
@@ -307,17 +298,17 @@ private slots:
         f.click("RadioButton4");
         f.find<QComboBox>("ComboBox5")->setCurrentIndex(2);
         f.click("CheckBox1");
-        const QStringList page2 = {Text(f, "Edit20"), Text(f, "Edit21"), Text(f, "Edit4"), Text(f, "Edit5"),
-                                   Text(f, "Edit9"),  Text(f, "Edit10"), Text(f, "Edit15")};
+        const QStringList page2 = {f.text("Edit20"), f.text("Edit21"), f.text("Edit4"), f.text("Edit5"),
+                                   f.text("Edit9"),  f.text("Edit10"), f.text("Edit15")};
 
         f.click("Button21");
         QVERIFY(Showing(f, "Panel2"));
-        QCOMPARE((QStringList{Text(f, "Edit20"), Text(f, "Edit21"), Text(f, "Edit4"), Text(f, "Edit5"),
-                              Text(f, "Edit9"), Text(f, "Edit10"), Text(f, "Edit15")}),
+        QCOMPARE((QStringList{f.text("Edit20"), f.text("Edit21"), f.text("Edit4"), f.text("Edit5"), f.text("Edit9"),
+                              f.text("Edit10"), f.text("Edit15")}),
                  page2);
         QVERIFY(f.find<QPushButton>("Button19")->isEnabled());
         f.click("Button20");
-        QCOMPARE(Text(f, "Edit16"), QStringLiteral("Falcon"));
+        QCOMPARE(f.text("Edit16"), QStringLiteral("Falcon"));
         // Another page of the window and back: the wizard is where it was.
         f.click("Button22");
         f.click("Button19");
@@ -327,7 +318,7 @@ private slots:
         QVERIFY(f.find<QRadioButton>("RadioButton4")->isChecked());
         QCOMPARE(f.find<QComboBox>("ComboBox5")->currentIndex(), 2);
         QVERIFY(!f.find<QCheckBox>("CheckBox1")->isChecked());
-        QVERIFY(!Text(f, "Edit14").isEmpty());
+        QVERIFY(!f.text("Edit14").isEmpty());
         QVERIFY(f.find<QPushButton>("Button17")->isEnabled());
     }
 
@@ -675,7 +666,7 @@ private slots:
         QCOMPARE(comboBox4->itemText(comboBox4->count() - 1), QString::fromUtf8("Falcon Coupé"));
         QVERIFY(Showing(f, "Panel1"));
         for (const char* emptied : {"Edit16", "Edit18", "Edit25", "Edit20", "Edit4", "Edit9", "Edit14", "Edit15"})
-            QVERIFY2(Text(f, emptied).isEmpty(), emptied);
+            QVERIFY2(f.text(emptied).isEmpty(), emptied);
         QVERIFY(f.find<QRadioButton>("RadioButton1")->isChecked());
         QVERIFY(f.find<QRadioButton>("RadioButton3")->isChecked());
         QCOMPARE(f.find<QComboBox>("ComboBox2")->currentIndex(), 0);
@@ -704,7 +695,7 @@ private slots:
                                     "Edit5",  "Edit9",  "Edit10", "Edit15", "Edit14"};
         QStringList entered;
         for (const QString& field : fields)
-            entered.append(Text(f, qPrintable(field)));
+            entered.append(f.text(qPrintable(field)));
 
         f.click("Button17");
 
@@ -724,7 +715,7 @@ private slots:
         QVERIFY(Showing(f, "Panel3"));
         QStringList kept;
         for (const QString& field : fields)
-            kept.append(Text(f, qPrintable(field)));
+            kept.append(f.text(qPrintable(field)));
         QCOMPARE(kept, entered);
         QCOMPARE(f.find<QComboBox>("ComboBox1")->currentIndex(), 4);
         QCOMPARE(f.find<QComboBox>("ComboBox2")->currentIndex(), 1);
@@ -743,7 +734,7 @@ private slots:
         QCOMPARE(f.dialogs.messages[1].icon, QMessageBox::Information);
         QCOMPARE(f.window->tables()->cars.back(), std::string("Falcon"));
         QVERIFY(Showing(f, "Panel1"));
-        QCOMPARE(Text(f, "Edit16"), QString());
+        QCOMPARE(f.text("Edit16"), QString());
     }
 
     void filesWithOtherContentAreReplacedOnlyWhenThePlayerAgrees_data()
@@ -799,8 +790,8 @@ private slots:
             QVERIFY(f.dialogs.messages.isEmpty());
             QVERIFY(velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(game)).empty());
             QVERIFY(Showing(f, "Panel3"));
-            QCOMPARE(Text(f, "Edit16"), QStringLiteral("Falcon"));
-            QVERIFY(!Text(f, "Edit14").isEmpty());
+            QCOMPARE(f.text("Edit16"), QStringLiteral("Falcon"));
+            QVERIFY(!f.text("Edit14").isEmpty());
             QVERIFY(f.inputsUsable());
             return;
         }
@@ -810,7 +801,7 @@ private slots:
         QCOMPARE(content(game / "models" / "FX.4ds"), std::string("explosion"));
         QCOMPARE(f.window->tables()->cars.back(), std::string("Falcon"));
         QVERIFY(Showing(f, "Panel1"));
-        QCOMPARE(Text(f, "Edit16"), QString());
+        QCOMPARE(f.text("Edit16"), QString());
     }
 
     void aModelFileNameTheGameCannotTakeIsRefusedWhereItIsTyped_data()
@@ -839,7 +830,7 @@ private slots:
         WindowFixture& f = *m_window;
         Type(f.find<QLineEdit>("Edit16"), "Falcon");
         Type(f.find<QLineEdit>("Edit18"), modelName);
-        QCOMPARE(Text(f, "Edit18"), modelName);
+        QCOMPARE(f.text("Edit18"), modelName);
         auto* label = f.find<QLabel>("AddCarProblem");
         QCOMPARE(f.find<QPushButton>("Button22")->isEnabled(), problem.isEmpty());
         QCOMPARE(label->isVisible(), !problem.isEmpty());

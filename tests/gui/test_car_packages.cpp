@@ -100,11 +100,6 @@ struct PackageFolder {
     }
 };
 
-QString Text(const WindowFixture& f, const char* field)
-{
-    return f.find<QLineEdit>(field)->text();
-}
-
 int Chosen(const WindowFixture& f, const char* list)
 {
     return f.find<QComboBox>(list)->currentIndex();
@@ -143,11 +138,7 @@ QString MessageOf(const velmaro::app::MessageBoxContent& box)
 class CarPackagesTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_window = std::make_unique<WindowFixture>();
-        m_window->load();
-    }
+    void init() { m_window = velmaro::test_support::LoadedWindow(); }
     void cleanup() { m_window.reset(); }
 
     void aPackageFillsTheWizardAndAddCarInstallsIt_data()
@@ -175,11 +166,11 @@ private slots:
 
         // Nothing is installed before the player presses "Add car".
         QCOMPARE(f.window->tables()->cars, f.folder.loaded().cars);
-        QCOMPARE(Text(f, "Edit16"), QString::fromUtf8("Harrow Spécial"));
-        QCOMPARE(Text(f, "Edit18"), QStringLiteral("harrow2"));
-        QCOMPARE(Text(f, "Edit25"), QStringLiteral("120 km/h"));
-        QCOMPARE(Text(f, "Edit26"), QStringLiteral("4 cylinders"));
-        QCOMPARE(Text(f, "Edit27"), QString());
+        QCOMPARE(f.text("Edit16"), QString::fromUtf8("Harrow Spécial"));
+        QCOMPARE(f.text("Edit18"), QStringLiteral("harrow2"));
+        QCOMPARE(f.text("Edit25"), QStringLiteral("120 km/h"));
+        QCOMPARE(f.text("Edit26"), QStringLiteral("4 cylinders"));
+        QCOMPARE(f.text("Edit27"), QString());
         QCOMPARE(Chosen(f, "ComboBox1"), 1);
         QCOMPARE(Chosen(f, "ComboBox3"), 2);
         QCOMPARE(Chosen(f, "ComboBox2"), 1);  // two colours
@@ -218,7 +209,7 @@ private slots:
         QCOMPARE(ReadBytes(game / "maps" / "harrow2r.tga"), formats::ToBytes("red body"));
         QCOMPARE(ReadBytes(game / "maps" / "glass.tga"), formats::ToBytes("glass"));
         // A good edit starts the pages anew.
-        QCOMPARE(Text(f, "Edit16"), QString());
+        QCOMPARE(f.text("Edit16"), QString());
     }
 
     void whatDoesNotFitIsLeftEmptyAndNamed()
@@ -241,7 +232,7 @@ private slots:
 
         // The rest is filled; the manufacturer stays at the first, the common textures keep the
         // file that exists.
-        QCOMPARE(Text(f, "Edit16"), QString::fromUtf8("Harrow Spécial"));
+        QCOMPARE(f.text("Edit16"), QString::fromUtf8("Harrow Spécial"));
         QCOMPARE(Chosen(f, "ComboBox1"), 0);
         QCOMPARE(Chosen(f, "ComboBox3"), 2);
         QCOMPARE(f.find<FileBox>("Edit15")->paths().size(), 1);
@@ -271,8 +262,8 @@ private slots:
         QVERIFY(f.dialogs.messages[0].text.contains(QDir::toNativeSeparators(path)));
         QVERIFY(!f.dialogs.messages[0].informativeText.isEmpty());
         QVERIFY(f.dialogs.questions.isEmpty());
-        QCOMPARE(Text(f, "Edit16"), QStringLiteral("Falcon"));
-        QCOMPARE(Text(f, "Edit18"), QString());
+        QCOMPARE(f.text("Edit16"), QStringLiteral("Falcon"));
+        QCOMPARE(f.text("Edit18"), QString());
     }
 
     void whatThePlayerTypedIsReplacedOnlyWhenTheyAgree()
@@ -282,12 +273,12 @@ private slots:
         QTest::keyClicks(f.find<QLineEdit>("Edit16"), QStringLiteral("Falcon"));
         OpenFromMenu(f, package.json());
         QCOMPARE(f.dialogs.questions.size(), 1);
-        QCOMPARE(Text(f, "Edit16"), QStringLiteral("Falcon"));
+        QCOMPARE(f.text("Edit16"), QStringLiteral("Falcon"));
 
         f.dialogs.answers.enqueue(true);
         OpenFromMenu(f, package.json());
         QCOMPARE(f.dialogs.questions.size(), 2);
-        QCOMPARE(Text(f, "Edit16"), QString::fromUtf8("Harrow Spécial"));
+        QCOMPARE(f.text("Edit16"), QString::fromUtf8("Harrow Spécial"));
     }
 
     void onlyOneLocalPackageFileIsTakenFromADrop()
@@ -298,7 +289,7 @@ private slots:
         QVERIFY(!Drop(f, {QUrl::fromLocalFile(json), QUrl::fromLocalFile(json)}));
         QVERIFY(!Drop(f, {QUrl(QStringLiteral("https://example.org/harrow.zip"))}));
         QVERIFY(!Drop(f, {QUrl::fromLocalFile(package.root().string().c_str() + QStringLiteral("/harrow/glass.tga"))}));
-        QCOMPARE(Text(f, "Edit16"), QString());
+        QCOMPARE(f.text("Edit16"), QString());
 
         // Before a load there is no wizard to fill.
         f.window->findChild<QLineEdit*>(QStringLiteral("AdvDirectoryEdit1"))->setText(QStringLiteral("/nowhere"));

@@ -85,8 +85,7 @@ class DeleteCarPageTest : public QObject {
 private slots:
     void init()
     {
-        m_window = std::make_unique<WindowFixture>();
-        m_window->load();
+        m_window = velmaro::test_support::LoadedWindow();
         m_window->click("SpeedButton2");
         m_grid = m_window->find<QTableWidget>("StringGrid1");
     }

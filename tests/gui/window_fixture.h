@@ -83,6 +83,9 @@ public:
     }
     void load() const { click("Button26"); }
 
+    // The text of the line edit `name`.
+    QString text(const char* name) const { return find<QLineEdit>(name)->text(); }
+
     // Whether the user can reach the inputs and the menu (not while a load or an edit runs).
     bool inputsUsable() const { return window->centralWidget()->isEnabled() && window->menuBar()->isEnabled(); }
 
@@ -94,5 +97,13 @@ public:
     bool urlsOpen = true;   // whether a program could open them
     std::unique_ptr<app::TForm1> window;
 };
+
+// A window on the sample folder, loaded: where the tests of the editing pages begin.
+inline std::unique_ptr<WindowFixture> LoadedWindow()
+{
+    auto window = std::make_unique<WindowFixture>();
+    window->load();
+    return window;
+}
 
 } // namespace velmaro::test_support

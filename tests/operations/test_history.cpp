@@ -4,14 +4,18 @@
 #include "operations/edit_history.h"
 #include "operations/edit_journal.h"
 #include "operations/edits.h"
+#include "support/failing_file_store.h"
 #include "support/killing_file_store.h"
 #include "support/sample_folder.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace velmaro;
@@ -108,6 +112,24 @@ TEST(History, EditsUndoneNewestFirstGiveTheFirstStateBack)
         EXPECT_EQ(DifferingFiles(FolderOf(folder), *state), std::vector<std::string>{});
     }
     EXPECT_EQ(FolderOf(folder), first);
+}
+
+// The entry takes a copied car file's content from its copy, never by reading it back.
+TEST(History, AnEntryReadsNoCarFileTheEditCopied)
+{
+    const SampleFolder folder;
+    test_support::FailingFileStore store;
+    ASSERT_TRUE(AddCar(folder.loaded(), Car(folder, "Vesper"), store).succeeded);
+    ASSERT_EQ(ReadHistory(folder.paths().gameDir).size(), 1U);
+    const auto& steps = store.log();
+    for (auto copy = steps.begin(); copy != steps.end(); ++copy) {
+        if (copy->call != QLatin1String("copyFile"))
+            continue;
+        const bool readBack = std::any_of(copy + 1, steps.end(), [&](const auto& step) {
+            return step.call == QLatin1String("readFile") && QDir::cleanPath(step.path) == QDir::cleanPath(copy->path);
+        });
+        EXPECT_FALSE(readBack) << copy->path.toStdString();
+    }
 }
 
 // A file the edit left, changed by another program or by an edit that is not in the history:

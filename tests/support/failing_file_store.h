@@ -67,10 +67,10 @@ public:
     {
         step("writeFile", path, [&] { m_disk.writeFile(path, data); });
     }
-    void copyFile(const QString& from, const QString& to) override
+    operations::FileState copyFile(const QString& from, const QString& to) override
     {
-        step(
-            "copyFile", to, [&] { m_disk.copyFile(from, to); }, from);
+        return step(
+            "copyFile", to, [&] { return m_disk.copyFile(from, to); }, from);
     }
     bool linkFile(const QString& from, const QString& to) override
     {

@@ -34,10 +34,10 @@ public:
         step(path, data);
         m_disk.writeFile(path, data);
     }
-    void copyFile(const QString& from, const QString& to) override
+    operations::FileState copyFile(const QString& from, const QString& to) override
     {
         step(to, m_disk.readFile(from));
-        m_disk.copyFile(from, to);
+        return m_disk.copyFile(from, to);
     }
     bool linkFile(const QString& from, const QString& to) override
     {
