@@ -22,8 +22,9 @@ std::uint32_t Argb(std::uint32_t alpha, std::uint32_t red, std::uint32_t green, 
 struct ColourFormat {
     unsigned bits = 0;
     bool grey = false;
-    // Whether the attribute bit of a 16-bit colour is its alpha: only when the descriptor counts
-    // alpha bits. Many 16-bit files leave it clear and are meant to be opaque.
+    // Whether the attribute bit of a 16-bit colour, or the fourth byte of a 32-bit one, is its
+    // alpha: only when the descriptor counts alpha bits. Many files leave them clear (or zero)
+    // and are meant to be opaque.
     bool attributeIsAlpha = false;
 
     std::size_t bytes() const { return (bits + 7) / 8; }
@@ -40,7 +41,7 @@ struct ColourFormat {
             return Argb(alpha, Expand5((value >> 10) & 0x1F), Expand5((value >> 5) & 0x1F), Expand5(value & 0x1F));
         }
         case 24: return Argb(0xFF, p[2], p[1], p[0]);
-        default: return Argb(p[3], p[2], p[1], p[0]);
+        default: return Argb(attributeIsAlpha ? p[3] : 0xFF, p[2], p[1], p[0]);
         }
     }
 };
