@@ -152,7 +152,8 @@ int main(int argc, char** argv)
     QTemporaryDir game;
     velmaro::sample::WriteSampleGame(game.path().toStdString());
     QTemporaryDir carFiles;
-    // Textures and the picture are real ones, so that the wizard shows them; models need not be.
+    // Textures and the picture are real ones, so that the wizard shows them (the TGA run-length
+    // coded, as most of the game's are); models need not be.
     std::size_t paint = 0;
     const auto carFile = [&carFiles, &paint](const char* name) {
         const QString path = carFiles.filePath(QLatin1String(name));
@@ -164,7 +165,7 @@ int main(int argc, char** argv)
         else if (path.endsWith(QLatin1String(".bmp")))
             bytes = velmaro::sample::EncodeBmp(velmaro::sample::SampleCarTexture(++paint));
         else if (path.endsWith(QLatin1String(".tga")))
-            bytes = velmaro::sample::EncodeTga(velmaro::sample::SampleCarTexture(++paint));
+            bytes = velmaro::sample::EncodeRleTga(velmaro::sample::SampleCarTexture(++paint));
         if (bytes.empty())
             file.write("a car file");
         else
