@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -162,7 +163,7 @@ private slots:
         f.dialogs.files.enqueue({json});
         f.window->findChild<QAction*>(QString::fromLatin1(velmaro::app::kInstallCarPackageName))->trigger();
         QCOMPARE(f.dialogs.messages.size(), 0);
-        QCOMPARE(f.find<FileBox>("Edit9")->path(), texture);
+        QCOMPARE(QDir::fromNativeSeparators(f.find<FileBox>("Edit9")->path()), QDir::fromNativeSeparators(texture));
         QVERIFY(f.find<QWidget>("TextureStrip1")
                     ->findChild<QLabel*>(QStringLiteral("Thumbnail1"))
                     ->toolTip()
