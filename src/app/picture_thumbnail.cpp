@@ -135,8 +135,12 @@ QPixmap PictureThumbnail::fromFile(const QString& path, QSize size, PictureProbl
         *problem = picture.problem;
     if (picture.problem != PictureProblem::None)
         return placeholder(size, problemText(picture.problem));
-    const QImage scaled = picture.image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(scaled);
+    return fitted(picture.image, size);
+}
+
+QPixmap PictureThumbnail::fitted(const QImage& image, QSize size)
+{
+    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QPixmap PictureThumbnail::placeholder(QSize size, const QString& text)

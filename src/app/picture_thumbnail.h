@@ -46,6 +46,8 @@ public:
     // The picture at `path` scaled to fit `size` (keeping its proportions), or the placeholder
     // that says why it cannot be shown. A null QString `path` stands for "no picture".
     static QPixmap fromFile(const QString& path, QSize size, PictureProblem* problem = nullptr);
+    // `image` scaled to fit `size`, keeping its proportions.
+    static QPixmap fitted(const QImage& image, QSize size);
     // A framed box of `size` with `text` in its middle; no text for an empty box.
     static QPixmap placeholder(QSize size, const QString& text);
     // What the placeholder says for the problem, in the language shown.

@@ -1,7 +1,5 @@
 #include "texture_strip.h"
 
-#include "picture_thumbnail.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -37,29 +35,23 @@ TextureStrip::TextureStrip(QWidget* parent)
 void TextureStrip::setFiles(const QStringList& paths)
 {
     m_files = paths;
+    m_shown.clear();
     const QSize box(kSide, kSide);
     for (qsizetype i = 0; i < m_thumbnails.size(); ++i) {
         QLabel* thumbnail = m_thumbnails[i];
+        thumbnail->setVisible(i < paths.size());
         if (i >= paths.size()) {
             thumbnail->clear();
-            thumbnail->setToolTip({});
-            thumbnail->setVisible(false);
             continue;
         }
-        thumbnail->setVisible(true);
         const PictureImage picture = ReadPictureFile(paths[i]);
-        const QString name = QDir::toNativeSeparators(paths[i]);
-        if (picture.problem == PictureProblem::None) {
-            thumbnail->setPixmap(
-                QPixmap::fromImage(picture.image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-            thumbnail->setToolTip(
-                tr("%1\n%2 × %3 pixels").arg(name).arg(picture.image.width()).arg(picture.image.height()));
-        } else {
-            // Too small a box for the words: they stand in the tip.
-            thumbnail->setPixmap(PictureThumbnail::placeholder(box, QStringLiteral("?")));
-            thumbnail->setToolTip(QStringLiteral("%1\n%2").arg(name, PictureThumbnail::problemText(picture.problem)));
-        }
+        m_shown.append({picture.problem, picture.image.size()});
+        // Too small a box for the words of a problem: they stand in the tip.
+        thumbnail->setPixmap(picture.problem == PictureProblem::None
+                                 ? PictureThumbnail::fitted(picture.image, box)
+                                 : PictureThumbnail::placeholder(box, QStringLiteral("?")));
     }
+    retranslateUi();
     const qsizetype rest = paths.size() - m_thumbnails.size();
     if (rest > 0) {
         m_more->setText(QStringLiteral("+%1").arg(rest));
@@ -70,6 +62,22 @@ void TextureStrip::setFiles(const QStringList& paths)
     } else {
         m_more->clear();
         m_more->setToolTip({});
+    }
+}
+
+void TextureStrip::retranslateUi()
+{
+    for (qsizetype i = 0; i < m_thumbnails.size(); ++i) {
+        if (i >= m_shown.size()) {
+            m_thumbnails[i]->setToolTip({});
+            continue;
+        }
+        const QString name = QDir::toNativeSeparators(m_files[i]);
+        const Shown& shown = m_shown[i];
+        m_thumbnails[i]->setToolTip(
+            shown.problem == PictureProblem::None
+                ? tr("%1\n%2 × %3 pixels").arg(name).arg(shown.size.width()).arg(shown.size.height())
+                : QStringLiteral("%1\n%2").arg(name, PictureThumbnail::problemText(shown.problem)));
     }
 }
 

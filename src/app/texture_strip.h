@@ -3,6 +3,8 @@
 // colour's texture box: the first few files as pictures, then "+N" for the rest. Each thumbnail's
 // tip names its file and its size in pixels, or why it cannot be shown.
 
+#include "picture_thumbnail.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
@@ -24,11 +26,18 @@ public:
     void setFiles(const QStringList& paths);
     const QStringList& files() const { return m_files; }
 
-    // The tips again, in the language shown.
-    void retranslateUi() { setFiles(m_files); }
+    // The tips again, in the language shown; the files are not read again.
+    void retranslateUi();
 
 private:
+    // What a shown file's tip says besides its name: its size, or why it is not shown.
+    struct Shown {
+        PictureProblem problem = PictureProblem::None;
+        QSize size;
+    };
+
     QStringList m_files;
+    QList<Shown> m_shown; // of the first files, one per thumbnail in use
     QList<QLabel*> m_thumbnails;
     QLabel* m_more = nullptr;
 };

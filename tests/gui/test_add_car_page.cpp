@@ -60,14 +60,6 @@ bool Showing(const WindowFixture& f, const char* panel)
     return f.find<QWidget>(panel)->isVisible();
 }
 
-// Picks files in a file box's dialog; an empty list cancels it.
-void Choose(WindowFixture& f, const char* box, const QStringList& files)
-{
-    if (!files.isEmpty())
-        f.dialogs.files.enqueue(files);
-    f.find<FileBox>(box)->actions().first()->trigger();
-}
-
 void ChooseColours(WindowFixture& f, int colours)
 {
     f.find<QComboBox>("ComboBox2")->setCurrentIndex(colours - 1);
@@ -86,8 +78,8 @@ void FillRows(WindowFixture& f, int colours)
 {
     for (int r = 0; r < colours; ++r) {
         Type(f.find<QLineEdit>(kRows[r].name), QStringLiteral("Colour %1").arg(r + 1));
-        Choose(f, kRows[r].model, {f.folder.sourceFile("fx" + std::to_string(r) + ".4ds", "model")});
-        Choose(f, kRows[r].textures, {f.folder.sourceFile("fx" + std::to_string(r) + ".bmp", "texture")});
+        f.choose(kRows[r].model, {f.folder.sourceFile("fx" + std::to_string(r) + ".4ds", "model")});
+        f.choose(kRows[r].textures, {f.folder.sourceFile("fx" + std::to_string(r) + ".bmp", "texture")});
     }
 }
 
@@ -233,7 +225,7 @@ private slots:
         }
         // A greyed box cannot be opened.
         if (colours < 5) {
-            Choose(f, kRows[4].model, {f.folder.sourceFile("stray.4ds", "model")});
+            f.choose(kRows[4].model, {f.folder.sourceFile("stray.4ds", "model")});
             QVERIFY(f.dialogs.prompts.isEmpty());
             QCOMPARE(f.text(kRows[4].model), QString());
             f.dialogs.files.clear();
@@ -245,9 +237,9 @@ private slots:
         for (int r = 0; r < colours; ++r) {
             Type(f.find<QLineEdit>(kRows[r].name), "Red");
             QVERIFY(!button19->isEnabled());
-            Choose(f, kRows[r].model, {f.folder.sourceFile("fx.4ds", "model")});
+            f.choose(kRows[r].model, {f.folder.sourceFile("fx.4ds", "model")});
             QVERIFY(!button19->isEnabled());
-            Choose(f, kRows[r].textures, {f.folder.sourceFile("fx.bmp", "texture")});
+            f.choose(kRows[r].textures, {f.folder.sourceFile("fx.bmp", "texture")});
             QCOMPARE(button19->isEnabled(), r == colours - 1);
         }
         QCOMPARE(f.text("Edit15"), QString());
@@ -292,9 +284,9 @@ private slots:
         WindowFixture& f = *m_window;
         ToPage2(f, 2);
         FillRows(f, 2);
-        Choose(f, "Edit15", {f.folder.sourceFile("common.tga", "texture")});
+        f.choose("Edit15", {f.folder.sourceFile("common.tga", "texture")});
         f.click("Button19");
-        Choose(f, "Edit14", {f.folder.sourceFile("fx_explosion.4ds", "model")});
+        f.choose("Edit14", {f.folder.sourceFile("fx_explosion.4ds", "model")});
         f.click("RadioButton4");
         f.find<QComboBox>("ComboBox5")->setCurrentIndex(2);
         f.click("CheckBox1");
@@ -377,17 +369,17 @@ private slots:
         QStringList paths;
         for (const QString& name : names)
             paths.append(f.folder.sourceFile(name.toStdString(), "file"));
-        Choose(f, qPrintable(box), paths);
+        f.choose(qPrintable(box), paths);
         // The box shows the full paths and keeps them.
         const QString dir = QDir::toNativeSeparators(QFileInfo(paths[0]).absolutePath() + QLatin1Char('/'));
         QCOMPARE(fileBox->text(), QString(shown).replace(QLatin1String("{dir}"), dir));
         QCOMPARE(fileBox->paths(), paths);
 
-        Choose(f, qPrintable(box), {});
+        f.choose(qPrintable(box), {});
         QCOMPARE(fileBox->paths(), paths);
         if (severalFiles) {
             const QStringList two = {f.folder.sourceFile("n1.bmp", "t"), f.folder.sourceFile("n2.bmp", "t")};
-            Choose(f, qPrintable(box), two);
+            f.choose(qPrintable(box), two);
             QCOMPARE(fileBox->paths(), two);
             QCOMPARE(fileBox->text(), QDir::toNativeSeparators(two[0]) + "," + QDir::toNativeSeparators(two[1]));
         }
@@ -431,7 +423,7 @@ private slots:
         QVERIFY(!edit14->isEnabled() && comboBox4->isEnabled());
         f.click("RadioButton1");
         QVERIFY(!button17->isEnabled());
-        Choose(f, "Edit14", {f.folder.sourceFile("boom.4ds", "model")});
+        f.choose("Edit14", {f.folder.sourceFile("boom.4ds", "model")});
         QVERIFY(button17->isEnabled());
         // The installed car's model empties the box: back on one's own, the file is to be chosen again.
         f.click("RadioButton2");
@@ -444,7 +436,7 @@ private slots:
         auto* edit19 = f.find<FileBox>("Edit19");
         auto* comboBox5 = f.find<QComboBox>("ComboBox5");
         QVERIFY(edit19->isEnabled() && !comboBox5->isEnabled());
-        Choose(f, "Edit19", {f.folder.sourceFile("car.bmp", "picture")});
+        f.choose("Edit19", {f.folder.sourceFile("car.bmp", "picture")});
         f.click("RadioButton4");
         QVERIFY(!edit19->isEnabled() && comboBox5->isEnabled());
         QCOMPARE(edit19->text(), QString());
@@ -484,7 +476,7 @@ private slots:
         QApplication::installTranslator(&german);
         QTRY_COMPARE(f.find<QLabel>("Label19")->text(), QStringLiteral("Farbe 3:"));
         QCOMPARE(f.find<QComboBox>("ComboBox7")->currentText(), QStringLiteral("Schwarz"));
-        Choose(f, "Edit4", {});
+        f.choose("Edit4", {});
         QApplication::removeTranslator(&german);
         QCOMPARE(f.dialogs.prompts, QStringList{QString::fromUtf8("Öffnen")});
         QCOMPARE(f.dialogs.fileDialogs[0].filter, QStringLiteral("Mafia-Modell-Dateien (*.4ds) (*.4ds)"));
@@ -532,19 +524,19 @@ private slots:
         // Page 2: two colours; both bring a texture named alike, and colour 1's must win.
         Type(f.find<QLineEdit>("Edit20"), QString::fromUtf8("Rouge écarlate"));
         Type(f.find<QLineEdit>("Edit21"), "Night blue");
-        Choose(f, "Edit4", {f.folder.sourceFile("red.4ds", "red model")});
-        Choose(f, "Edit5", {f.folder.sourceFile("blue.4ds", "blue model")});
-        Choose(f, "Edit9",
-               {f.folder.sourceFile("red/fx_body.bmp", "red body"), f.folder.sourceFile("fx wheel.tga", "wheel")});
-        Choose(f, "Edit10", {f.folder.sourceFile("blue/fx_body.bmp", "blue body")});
+        f.choose("Edit4", {f.folder.sourceFile("red.4ds", "red model")});
+        f.choose("Edit5", {f.folder.sourceFile("blue.4ds", "blue model")});
+        f.choose("Edit9",
+                 {f.folder.sourceFile("red/fx_body.bmp", "red body"), f.folder.sourceFile("fx wheel.tga", "wheel")});
+        f.choose("Edit10", {f.folder.sourceFile("blue/fx_body.bmp", "blue body")});
         if (!ownFiles)
-            Choose(f, "Edit15", {f.folder.sourceFile("fx_glass.tga", "glass")});
+            f.choose("Edit15", {f.folder.sourceFile("fx_glass.tga", "glass")});
         f.click("Button19");
 
         // Page 3.
         if (ownFiles) {
-            Choose(f, "Edit14", {f.folder.sourceFile("fx_boom.4ds", "explosion")});
-            Choose(f, "Edit19", {f.folder.sourceFile("fx_preview.bmp", "preview")});
+            f.choose("Edit14", {f.folder.sourceFile("fx_boom.4ds", "explosion")});
+            f.choose("Edit19", {f.folder.sourceFile("fx_preview.bmp", "preview")});
         } else {
             f.click("RadioButton2");
             f.find<QComboBox>("ComboBox4")->setCurrentIndex(2); // car 3
@@ -683,10 +675,10 @@ private slots:
         f.find<QComboBox>("ComboBox7")->setCurrentIndex(2);
         ToPage2(f, 2);
         FillRows(f, 2);
-        Choose(f, "Edit15", {f.folder.sourceFile("common.tga", "texture")});
+        f.choose("Edit15", {f.folder.sourceFile("common.tga", "texture")});
         f.click("Button19");
         const QString explosion = f.folder.sourceFile("gone.4ds", "explosion");
-        Choose(f, "Edit14", {explosion});
+        f.choose("Edit14", {explosion});
         f.click("RadioButton4");
         f.find<QComboBox>("ComboBox5")->setCurrentIndex(2);
         fs::remove(explosion.toStdString());
@@ -754,12 +746,12 @@ private slots:
         const formats::Bytes car3Texture = ReadBytes(game / "maps" / "vlx_car03a.bmp");
         ToPage2(f, 1);
         Type(f.find<QLineEdit>("Edit20"), "Red");
-        Choose(f, "Edit4", {f.folder.sourceFile("fx.4ds", "model")});
-        Choose(f, "Edit9",
-               {f.folder.sourceFile("vlx_car01a.bmp", "new texture"),
-                f.folder.sourceFile("vlx_car03a.bmp", std::string(car3Texture.begin(), car3Texture.end()))});
+        f.choose("Edit4", {f.folder.sourceFile("fx.4ds", "model")});
+        f.choose("Edit9",
+                 {f.folder.sourceFile("vlx_car01a.bmp", "new texture"),
+                  f.folder.sourceFile("vlx_car03a.bmp", std::string(car3Texture.begin(), car3Texture.end()))});
         f.click("Button19");
-        Choose(f, "Edit14", {f.folder.sourceFile("boom.4ds", "explosion")});
+        f.choose("Edit14", {f.folder.sourceFile("boom.4ds", "explosion")});
         const auto before = velmaro::test_support::Snapshot(game);
 
         f.dialogs.answers.enqueue(yes);

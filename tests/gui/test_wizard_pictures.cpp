@@ -58,12 +58,6 @@ QRgb BodyColour(const QLabel* label)
     return Shown(label).pixel(20, 48);
 }
 
-void Choose(const WindowFixture& f, const char* box, const QStringList& files)
-{
-    const_cast<WindowFixture&>(f).dialogs.files.enqueue(files);
-    f.find<FileBox>(box)->actions().first()->trigger();
-}
-
 } // namespace
 
 class WizardPicturesTest : public QObject {
@@ -78,7 +72,7 @@ private slots:
 
     void thePreviewShowsThePictureTheCarWillHave()
     {
-        const WindowFixture& f = *m_f;
+        WindowFixture& f = *m_f;
         auto* shown = f.find<QLabel>(velmaro::app::kPreviewPictureName);
         const QSize size = shown->size();
         const auto placeholder = [&](PictureProblem problem) {
@@ -89,7 +83,7 @@ private slots:
 
         // Its own file, twice its size in the box.
         const QString own = f.folder.sourceFile("own.bmp", AsString(sample::EncodeBmp(sample::SampleCarPicture(5))));
-        Choose(f, "Edit19", {own});
+        f.choose("Edit19", {own});
         QCOMPARE(BodyColour(shown), Paint(5));
 
         // An installed car's picture it reuses, following the list; and back to its own choice,
@@ -104,13 +98,13 @@ private slots:
         QCOMPARE(Shown(shown), placeholder(PictureProblem::Missing));
 
         // A file that is no picture says so instead of showing one.
-        Choose(f, "Edit19", {f.folder.sourceFile("broken.bmp", "BM not a picture")});
+        f.choose("Edit19", {f.folder.sourceFile("broken.bmp", "BM not a picture")});
         QCOMPARE(Shown(shown), placeholder(PictureProblem::Unreadable));
     }
 
     void eachColourShowsItsTexturesAndFollowsItsBox()
     {
-        const WindowFixture& f = *m_f;
+        WindowFixture& f = *m_f;
         std::vector<QString> textures;
         for (std::size_t k = 1; k <= 5; ++k)
             textures.push_back(f.folder.sourceFile("body" + std::to_string(k) + (k == 2 ? ".tga" : ".bmp"),
@@ -124,7 +118,7 @@ private slots:
         auto* more = strip->findChild<QLabel*>(QStringLiteral("MoreTextures"));
 
         // Five textures: the first three as pictures in their paints, the rest named behind "+2".
-        Choose(f, "Edit9", {textures[0], textures[1], textures[2], textures[3], textures[4]});
+        f.choose("Edit9", {textures[0], textures[1], textures[2], textures[3], textures[4]});
         for (int n = 1; n <= 3; ++n) {
             QVERIFY(thumbnail(n)->isVisibleTo(strip));
             const QImage image = Shown(thumbnail(n));
@@ -135,14 +129,14 @@ private slots:
         QCOMPARE(more->toolTip(), QStringLiteral("body4.bmp\nbody5.bmp"));
 
         // A texture that cannot be read is marked, its tip saying why; fewer files, fewer shown.
-        Choose(f, "Edit9", {broken});
+        f.choose("Edit9", {broken});
         QVERIFY(thumbnail(1)->toolTip().endsWith(PictureThumbnail::problemText(PictureProblem::Unreadable)));
         QVERIFY(!thumbnail(2)->isVisibleTo(strip));
         QVERIFY(more->text().isEmpty());
 
         // The common textures have theirs, and clearing the box clears them.
         auto* common = f.find<QWidget>("CommonTextureStrip");
-        Choose(f, "Edit15", {textures[0]});
+        f.choose("Edit15", {textures[0]});
         QVERIFY(common->findChild<QLabel*>(QStringLiteral("Thumbnail1"))->isVisibleTo(common));
         f.find<FileBox>("Edit15")->clearPaths();
         QVERIFY(!common->findChild<QLabel*>(QStringLiteral("Thumbnail1"))->isVisibleTo(common));

@@ -2,11 +2,13 @@
 // A started main window on a sample game folder, with scripted dialogs and the system language
 // and registry entry the test chooses.
 
+#include "app/file_box.h"
 #include "app/main_window.h"
 #include "support/sample_folder.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -82,6 +84,14 @@ public:
                           boxWithText ? QPoint(6, button->height() / 2) : button->rect().center());
     }
     void load() const { click("Button26"); }
+
+    // Picks files in a file box's dialog; an empty list cancels it.
+    void choose(const char* box, const QStringList& files)
+    {
+        if (!files.isEmpty())
+            dialogs.files.enqueue(files);
+        find<app::FileBox>(box)->actions().first()->trigger();
+    }
 
     // The text of the line edit `name`.
     QString text(const char* name) const { return find<QLineEdit>(name)->text(); }
