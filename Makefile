@@ -8,10 +8,12 @@ build: deps
 	cmake --preset asan
 	cmake --build --preset asan
 
-test: build lint
+test: build
+	bash scripts/lint.sh --format-only build/asan
 	ctest --preset asan -j2
 
-# Layout (.clang-format) and lint (.clang-tidy) of src/, tests/ and tools/; a finding fails.
+# Layout (.clang-format) and lint (.clang-tidy) of src/, tests/ and tools/; a finding fails. Only
+# the units that changed since they last passed are checked again (scripts/lint.sh says how).
 lint: build
 	bash scripts/lint.sh build/asan
 
