@@ -1,8 +1,41 @@
 #include "dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace velmaro::app {
+
+QString Dialogs::chooseFile(QWidget* parent, const QString& title, const QString& filter)
+{
+    const QString file = openFile(parent, title, filter, fileDialogFolder());
+    if (!file.isEmpty())
+        m_lastFolder = QFileInfo(file).absolutePath();
+    return file;
+}
+
+QStringList Dialogs::chooseFiles(QWidget* parent, const QString& title, const QString& filter)
+{
+    const QStringList files = openFiles(parent, title, filter, fileDialogFolder());
+    if (!files.isEmpty())
+        m_lastFolder = QFileInfo(files.back()).absolutePath();
+    return files;
+}
+
+void Dialogs::setGameFolder(const QString& gameDir)
+{
+    m_gameFolder = gameDir;
+}
+
+QString Dialogs::fileDialogFolder() const
+{
+    if (!m_lastFolder.isEmpty())
+        return m_lastFolder;
+    if (m_gameFolder.isEmpty())
+        return QDir::homePath();
+    QDir beside(QDir::fromNativeSeparators(m_gameFolder));
+    return beside.cdUp() ? beside.absolutePath() : QDir::cleanPath(QDir::fromNativeSeparators(m_gameFolder));
+}
 
 void QtDialogs::showMessage(QWidget* parent, const MessageBoxContent& box)
 {
@@ -33,14 +66,15 @@ QString QtDialogs::chooseFolder(QWidget* parent, const QString& prompt, const QS
 // words, and after it in the form the dialog matches, which is not shown.
 constexpr QFileDialog::Options kOpenOptions = QFileDialog::ReadOnly | QFileDialog::HideNameFilterDetails;
 
-QString QtDialogs::chooseFile(QWidget* parent, const QString& title, const QString& filter)
+QString QtDialogs::openFile(QWidget* parent, const QString& title, const QString& filter, const QString& startFolder)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter, nullptr, kOpenOptions);
+    return QFileDialog::getOpenFileName(parent, title, startFolder, filter, nullptr, kOpenOptions);
 }
 
-QStringList QtDialogs::chooseFiles(QWidget* parent, const QString& title, const QString& filter)
+QStringList QtDialogs::openFiles(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& startFolder)
 {
-    return QFileDialog::getOpenFileNames(parent, title, QString(), filter, nullptr, kOpenOptions);
+    return QFileDialog::getOpenFileNames(parent, title, startFolder, filter, nullptr, kOpenOptions);
 }
 
 QString QtDialogs::chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,

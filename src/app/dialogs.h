@@ -29,14 +29,32 @@ public:
     virtual bool askQuestion(QWidget* parent, const MessageBoxContent& box) = 0;
     // An existing folder, or empty when the user cancelled. The dialog offers no way to make one.
     virtual QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) = 0;
-    // One existing file, or empty when cancelled. `filter` as QFileDialog takes it.
-    virtual QString chooseFile(QWidget* parent, const QString& title, const QString& filter) = 0;
-    // Existing files in the order chosen, or none when cancelled.
-    virtual QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // One existing file, or empty when cancelled. `filter` as QFileDialog takes it. The dialog
+    // opens in the folder of the file chosen last, the first time in the folder that holds the
+    // game folder (where mods are usually unpacked), never in the program's folder.
+    QString chooseFile(QWidget* parent, const QString& title, const QString& filter);
+    // Existing files in the order chosen, or none when cancelled; opens as chooseFile does.
+    QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter);
     // A file to write, starting at `suggested`, or empty when cancelled. The dialog itself asks
     // before an existing file is chosen.
     virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filter) = 0;
+
+    // The game folder loaded, where the file dialogs open until a file has been chosen.
+    void setGameFolder(const QString& gameDir);
+    // The folder the next file dialog opens in; empty when there is none yet.
+    QString fileDialogFolder() const;
+
+protected:
+    // The file dialogs themselves, opening in `startFolder`.
+    virtual QString openFile(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& startFolder) = 0;
+    virtual QStringList openFiles(QWidget* parent, const QString& title, const QString& filter,
+                                  const QString& startFolder) = 0;
+
+private:
+    QString m_gameFolder;
+    QString m_lastFolder;
 };
 
 class QtDialogs final : public Dialogs {
@@ -44,10 +62,13 @@ public:
     void showMessage(QWidget* parent, const MessageBoxContent& box) override;
     bool askQuestion(QWidget* parent, const MessageBoxContent& box) override;
     QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) override;
-    QString chooseFile(QWidget* parent, const QString& title, const QString& filter) override;
-    QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filter) override;
+
+protected:
+    QString openFile(QWidget* parent, const QString& title, const QString& filter, const QString& startFolder) override;
+    QStringList openFiles(QWidget* parent, const QString& title, const QString& filter,
+                          const QString& startFolder) override;
 };
 
 } // namespace velmaro::app

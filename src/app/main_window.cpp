@@ -102,7 +102,12 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     m_geometryRestored = restoreGeometry(settings().value(QLatin1String(kGeometryKey)).toByteArray());
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The field loses the focus while the window's children go, and says its typing ended: the
+    // window must not hear it half destroyed.
+    m_advDirectoryEdit1->disconnect(this);
+}
 
 QLayout* TForm1::buildPages(QWidget* central)
 {
@@ -274,15 +279,21 @@ void TForm1::FormShow()
         item->setChecked(true);
     RadioGroup1Click();
 
-    // A directory named on the command line is used as the registry's would be.
+    // A directory named on the command line comes first, then the one loaded last, then the
+    // registry's.
     QString gameDir;
-    if (m_services.gameDirArgument)
+    if (m_services.gameDirArgument) {
         gameDir = *m_services.gameDirArgument;
-    else
-        gameDir = QString::fromStdString(m_services.registryGameDir ? m_services.registryGameDir()
-                                                                    : platform::ReadRegistryGameDir());
+    } else {
+        gameDir = settings().value(QLatin1String(kLastGameDirKey)).toString();
+        if (!game::GameDirectory::HasTablesFolder(gameDir))
+            gameDir = QString::fromStdString(m_services.registryGameDir ? m_services.registryGameDir()
+                                                                        : platform::ReadRegistryGameDir());
+    }
     if (game::GameDirectory::HasTablesFolder(gameDir))
         m_advDirectoryEdit1->setText(gameDir);
+    // The first thing to do is to check the folder and load it.
+    m_advDirectoryEdit1->setFocus();
 }
 
 void TForm1::SpeedButton1Click()
@@ -339,6 +350,12 @@ QSettings& TForm1::settings()
     return *m_ownSettings;
 }
 
+bool TForm1::confirmLosingEntries(const QString& caption, const QString& question)
+{
+    return !m_groupBox1->hasEntries()
+        || dialogs().askQuestion(this, {QMessageBox::Question, caption, question, {}, {}});
+}
+
 void TForm1::showStatus(const QString& text)
 {
     m_statusMessage->setMessage(text);
@@ -369,14 +386,10 @@ void TForm1::closeEvent(QCloseEvent* event)
         showStatus(tr("Velmaro closes when the running edit has ended."));
         return;
     }
-    if (m_tables && m_groupBox1->hasEntries()
-        && !dialogs().askQuestion(this,
-                                  {QMessageBox::Question,
-                                   tr("Close Velmaro?"),
-                                   tr("The car you began to enter on the \"Add car\" page has not "
-                                      "been added. Close Velmaro and lose what you entered?"),
-                                   {},
-                                   {}})) {
+    if (m_tables
+        && !confirmLosingEntries(tr("Close Velmaro?"),
+                                 tr("The car you began to enter on the \"Add car\" page has not "
+                                    "been added. Close Velmaro and lose what you entered?"))) {
         event->ignore();
         return;
     }

@@ -64,6 +64,9 @@ struct WindowServices {
     std::optional<QString> programDir;
 };
 
+// The key of the game directory loaded last in the settings; the next start opens it.
+inline constexpr char kLastGameDirKey[] = "game/lastDirectory";
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -139,6 +142,18 @@ private:
     // focus leaving the field), not at every keystroke.
     void AdvDirectoryEdit1Typed();
     void AdvDirectoryEdit1EditingFinished();
+    // Enter in the field takes the folder typed and loads it.
+    void AdvDirectoryEdit1ReturnPressed();
+    // Takes the folder typed into the field, if any: checks it and closes the pages of another
+    // folder. False when the player kept the folder loaded, to keep a car half entered (the field
+    // names that folder again).
+    bool takeTypedFolder();
+    // Whether the pages of the tables loaded may give way to `folder`: yes when it is the folder
+    // loaded, nothing is loaded or half entered, or the player agrees to lose a car half entered.
+    bool mayLeaveLoadedFolder(const QString& folder);
+    // Yes when no car is half entered on the "Add car" page, else the player's answer to
+    // `question` (default No).
+    bool confirmLosingEntries(const QString& caption, const QString& question);
     // Why the folder in the field cannot be loaded, below it; nothing when it can.
     void showDirectoryProblem();
     QString directoryProblem() const;

@@ -19,6 +19,16 @@
 
 namespace velmaro::app {
 
+namespace {
+
+// Whether two spellings of a folder name the same folder: separators and a final separator aside.
+bool SameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(a)) == QDir::cleanPath(QDir::fromNativeSeparators(b));
+}
+
+} // namespace
+
 QWidget* TForm1::buildLoadBox()
 {
     m_groupBox3 = Named<QGroupBox>("GroupBox3");
@@ -51,6 +61,7 @@ QWidget* TForm1::buildLoadBox()
 
     connect(m_advDirectoryEdit1, &QLineEdit::textChanged, this, &TForm1::AdvDirectoryEdit1Typed);
     connect(m_advDirectoryEdit1, &QLineEdit::editingFinished, this, &TForm1::AdvDirectoryEdit1EditingFinished);
+    connect(m_advDirectoryEdit1, &QLineEdit::returnPressed, this, &TForm1::AdvDirectoryEdit1ReturnPressed);
     connect(m_browseFolder, &QAction::triggered, this, &TForm1::AdvDirectoryEdit1Browse);
     connect(m_button26, &QPushButton::clicked, this, &TForm1::Button26Click);
     return m_groupBox3;
@@ -58,14 +69,15 @@ QWidget* TForm1::buildLoadBox()
 
 void TForm1::AdvDirectoryEdit1Typed()
 {
-    // Text set by the program (start-up, the folder button) is checked at once; typed text when
-    // the typing ends, so that the check's separator never lands in the middle of a name.
+    // Text set by the program (start-up, the folder button) is taken at once. Typed text is taken
+    // when the typing ends (Enter, Load files, or the focus leaving the field), so that the check's
+    // separator never lands in the middle of a name and a half-typed path opens no box. Meanwhile
+    // Load files follows what is typed.
     if (m_advDirectoryEdit1->isModified()) {
-        m_button26->setEnabled(false);
+        game::GameDirectory typed;
+        typed.check(m_advDirectoryEdit1->text());
+        m_button26->setEnabled(typed.loadEnabled());
         m_directoryProblem->setVisible(false);
-        // The pages belong to the directory loaded, which the field no longer names.
-        if (m_tables)
-            ClearTables();
         return;
     }
     AdvDirectoryEdit1Change();
@@ -73,10 +85,40 @@ void TForm1::AdvDirectoryEdit1Typed()
 
 void TForm1::AdvDirectoryEdit1EditingFinished()
 {
+    takeTypedFolder();
+}
+
+void TForm1::AdvDirectoryEdit1ReturnPressed()
+{
+    if (takeTypedFolder() && m_directory.loadEnabled())
+        Button26Click();
+}
+
+bool TForm1::takeTypedFolder()
+{
     if (!m_advDirectoryEdit1->isModified())
-        return;
+        return true;
+    // Taken once, whatever the answer: the box below takes the focus, which ends the typing again.
     m_advDirectoryEdit1->setModified(false);
+    if (!mayLeaveLoadedFolder(m_advDirectoryEdit1->text())) {
+        const QSignalBlocker blocker(m_advDirectoryEdit1);
+        m_advDirectoryEdit1->setText(m_tables->paths.gameDir);
+        m_button26->setEnabled(m_directory.loadEnabled());
+        showDirectoryProblem();
+        return false;
+    }
     AdvDirectoryEdit1Change();
+    return true;
+}
+
+bool TForm1::mayLeaveLoadedFolder(const QString& folder)
+{
+    if (!m_tables || SameFolder(folder, m_tables->paths.gameDir))
+        return true;
+    return confirmLosingEntries(tr("Open another game directory?"),
+                                tr("The car you began to enter on the \"Add car\" page has not been added. "
+                                   "Open %1 and lose what you entered?")
+                                    .arg(QDir::toNativeSeparators(folder)));
 }
 
 QString TForm1::directoryProblem() const
@@ -84,6 +126,14 @@ QString TForm1::directoryProblem() const
     const QString dir = m_advDirectoryEdit1->text();
     if (dir.isEmpty() || m_directory.loadEnabled())
         return {};
+    // The check put a separator after the name, also after the name of a file.
+    const QString chosen = QDir::cleanPath(QDir::fromNativeSeparators(dir));
+    if (!QFileInfo::exists(chosen))
+        return tr("This folder does not exist.");
+    if (const std::optional<QString> suggested = game::GameDirectory::SuggestedGameDir(chosen))
+        return tr("This is not the game directory but a part of it. The game directory is %1: choose that "
+                  "folder.")
+            .arg(*suggested);
     if (!game::GameDirectory::HasTablesFolder(dir))
         return tr("This folder has no \"tables\" folder: it is not Mafia's game directory.");
     const QString version =
@@ -161,9 +211,11 @@ void TForm1::recoverInterruptedEdit()
 
 void TForm1::AdvDirectoryEdit1Browse()
 {
+    if (!takeTypedFolder())
+        return;
     const QString start = m_advDirectoryEdit1->text().isEmpty() ? QDir::homePath() : m_advDirectoryEdit1->text();
     const QString folder = dialogs().chooseFolder(this, tr("Choose the Mafia directory:"), start);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty() && mayLeaveLoadedFolder(folder))
         m_advDirectoryEdit1->setText(QDir::toNativeSeparators(folder));
 }
 

@@ -29,6 +29,14 @@ namespace velmaro::app {
 
 void TForm1::Button26Click()
 {
+    // Load files pressed with its shortcut while a folder is being typed: that folder is loaded.
+    if (!takeTypedFolder() || !m_directory.loadEnabled())
+        return;
+    if (m_tables
+        && !confirmLosingEntries(tr("Load the tables again?"),
+                                 tr("The car you began to enter on the \"Add car\" page has not been added. "
+                                    "Load the tables again and lose what you entered?")))
+        return;
     loadTables(m_directory.paths(), m_directory.languageCode(), m_directory.presence().manufacturerMenu);
 }
 
@@ -64,6 +72,9 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
         dialogs().showMessage(this, {QMessageBox::Critical, message.caption, message.text, failed->reason, {}});
         return;
     }
+    // The next start opens this folder; the file dialogs open beside it.
+    settings().setValue(QLatin1String(kLastGameDirKey), paths.gameDir);
+    dialogs().setGameFolder(paths.gameDir);
     const qsizetype cars = static_cast<qsizetype>(m_tables->cars.size());
     const qsizetype vehicles = static_cast<qsizetype>(m_tables->vehicles.size());
     const qsizetype manufacturers = static_cast<qsizetype>(m_tables->manufacturerItems.size());

@@ -186,6 +186,26 @@ bool GameDirectory::HasTablesFolder(const QString& dir)
     return QFileInfo(ResolvePathIgnoringCase(dir, {kTablesFolder})).isDir();
 }
 
+std::optional<QString> GameDirectory::SuggestedGameDir(const QString& chosen)
+{
+    if (chosen.isEmpty())
+        return std::nullopt;
+    const QFileInfo info(chosen);
+    if (!info.exists() || (info.isDir() && HasTablesFolder(chosen)))
+        return std::nullopt;
+    QDir folder = info.isDir() ? QDir(info.absoluteFilePath()) : info.absoluteDir();
+    // A folder was looked at above; a file's own folder is the first to look at.
+    if (info.isDir() && !folder.cdUp())
+        return std::nullopt;
+    for (int level = 0; level < 3; ++level) {
+        if (HasTablesFolder(folder.path()))
+            return WithSeparator(QDir::toNativeSeparators(folder.path()));
+        if (!folder.cdUp())
+            break;
+    }
+    return std::nullopt;
+}
+
 std::array<QString, kTableCount> GameDirectory::RelativeTablePaths(std::string_view languageCode)
 {
     std::array<QString, kTableCount> paths;

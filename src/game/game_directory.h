@@ -69,6 +69,12 @@ public:
     // directory only then.
     static bool HasTablesFolder(const QString& dir);
 
+    // The game directory a player probably meant by `chosen` when it is not one itself: the
+    // nearest folder at most three levels above `chosen` that has a tables folder.
+    // That catches the tables folder itself, a file or folder inside it, and a file of the game
+    // directory (Game.exe). Nothing when `chosen` does not exist or is a game directory.
+    static std::optional<QString> SuggestedGameDir(const QString& chosen);
+
     // The six tables' paths relative to the game directory as the user reads them, in check order.
     static std::array<QString, kTableCount> RelativeTablePaths(std::string_view languageCode);
 

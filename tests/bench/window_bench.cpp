@@ -29,9 +29,11 @@ public:
         throw std::runtime_error("unexpected question: " + box.text.toStdString());
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    QString chooseFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QStringList chooseFiles(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+
+protected:
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QStringList openFiles(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 void WindowStartToLoaded(benchmark::State& state)

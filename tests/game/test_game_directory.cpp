@@ -316,6 +316,35 @@ TEST_F(GameDirectoryCheck, TablesFolderIsFoundOnlyAsAFolder)
     EXPECT_FALSE(GameDirectory::HasTablesFolder(QString()));
 }
 
+TEST_F(GameDirectoryCheck, APathInsideOrBesideTheGameSuggestsTheGameDirectory)
+{
+    const QString game = makeGame("game", {});
+    QDir().mkpath(game + "/tables/menu");
+    QDir().mkpath(game + "/models/a/b/c");
+    write(game + "/Game.exe", "exe");
+    write(game + "/tables/menu/selectcarmanufacturer.mnu", "menu");
+    const QString expected = QDir::toNativeSeparators(game) + kSeparator;
+
+    struct Case {
+        QString chosen;
+        std::optional<QString> suggested;
+    };
+    const Case cases[] = {
+        {game + "/tables", expected},
+        {game + "/Game.exe", expected},
+        {game + "/tables/menu", expected},
+        {game + "/tables/menu/selectcarmanufacturer.mnu", expected},
+        {game + "/models/a/b/c", std::nullopt}, // too far from the game to be a slip
+        {game, std::nullopt},                   // the game directory itself
+        {game + "/missing", std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameDirectory::SuggestedGameDir(QDir::toNativeSeparators(c.chosen)), c.suggested)
+            << c.chosen.toStdString();
+    }
+}
+
 TEST(GameDirectory, TableChecksListTheUserFacingPathsInCheckOrder)
 {
     EXPECT_EQ(GameDirectory::RelativeTablePaths("XY"),

@@ -885,7 +885,10 @@ private slots:
         QVERIFY(f.find<QWidget>("StringGrid1")->isEnabled());
 
         // Another directory closes the tables, and the line goes with them.
-        f.window->findChild<QLineEdit*>(QStringLiteral("AdvDirectoryEdit1"))->clear();
+        auto* folder = f.window->findChild<QLineEdit*>(QStringLiteral("AdvDirectoryEdit1"));
+        folder->clear();
+        f.dialogs.answers.enqueue(true); // lose the model file name typed
+        QTest::keyClick(folder, Qt::Key_Return);
         QVERIFY(!label->isVisible());
         QCOMPARE(f.find<QPushButton>("SpeedButton1")->toolTip(), QString());
     }

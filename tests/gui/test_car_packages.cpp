@@ -326,6 +326,7 @@ private slots:
         OpenFromMenu(f, package.zip());
         const QString again = QFileInfo(f.find<FileBox>("Edit14")->path()).absolutePath();
         QVERIFY(QFileInfo::exists(again));
+        f.dialogs.answers.enqueue(true); // lose what the pages hold
         f.load();
         QVERIFY(!QFileInfo::exists(again));
     }

@@ -307,12 +307,13 @@ private slots:
         QVERIFY(!field->isReadOnly());
         field->setFocus();
         QTest::keyClicks(field, QString::fromStdString(f.folder.root().string()));
-        // No separator put in while typing, and no load yet.
+        // No separator put in while typing; Load follows what is typed, and Enter loads it.
         QCOMPARE(field->text(), QString::fromStdString(f.folder.root().string()));
-        QVERIFY(!f.find<QPushButton>("Button26")->isEnabled());
+        QVERIFY(f.find<QPushButton>("Button26")->isEnabled());
+        QVERIFY(f.window->tables() == nullptr);
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(field->text(), QDir::toNativeSeparators(f.gameDir()));
-        QVERIFY(f.find<QPushButton>("Button26")->isEnabled());
+        QVERIFY(f.window->tables() != nullptr);
 
         // Tab leads from the field to the folder button, then to the load button; Enter presses
         // the button that has the focus.
@@ -321,6 +322,7 @@ private slots:
         load->setFocus();
         QTest::keyClick(load, Qt::Key_Return);
         QVERIFY(f.window->tables() != nullptr);
+        QCOMPARE(f.dialogs.messages.size(), 0);
         f.dialogs.folders.enqueue(QString::fromStdString(f.folder.root().string()));
         QTest::keyClick(f.find<QToolButton>("AdvDirectoryEdit1Button"), Qt::Key_Space);
         QCOMPARE(f.dialogs.prompts.size(), 1);

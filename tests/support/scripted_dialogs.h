@@ -31,28 +31,33 @@ public:
         prompts.append(prompt);
         return folders.isEmpty() ? QString() : folders.dequeue();
     }
-    QString chooseFile(QWidget* /*parent*/, const QString& title, const QString& filter) override
-    {
-        prompts.append(title);
-        fileDialogs.append({filter, false});
-        return files.isEmpty() ? QString() : files.dequeue().value(0);
-    }
-    QStringList chooseFiles(QWidget* /*parent*/, const QString& title, const QString& filter) override
-    {
-        prompts.append(title);
-        fileDialogs.append({filter, true});
-        return files.isEmpty() ? QStringList() : files.dequeue();
-    }
 
     QString chooseSaveFile(QWidget* /*parent*/, const QString& title, const QString& suggested,
                            const QString& filter) override
     {
         prompts.append(title);
-        fileDialogs.append({filter, false});
+        fileDialogs.append({filter, false, {}});
         suggestedFiles.append(suggested);
         return files.isEmpty() ? QString() : files.dequeue().value(0);
     }
 
+protected:
+    QString openFile(QWidget* /*parent*/, const QString& title, const QString& filter,
+                     const QString& startFolder) override
+    {
+        prompts.append(title);
+        fileDialogs.append({filter, false, startFolder});
+        return files.isEmpty() ? QString() : files.dequeue().value(0);
+    }
+    QStringList openFiles(QWidget* /*parent*/, const QString& title, const QString& filter,
+                          const QString& startFolder) override
+    {
+        prompts.append(title);
+        fileDialogs.append({filter, true, startFolder});
+        return files.isEmpty() ? QStringList() : files.dequeue();
+    }
+
+public:
     QList<app::MessageBoxContent> messages;
     // Runs while a box is "open": the place to look at the window as the user sees it then.
     std::function<void(const app::MessageBoxContent&)> onMessage;
@@ -66,6 +71,7 @@ public:
     struct FileDialog {
         QString filter;
         bool severalFiles = false;
+        QString startFolder; // where an open dialog opened
     };
     QList<FileDialog> fileDialogs; // the file dialogs opened
 };

@@ -81,11 +81,11 @@ public:
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFile(QWidget*, const QString&, const QString&) override
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override
     {
         return m_files.isEmpty() ? QString() : m_files.takeFirst();
     }
-    QStringList chooseFiles(QWidget*, const QString&, const QString&) override
+    QStringList openFiles(QWidget*, const QString&, const QString&, const QString&) override
     {
         if (m_severalNext)
             return std::exchange(m_files, {});
