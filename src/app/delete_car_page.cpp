@@ -217,7 +217,7 @@ void DeleteCarPage::resetInputs()
     SetEnabled({m_button25, m_button28, m_saveCarPackage}, false);
     m_edit32->clear();
     m_edit32->setEnabled(false);
-    showSearchResult({});
+    showSearchNote(Note::None);
     SetEnabled({m_checkBox2, m_removeUnusedTextures, m_label38}, false);
 }
 
@@ -387,7 +387,7 @@ void DeleteCarPage::retranslateUi()
     m_saveCarPackage->setText(tr("Save as car &package..."));
     m_saveCarPackage->setToolTip(tr("Writes the selected car with its models, textures and picture into a .zip "
                                     "that Velmaro installs into any game folder"));
-    showSearchResult(missText());
+    showSearchNote();
     // The placeholder's text and the list's words.
     scheduleCarFiles();
 }

@@ -1,0 +1,157 @@
+// The delete-car page's search as a player uses it: names found whatever the case of their
+// letters in every edition's code page, and the search going round past either end of the list
+// and saying so.
+
+#include "gui_test.h"
+#include "language_texts.h"
+#include "window_fixture.h"
+
+#include "app/widget_names.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+using velmaro::test_support::Lang;
+using velmaro::test_support::Texts;
+using velmaro::test_support::WindowFixture;
+using velmaro::test_support::WindowStart;
+namespace fs = std::filesystem;
+
+namespace {
+
+int SelectedRow(const QTableWidget* grid)
+{
+    const auto ranges = grid->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+void Search(const WindowFixture& f, const QString& text)
+{
+    f.find<QLineEdit>("Edit32")->setText(text);
+    f.click("Button28");
+}
+
+// The line below the search; empty while it is hidden.
+QString SearchNote(const WindowFixture& f)
+{
+    const auto* line = f.find<QLabel>("SearchResult");
+    return line->isVisible() ? line->text() : QString();
+}
+
+} // namespace
+
+class DeleteCarSearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The sample editions' names: the Russian one in code page 1251, the Czech and Polish ones in
+    // 1250. Read in 1252 instead, the same bytes are other letters, which fold as 1252's do.
+    void theNameSearchIgnoresTheCaseOfEveryLetterOfTheCodePage_data()
+    {
+        QTest::addColumn<QString>("languageCode");
+        QTest::addColumn<QString>("codePage"); // the File menu's choice; empty: the edition's own
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char* name, const char* languageCode, const char* codePage, const char* text,
+                            int found, const char* shown) {
+            QTest::newRow(name) << QString::fromLatin1(languageCode) << QString::fromLatin1(codePage)
+                                << QString::fromUtf8(text) << found << QString::fromUtf8(shown);
+        };
+        row("1251, lower case finds Ё", "ru", "", "ёлка", 3, "Ёлка Шестёрка");
+        row("1251, capitals find small letters", "ru", "", "ГОРОДСКОЙ", 11, "Барсук Городской");
+        row("1250, Czech", "cz", "", "ďáblík", 11, "Ďáblík Roadster");
+        row("1250, Czech capitals", "cz", "", "ŠEVČÍK LUXUS", 9, "Ševčík Luxus");
+        row("1250, Polish", "pl", "", "ŁÓDKA", 10, "Łódka Sport");
+        row("1250, Polish small letters", "pl", "", "dąb śmigły", 8, "Dąb Śmigły");
+        row("1252 read from Czech bytes", "cz", "CodePage1252", "ÏÁBLÍK", 11, "Ïáblík Roadster");
+        row("1252 read from Cyrillic bytes", "ru", "CodePage1252", "ÁÀÐÑÓÊ", 11, "Áàðñóê Ãîðîäñêîé");
+    }
+    void theNameSearchIgnoresTheCaseOfEveryLetterOfTheCodePage()
+    {
+        QFETCH(QString, languageCode);
+        QFETCH(QString, codePage);
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        WindowStart start;
+        start.game.languageCode = languageCode.toStdString();
+        WindowFixture f(start);
+        f.load();
+        if (!codePage.isEmpty())
+            f.window->findChild<QAction*>(codePage)->trigger();
+        f.click("SpeedButton2");
+        auto* grid = f.find<QTableWidget>("StringGrid1");
+        QCOMPARE(grid->item(row, 2)->text(), name);
+
+        Search(f, text);
+        QCOMPARE(SelectedRow(grid), row);
+        QCOMPARE(SearchNote(f), QString());
+    }
+
+    // Down past the last match to the first, up past the first to the last, the line below the
+    // search saying so in the language shown until the next Find.
+    void theNameSearchGoesRoundPastEitherEndAndSaysSo()
+    {
+        WindowFixture f;
+        f.load();
+        f.click("SpeedButton2");
+        auto* grid = f.find<QTableWidget>("StringGrid1");
+        const QString text = QStringLiteral("STER"); // Bellmont Aster, Castellane Roadster, Ingram Speedster
+        const Texts toFirst = {
+            "Ende der Liste erreicht; die Suche ging beim ersten Auto weiter.",
+            "Reached the end of the list; the search went on from the first car.",
+            "Fin de la liste atteinte ; la recherche a repris à la première voiture.",
+        };
+        const Texts toLast = {
+            "Anfang der Liste erreicht; die Suche ging beim letzten Auto weiter.",
+            "Reached the start of the list; the search went on from the last car.",
+            "Début de la liste atteint ; la recherche a repris à la dernière voiture.",
+        };
+
+        for (const int expected : {1, 2, 8}) {
+            Search(f, text);
+            QCOMPARE(SelectedRow(grid), expected);
+            QCOMPARE(SearchNote(f), QString());
+        }
+        Search(f, text);
+        QCOMPARE(SelectedRow(grid), 1);
+        QCOMPARE(SearchNote(f), toFirst.in(Lang::English));
+        for (const Lang lang : {Lang::German, Lang::French, Lang::English}) {
+            f.click(qPrintable(QStringLiteral("RadioGroup1Item%1").arg(velmaro::test_support::LanguageItem(lang))));
+            QCOMPARE(SearchNote(f), toFirst.in(lang));
+        }
+        Search(f, text);
+        QCOMPARE(SelectedRow(grid), 2);
+        QCOMPARE(SearchNote(f), QString());
+
+        f.click("RadioButton7"); // up
+        Search(f, text);
+        QCOMPARE(SelectedRow(grid), 1);
+        QCOMPARE(SearchNote(f), QString());
+        Search(f, text);
+        QCOMPARE(SelectedRow(grid), 8);
+        QCOMPARE(SearchNote(f), toLast.in(Lang::English));
+        f.click("RadioGroup1Item0");
+        QCOMPARE(SearchNote(f), toLast.in(Lang::German));
+        f.click("RadioGroup1Item1");
+
+        // The only match is the selected car: the search goes round to it and stays.
+        Search(f, QStringLiteral("speedster"));
+        QCOMPARE(SelectedRow(grid), 8);
+        QCOMPARE(SearchNote(f), toLast.in(Lang::English));
+        // No match at all: the selection stays and the line says there is none.
+        Search(f, QStringLiteral("Lincoln"));
+        QCOMPARE(SelectedRow(grid), 8);
+        QCOMPARE(SearchNote(f), QStringLiteral("No car's name contains \"Lincoln\"."));
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+};
+
+VELMARO_GUI_TEST(DeleteCarSearchTest);
+
+#include "test_delete_car_search.moc"
