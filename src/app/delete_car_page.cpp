@@ -111,8 +111,8 @@ void DeleteCarPage::buildControls()
     // Deleting is the one edit that cannot be undone by another: backups are on until the user
     // says otherwise, as on the other pages; loads leave the choice alone.
     m_checkBox2->setChecked(true);
-    // Off until the player asks: a texture no installed car names may still be one a mod of the
-    // player's needs. Loads leave the choice alone, as they do the backups'.
+    // Off until the player asks, for one delete at a time: a texture no installed car names may
+    // still be one a mod of the player's needs. Unlike the backups' choice, every load unticks it.
     m_removeUnusedTextures = Named<QCheckBox>(kRemoveUnusedTexturesName, this);
     m_removeUnusedTextures->setChecked(false);
     m_label38 = Named<QLabel>("Label38", this);
@@ -219,6 +219,8 @@ void DeleteCarPage::resetInputs()
     m_edit32->setEnabled(false);
     showSearchNote(Note::None);
     SetEnabled({m_checkBox2, m_removeUnusedTextures, m_label38}, false);
+    // Every load, the reload after an edit included, takes the choice back.
+    m_removeUnusedTextures->setChecked(false);
 }
 
 void DeleteCarPage::enableInputs()

@@ -373,8 +373,8 @@ private slots:
             QVERIFY2(f.dialogs.messages[1].text.contains(QLatin1String("vlx_car0900.4ds")),
                      qPrintable(f.dialogs.messages[1].text));
         }
-        // The choice outlives the reload after the edit.
-        QCOMPARE(box->isChecked(), checked);
+        // The reload after the edit takes the choice back: it was for this car.
+        QVERIFY(!box->isChecked());
         QVERIFY(box->isEnabled());
     }
 

@@ -1,6 +1,6 @@
 // The delete-car page's search as a player uses it: names found whatever the case of their
-// letters in every edition's code page, and the search going round past either end of the list
-// and saying so.
+// letters in every edition's code page, the search going round past either end of the list and
+// saying so, and the choice to remove unused textures taken back after every edit and load.
 
 #include "gui_test.h"
 #include "language_texts.h"
@@ -41,6 +41,11 @@ QString SearchNote(const WindowFixture& f)
 {
     const auto* line = f.find<QLabel>("SearchResult");
     return line->isVisible() ? line->text() : QString();
+}
+
+QCheckBox* RemoveUnusedTextures(const WindowFixture& f)
+{
+    return f.find<QCheckBox>(velmaro::app::kRemoveUnusedTexturesName);
 }
 
 } // namespace
@@ -149,6 +154,61 @@ private slots:
         QCOMPARE(SelectedRow(grid), 8);
         QCOMPARE(SearchNote(f), QStringLiteral("No car's name contains \"Lincoln\"."));
         QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    // Ticked for one delete only: every edit, good or failed, and every load take the choice
+    // back. Saying No to the delete is no edit and leaves it.
+    void removingUnusedTexturesIsUntickedAfterEveryEditAndLoad_data()
+    {
+        QTest::addColumn<QString>("after");
+        for (const char* after : {"delete", "failed delete", "another edit", "load", "load of another folder"})
+            QTest::newRow(after) << QString::fromLatin1(after);
+    }
+    void removingUnusedTexturesIsUntickedAfterEveryEditAndLoad()
+    {
+        QFETCH(QString, after);
+        WindowFixture f;
+        velmaro::test_support::SampleFolder other;
+        f.load();
+        f.click("SpeedButton2");
+        auto* box = RemoveUnusedTextures(f);
+        QVERIFY(!box->isChecked());
+        f.click(velmaro::app::kRemoveUnusedTexturesName);
+        QVERIFY(box->isChecked());
+        f.dialogs.answers.enqueue(false);
+        f.click("Button25");
+        QVERIFY(box->isChecked());
+
+        if (after == QLatin1String("failed delete")) {
+            // vehicles.bin holds a vehicle more than when it was loaded: the delete refuses.
+            velmaro::sample::SampleGameOptions more;
+            more.extraVehicles = 3;
+            velmaro::sample::WriteSampleGame(other.root(), more);
+            velmaro::test_support::WriteBytes(f.folder.table("vehicles.bin"),
+                                              velmaro::test_support::ReadBytes(other.table("vehicles.bin")));
+        }
+        if (after.contains(QLatin1String("delete"))) {
+            f.dialogs.answers.enqueue(true);
+            f.click("Button25");
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QCOMPARE(f.dialogs.messages[0].icon,
+                     after == QLatin1String("delete") ? QMessageBox::Information : QMessageBox::Critical);
+        } else if (after == QLatin1String("another edit")) {
+            f.click("SpeedButton3");
+            f.find<QLineEdit>("Edit1")->setText(QStringLiteral("Quenby"));
+            f.click("Button1");
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+            f.click("SpeedButton2");
+        } else if (after == QLatin1String("load")) {
+            f.load();
+        } else {
+            f.find<QLineEdit>("AdvDirectoryEdit1")
+                ->setText(QString::fromStdString(other.root().string()) + QLatin1Char('/'));
+            f.load();
+        }
+        QVERIFY(box->isEnabled());
+        QVERIFY(!box->isChecked());
     }
 };
 
