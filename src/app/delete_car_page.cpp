@@ -33,6 +33,21 @@ constexpr int kNameColumn = 2;
 // The box of the selected car's picture, which is scaled to fit it, keeping its proportions.
 constexpr QSize kPictureSize(128, 80);
 
+// The car list is a list, not a sheet: Home and End go to the first and the last car, where a
+// table would go to the first and last column of the row, which the row selection hides.
+class CarGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if ((action == MoveHome || action == MoveEnd) && rowCount() > 0)
+            return model()->index(action == MoveHome ? 0 : rowCount() - 1, kNameColumn);
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+};
+
 QTableWidgetItem* Cell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -76,7 +91,7 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
 
 void DeleteCarPage::buildCarList()
 {
-    m_stringGrid1 = Named<QTableWidget>("StringGrid1", this);
+    m_stringGrid1 = Named<CarGrid>("StringGrid1", this);
     m_stringGrid1->setColumnCount(3);
     m_stringGrid1->setColumnHidden(kIdColumn, true);
     m_stringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,6 +1,7 @@
-// The delete-car page's search as a player uses it: names found whatever the case of their
-// letters in every edition's code page, the search going round past either end of the list and
-// saying so, and the choice to remove unused textures taken back after every edit and load.
+// The delete-car page's car list and search as a player uses them: names found whatever the case
+// of their letters in every edition's code page, the search going round past either end of the
+// list and saying so, Home and End in the list, and the choice to remove unused textures taken
+// back after every edit and load.
 
 #include "gui_test.h"
 #include "language_texts.h"
@@ -154,6 +155,34 @@ private slots:
         QCOMPARE(SelectedRow(grid), 8);
         QCOMPARE(SearchNote(f), QStringLiteral("No car's name contains \"Lincoln\"."));
         QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void homeAndEndInTheListReachTheFirstAndTheLastCar()
+    {
+        WindowFixture f;
+        f.load();
+        f.click("SpeedButton2");
+        auto* grid = f.find<QTableWidget>("StringGrid1");
+        const int last = grid->rowCount() - 1;
+        QVERIFY(last > 2);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(SelectedRow(grid), 1);
+        QTest::keyClick(grid, Qt::Key_End);
+        QCOMPARE(SelectedRow(grid), last);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QTest::keyClick(grid, Qt::Key_Home);
+        QCOMPARE(SelectedRow(grid), 0);
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(SelectedRow(grid), last);
+        // The selection stays on the name column, the one that holds it.
+        QCOMPARE(grid->currentColumn(), 2);
+        // The selected car is the one deleted.
+        f.dialogs.answers.enqueue(false);
+        f.click("Button25");
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY2(f.dialogs.questions[0].text.contains(grid->item(last, 2)->text()),
+                 qPrintable(f.dialogs.questions[0].text));
     }
 
     // Ticked for one delete only: every edit, good or failed, and every load take the choice
