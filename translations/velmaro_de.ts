@@ -1651,14 +1651,6 @@ hinterlassen hat, seither geändert wurde.</translation>
         <translation>Kein Autoname enthält „%1“.</translation>
     </message>
     <message>
-        <source>No further car above the selected one has &quot;%1&quot; in its name. Choose Down to search the other way.</source>
-        <translation>Oberhalb des gewählten Autos enthält kein weiterer Name „%1“. Wähle „Runter“, um in der anderen Richtung zu suchen.</translation>
-    </message>
-    <message>
-        <source>No further car below the selected one has &quot;%1&quot; in its name. Choose Up to search the other way.</source>
-        <translation>Unterhalb des gewählten Autos enthält kein weiterer Name „%1“. Wähle „Hoch“, um in der anderen Richtung zu suchen.</translation>
-    </message>
-    <message>
         <source>F&amp;ind</source>
         <translation>S&amp;uchen</translation>
     </message>
@@ -1703,6 +1695,14 @@ hinterlassen hat, seither geändert wurde.</translation>
     <message>
         <source>%1 is not in the game&apos;s maps folder</source>
         <translation>%1 liegt nicht im Ordner maps des Spiels</translation>
+    </message>
+    <message>
+        <source>Reached the end of the list; the search went on from the first car.</source>
+        <translation>Ende der Liste erreicht; die Suche ging beim ersten Auto weiter.</translation>
+    </message>
+    <message>
+        <source>Reached the start of the list; the search went on from the last car.</source>
+        <translation>Anfang der Liste erreicht; die Suche ging beim letzten Auto weiter.</translation>
     </message>
 </context>
 <context>

@@ -1595,14 +1595,6 @@ with nothing changed, when a file that change left has been changed since.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No further car above the selected one has &quot;%1&quot; in its name. Choose Down to search the other way.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No further car below the selected one has &quot;%1&quot; in its name. Choose Up to search the other way.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete car</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1675,6 +1667,14 @@ with nothing changed, when a file that change left has been changed since.</sour
     </message>
     <message>
         <source>%1 is not in the game&apos;s maps folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reached the end of the list; the search went on from the first car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reached the start of the list; the search went on from the last car.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1652,14 +1652,6 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Aucun nom de voiture ne contient « %1 ».</translation>
     </message>
     <message>
-        <source>No further car above the selected one has &quot;%1&quot; in its name. Choose Down to search the other way.</source>
-        <translation>Aucune autre voiture au-dessus de celle choisie n&apos;a « %1 » dans son nom. Choisissez « Vers le bas » pour chercher dans l&apos;autre sens.</translation>
-    </message>
-    <message>
-        <source>No further car below the selected one has &quot;%1&quot; in its name. Choose Up to search the other way.</source>
-        <translation>Aucune autre voiture au-dessous de celle choisie n&apos;a « %1 » dans son nom. Choisissez « Vers le haut » pour chercher dans l&apos;autre sens.</translation>
-    </message>
-    <message>
         <source>F&amp;ind</source>
         <translation>C&amp;hercher</translation>
     </message>
@@ -1704,6 +1696,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>%1 is not in the game&apos;s maps folder</source>
         <translation>%1 n&apos;est pas dans le dossier maps du jeu</translation>
+    </message>
+    <message>
+        <source>Reached the end of the list; the search went on from the first car.</source>
+        <translation>Fin de la liste atteinte ; la recherche a repris à la première voiture.</translation>
+    </message>
+    <message>
+        <source>Reached the start of the list; the search went on from the last car.</source>
+        <translation>Début de la liste atteint ; la recherche a repris à la dernière voiture.</translation>
     </message>
 </context>
 <context>

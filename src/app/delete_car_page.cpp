@@ -33,6 +33,21 @@ constexpr int kNameColumn = 2;
 // The box of the selected car's picture, which is scaled to fit it, keeping its proportions.
 constexpr QSize kPictureSize(128, 80);
 
+// The car list is a list, not a sheet: Home and End go to the first and the last car, where a
+// table would go to the first and last column of the row, which the row selection hides.
+class CarGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if ((action == MoveHome || action == MoveEnd) && rowCount() > 0)
+            return model()->index(action == MoveHome ? 0 : rowCount() - 1, kNameColumn);
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+};
+
 QTableWidgetItem* Cell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -76,7 +91,7 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
 
 void DeleteCarPage::buildCarList()
 {
-    m_stringGrid1 = Named<QTableWidget>("StringGrid1", this);
+    m_stringGrid1 = Named<CarGrid>("StringGrid1", this);
     m_stringGrid1->setColumnCount(3);
     m_stringGrid1->setColumnHidden(kIdColumn, true);
     m_stringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -111,8 +126,8 @@ void DeleteCarPage::buildControls()
     // Deleting is the one edit that cannot be undone by another: backups are on until the user
     // says otherwise, as on the other pages; loads leave the choice alone.
     m_checkBox2->setChecked(true);
-    // Off until the player asks: a texture no installed car names may still be one a mod of the
-    // player's needs. Loads leave the choice alone, as they do the backups'.
+    // Off until the player asks, for one delete at a time: a texture no installed car names may
+    // still be one a mod of the player's needs. Unlike the backups' choice, every load unticks it.
     m_removeUnusedTextures = Named<QCheckBox>(kRemoveUnusedTexturesName, this);
     m_removeUnusedTextures->setChecked(false);
     m_label38 = Named<QLabel>("Label38", this);
@@ -217,8 +232,10 @@ void DeleteCarPage::resetInputs()
     SetEnabled({m_button25, m_button28, m_saveCarPackage}, false);
     m_edit32->clear();
     m_edit32->setEnabled(false);
-    showSearchResult({});
+    showSearchNote(Note::None);
     SetEnabled({m_checkBox2, m_removeUnusedTextures, m_label38}, false);
+    // Every load, the reload after an edit included, takes the choice back.
+    m_removeUnusedTextures->setChecked(false);
 }
 
 void DeleteCarPage::enableInputs()
@@ -387,7 +404,7 @@ void DeleteCarPage::retranslateUi()
     m_saveCarPackage->setText(tr("Save as car &package..."));
     m_saveCarPackage->setToolTip(tr("Writes the selected car with its models, textures and picture into a .zip "
                                     "that Velmaro installs into any game folder"));
-    showSearchResult(missText());
+    showSearchNote();
     // The placeholder's text and the list's words.
     scheduleCarFiles();
 }

@@ -98,10 +98,12 @@ private:
     // Gives the search text the keyboard focus with the caret at its end.
     void focusSearchText();
     void focusSearchTextIfShown();
-    // The line below the search: why the last Find selected nothing, in the language shown.
-    enum class Miss { None, Number, Name, NameAbove, NameBelow };
-    QString missText() const;
-    void showSearchResult(const QString& text);
+    // The line below the search, in the language shown: why the last Find selected nothing, or
+    // that it went past one end of the list and on from the other.
+    enum class Note { None, NoNumber, NoName, WrappedToFirst, WrappedToLast };
+    QString noteText() const;
+    void showSearchNote(Note note, const QString& searchText = {});
+    void showSearchNote();
 
     std::vector<std::string> m_cars;
     const game::GameTables* m_tables = nullptr;
@@ -111,8 +113,8 @@ private:
     formats::CodePage m_codePage = formats::CodePage::Windows1252; // the code page of the cars' names
 
     RememberedSearchDirection m_rememberedDirection;
-    Miss m_lastMiss = Miss::None;
-    QString m_lastMissText;
+    Note m_note = Note::None;
+    QString m_noteText; // the search text it names
 
     QTableWidget* m_stringGrid1;
     QLineEdit* m_edit32;

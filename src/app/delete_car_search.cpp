@@ -1,11 +1,10 @@
 // The delete-car page's search: a car found by its number or by a part of its name, up or down
-// from the selected one, and the line that says why none was found.
+// from the selected one and round past the end of the list, and the line that says why none was
+// found or that the search went round.
 
 #include "delete_car_page.h"
 
 #include "widget_helpers.h"
-
-#include "game/table_text.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -45,60 +44,54 @@ void DeleteCarPage::Button28Click()
         focusSearchText();
         return;
     }
-    std::optional<std::size_t> found;
-    if (m_radioButton6->isChecked()) {
-        // A character the game's code page cannot hold is in no car's name.
-        if (const auto wanted = game::ToTableText(text, m_codePage)) {
-            const SearchDirection direction = shownDirection();
-            const std::size_t from = selectedCar().value_or(direction == SearchDirection::Up ? m_cars.size() + 1 : 0);
-            found = FindCarByName(m_cars, from, direction, *wanted);
+    if (m_radioButton5->isChecked()) {
+        if (const auto found = FindCarByNumber(m_cars.size(), text.toStdString())) {
+            showSearchNote(Note::None);
+            selectCar(*found);
+            focusSearchText();
+        } else {
+            // The selection stays where it was; the line below the search says why.
+            showSearchNote(Note::NoNumber, text);
         }
-    } else {
-        found = FindCarByNumber(m_cars.size(), text.toStdString());
-    }
-    if (found) {
-        showSearchResult({});
-        selectCar(*found);
-        focusSearchText();
         return;
     }
-    // The selection stays where it was; the line below the search says why: no car at all, or
-    // none further in the direction chosen.
-    const auto wanted = game::ToTableText(text, m_codePage);
-    const bool anyCar = wanted && FindCarByName(m_cars, 0, SearchDirection::Down, *wanted);
-    if (m_radioButton5->isChecked())
-        m_lastMiss = Miss::Number;
-    else if (!anyCar)
-        m_lastMiss = Miss::Name;
+    const SearchDirection direction = shownDirection();
+    const auto found = FindCarByName(m_cars, m_codePage, selectedCar().value_or(0), direction, text);
+    if (!found) {
+        showSearchNote(Note::NoName, text);
+        return;
+    }
+    if (!found->wrapped)
+        showSearchNote(Note::None);
     else
-        m_lastMiss = shownDirection() == SearchDirection::Up ? Miss::NameAbove : Miss::NameBelow;
-    m_lastMissText = text;
-    showSearchResult(missText());
+        showSearchNote(direction == SearchDirection::Up ? Note::WrappedToLast : Note::WrappedToFirst);
+    selectCar(found->number);
+    focusSearchText();
 }
 
-QString DeleteCarPage::missText() const
+QString DeleteCarPage::noteText() const
 {
-    switch (m_lastMiss) {
-    case Miss::None: return {};
-    case Miss::Number:
-        return tr("No car has the number \"%1\" (the list goes from 1 to %2).").arg(m_lastMissText).arg(m_cars.size());
-    case Miss::Name: return tr("No car's name contains \"%1\".").arg(m_lastMissText);
-    case Miss::NameAbove:
-        return tr("No further car above the selected one has \"%1\" in its name. Choose Down to search the "
-                  "other way.")
-            .arg(m_lastMissText);
-    case Miss::NameBelow:
-        return tr("No further car below the selected one has \"%1\" in its name. Choose Up to search the "
-                  "other way.")
-            .arg(m_lastMissText);
+    switch (m_note) {
+    case Note::None: return {};
+    case Note::NoNumber:
+        return tr("No car has the number \"%1\" (the list goes from 1 to %2).").arg(m_noteText).arg(m_cars.size());
+    case Note::NoName: return tr("No car's name contains \"%1\".").arg(m_noteText);
+    case Note::WrappedToFirst: return tr("Reached the end of the list; the search went on from the first car.");
+    case Note::WrappedToLast: return tr("Reached the start of the list; the search went on from the last car.");
     }
     return {};
 }
 
-void DeleteCarPage::showSearchResult(const QString& text)
+void DeleteCarPage::showSearchNote(Note note, const QString& searchText)
 {
-    if (text.isEmpty())
-        m_lastMiss = Miss::None;
+    m_note = note;
+    m_noteText = searchText;
+    showSearchNote();
+}
+
+void DeleteCarPage::showSearchNote()
+{
+    const QString text = noteText();
     m_searchResult->setText(text);
     m_searchResult->setVisible(!text.isEmpty());
 }

@@ -10,7 +10,7 @@ target_compile_definitions(velmaro_gui_tests PRIVATE VELMARO_PROGRAM_DIR="$<TARG
   VELMARO_ICONS="${VELMARO_ROOT}/resources/icons")
 target_include_directories(velmaro_gui_tests PRIVATE ${gui_tests_dir}/..)
 velmaro_warnings(velmaro_gui_tests)
-set(gui_test_classes CarSearchTest MainWindowTest DeleteCarPageTest AddManufacturerPageTest AddCarPageTest
+set(gui_test_classes CarSearchTest MainWindowTest DeleteCarPageTest DeleteCarSearchTest AddManufacturerPageTest AddCarPageTest
                      LanguagesTest AboutAndHelpTest AppIconTest WindowAnswersTest EditionsTest
                      CarPackagesTest PictureThumbnailTest WizardPicturesTest GameFolderTest
                      StatusLineTest)

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
-    void theNameSearchStepsFromMatchToMatchAndStopsAtTheEnd()
+    void theNameSearchStepsFromMatchToMatchAndGoesRound()
     {
         WindowFixture& f = *m_window;
         // The rows below the selected first one whose names hold the text, whatever its case.
@@ -174,15 +174,19 @@ private slots:
                 matches.append(row);
         }
         QVERIFY2(matches.size() >= 2, "the sample needs two names with the text");
+        QVERIFY(!names[0].contains(text, Qt::CaseInsensitive));
 
         for (const int expected : matches) {
             Search(f, text);
             QCOMPARE(SelectedRow(m_grid), expected);
         }
+        // Past the last match the search goes on from the first car, and going up past the first
+        // match from the last car.
+        Search(f, text);
+        QCOMPARE(SelectedRow(m_grid), matches.first());
+        f.click("RadioButton7"); // up
         Search(f, text);
         QCOMPARE(SelectedRow(m_grid), matches.last());
-
-        f.click("RadioButton7"); // up
         Search(f, text);
         QCOMPARE(SelectedRow(m_grid), matches[matches.size() - 2]);
         QVERIFY(f.dialogs.messages.isEmpty());
@@ -369,8 +373,8 @@ private slots:
             QVERIFY2(f.dialogs.messages[1].text.contains(QLatin1String("vlx_car0900.4ds")),
                      qPrintable(f.dialogs.messages[1].text));
         }
-        // The choice outlives the reload after the edit.
-        QCOMPARE(box->isChecked(), checked);
+        // The reload after the edit takes the choice back: it was for this car.
+        QVERIFY(!box->isChecked());
         QVERIFY(box->isEnabled());
     }
 

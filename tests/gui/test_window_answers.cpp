@@ -241,7 +241,7 @@ private slots:
         QVERIFY(common->paths().isEmpty());
     }
 
-    void findSaysWhenItFindsNothingFurther()
+    void findSaysWhenItFindsNothingOrGoesRound()
     {
         WindowFixture f;
         f.load();
@@ -257,11 +257,11 @@ private slots:
         QVERIFY(result->isVisible());
         QVERIFY2(result->text().contains(QLatin1String("zzz-no-such-car")), qPrintable(result->text()));
 
-        // The last car found going down: a second Find says there is none further below.
+        // The last car found going down: a second Find goes round to it and says so.
         grid->setCurrentCell(last - 1, 2);
         search->setText(lastName);
         f.click("Button28");
-        QVERIFY2(result->text().contains(QLatin1String("below")), qPrintable(result->text()));
+        QVERIFY2(result->text().contains(QLatin1String("from the first car")), qPrintable(result->text()));
         QCOMPARE(grid->currentRow(), last - 1);
 
         f.click("RadioButton5");
