@@ -31,15 +31,15 @@
     </message>
     <message>
         <source>%1: no car is listed as &quot;%2&quot;</source>
-        <translation>%1: kein Auto ist als &quot;%2&quot; aufgeführt</translation>
+        <translation>%1: kein Auto ist als „%2“ aufgeführt</translation>
     </message>
     <message>
         <source>%1: no vehicle is listed as &quot;%2&quot;</source>
-        <translation>%1: kein Fahrzeug ist als &quot;%2&quot; aufgeführt</translation>
+        <translation>%1: kein Fahrzeug ist als „%2“ aufgeführt</translation>
     </message>
     <message>
         <source>%1: no manufacturer is listed as &quot;%2&quot;</source>
-        <translation>%1: kein Hersteller ist als &quot;%2&quot; aufgeführt</translation>
+        <translation>%1: kein Hersteller ist als „%2“ aufgeführt</translation>
     </message>
     <message>
         <source>unterminated object</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>%1 must be one of %2, not &quot;%3&quot;</source>
-        <translation>%1 muss eines von %2 sein, nicht &quot;%3&quot;</translation>
+        <translation>%1 muss eines von %2 sein, nicht „%3“</translation>
     </message>
     <message>
         <source>the package %1 does not exist</source>
@@ -163,23 +163,23 @@
     </message>
     <message>
         <source>&quot;carData&quot; must be a list of at most 6 texts</source>
-        <translation>&quot;carData&quot; muss eine Liste von höchstens 6 Texten sein</translation>
+        <translation>„carData“ muss eine Liste von höchstens 6 Texten sein</translation>
     </message>
     <message>
         <source>&quot;convertible&quot; must be true or false</source>
-        <translation>&quot;convertible&quot; muss true oder false sein</translation>
+        <translation>„convertible“ muss true oder false sein</translation>
     </message>
     <message>
         <source>&quot;colours&quot; must be a list of 1 to 5 colours</source>
-        <translation>&quot;colours&quot; muss eine Liste von 1 bis 5 Farben sein</translation>
+        <translation>„colours“ muss eine Liste von 1 bis 5 Farben sein</translation>
     </message>
     <message>
         <source>%1 must be an object with &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
-        <translation>%1 muss ein Objekt mit &quot;name&quot;, &quot;model&quot; und &quot;textures&quot; sein</translation>
+        <translation>%1 muss ein Objekt mit „name“, „model“ und „textures“ sein</translation>
     </message>
     <message>
         <source>the key %1 in %2 is unknown; a colour has &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
-        <translation>der Schlüssel %1 in %2 ist unbekannt; eine Farbe hat &quot;name&quot;, &quot;model&quot; und &quot;textures&quot;</translation>
+        <translation>der Schlüssel %1 in %2 ist unbekannt; eine Farbe hat „name“, „model“ und „textures“</translation>
     </message>
     <message>
         <source>the key %1 is missing in %2</source>
@@ -191,16 +191,16 @@
     </message>
     <message>
         <source>give exactly one of &quot;explosionModel&quot; (a .4ds file) and &quot;explosionModelOf&quot; (a car)</source>
-        <translation>gib genau eines von &quot;explosionModel&quot; (eine .4ds-Datei) und &quot;explosionModelOf&quot; (ein Auto) an</translation>
+        <translation>geben Sie genau eines von „explosionModel“ (eine .4ds-Datei) und „explosionModelOf“ (ein Auto) an</translation>
     </message>
     <message>
         <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
-        <translation>gib höchstens eines von &quot;preview&quot; (eine .bmp-Datei) und &quot;previewOf&quot; (ein Auto) an</translation>
+        <translation>geben Sie höchstens eines von „preview“ (eine .bmp-Datei) und „previewOf“ (ein Auto) an</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds a character the game cannot store (its tables hold only the characters of %3)</source>
         <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli); %3 is &quot;code page 1251&quot; (Reasons).</extracomment>
-        <translation>%1 &quot;%2&quot; enthält ein Zeichen, das das Spiel nicht speichern kann (seine Tabellen fassen nur die Zeichen der %3)</translation>
+        <translation>%1 „%2“ enthält ein Zeichen, das das Spiel nicht speichern kann (seine Tabellen fassen nur die Zeichen der %3)</translation>
     </message>
     <message>
         <source>%1: the file %2 is not in the archive %3</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>give at most one of &quot;propertiesOf&quot; (a vehicle) and &quot;vehicleRecord&quot; (a record)</source>
-        <translation>gib höchstens eines von &quot;propertiesOf&quot; (ein Fahrzeug) und &quot;vehicleRecord&quot; (ein Datensatz) an</translation>
+        <translation>geben Sie höchstens eines von „propertiesOf“ (ein Fahrzeug) und „vehicleRecord“ (ein Datensatz) an</translation>
     </message>
     <message>
         <source>&quot;vehicleRecord&quot; must be the base64 of a whole vehicle record of at least %1 bytes</source>
-        <translation>&quot;vehicleRecord&quot; muss das Base64 eines ganzen Fahrzeug-Datensatzes von mindestens %1 Bytes sein</translation>
+        <translation>„vehicleRecord“ muss das Base64 eines ganzen Fahrzeug-Datensatzes von mindestens %1 Bytes sein</translation>
     </message>
     <message numerus="yes">
         <source>the folder %1 holds %n .json files; a package folder holds one</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>%1 exists already; choose a new name or remove it first</source>
-        <translation>%1 existiert schon; wähle einen neuen Namen oder entferne es zuerst</translation>
+        <translation>%1 existiert schon; wählen Sie einen neuen Namen oder entfernen Sie es zuerst</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@ Dateien in models/ und maps/ mit anderem Inhalt ersetzen</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation>unbekannter Befehl &quot;%1&quot;</translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <source>no game directory given (--game DIR) and none found in the game&apos;s registry entry</source>
@@ -337,15 +337,15 @@ Dateien in models/ und maps/ mit anderem Inhalt ersetzen</translation>
     </message>
     <message>
         <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
-        <translation>list was? cars, vehicles, manufacturers oder texts, nicht &quot;%1&quot;</translation>
+        <translation>list was? cars, vehicles, manufacturers oder texts, nicht „%1“</translation>
     </message>
     <message>
         <source>The safety copy %1 was kept: put it back over its table by hand.</source>
-        <translation>Die Sicherheitskopie %1 wurde behalten: kopiere sie von Hand über ihre Tabelle.</translation>
+        <translation>Die Sicherheitskopie %1 wurde behalten: Kopieren Sie sie von Hand über ihre Tabelle.</translation>
     </message>
     <message>
         <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
-        <translation>Diese Dateien liegen schon mit anderem Inhalt vor und würden ersetzt; starte den Befehl noch einmal mit --replace, um sie zu ersetzen:</translation>
+        <translation>Diese Dateien liegen schon mit anderem Inhalt vor und würden ersetzt; starten Sie den Befehl noch einmal mit --replace, um sie zu ersetzen:</translation>
     </message>
     <message>
         <source>These files could not be copied:</source>
@@ -373,13 +373,13 @@ Dateien in models/ und maps/ mit anderem Inhalt ersetzen</translation>
     </message>
     <message>
         <source>no car is listed as &quot;%1&quot;</source>
-        <translation>kein Auto ist als &quot;%1&quot; aufgeführt</translation>
+        <translation>kein Auto ist als „%1“ aufgeführt</translation>
     </message>
     <message numerus="yes">
         <source>%n cars are listed as &quot;%1&quot;; name the car by its number</source>
         <translation>
-            <numerusform>%n Auto ist als &quot;%1&quot; aufgeführt; nenne das Auto über seine Nummer</numerusform>
-            <numerusform>%n Autos sind als &quot;%1&quot; aufgeführt; nenne das Auto über seine Nummer</numerusform>
+            <numerusform>%n Auto ist als „%1“ aufgeführt; nennen Sie das Auto über seine Nummer</numerusform>
+            <numerusform>%n Autos sind als „%1“ aufgeführt; nennen Sie das Auto über seine Nummer</numerusform>
         </translation>
     </message>
     <message>
@@ -413,7 +413,7 @@ wird mit Exit-Code 2 abgelehnt und ändert nichts.</translation>
     <message>
         <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name; a name that
 several cars carry is refused. The last car of the game cannot be removed.</source>
-        <translation>CAR ist die Nummer des Autos, wie &quot;list cars&quot; sie ausgibt, oder sein genauer Name;
+        <translation>CAR ist die Nummer des Autos, wie „list cars“ sie ausgibt, oder sein genauer Name;
 ein Name, den mehrere Autos tragen, wird abgelehnt. Das letzte Auto des Spiels kann
 nicht gelöscht werden.</translation>
     </message>
@@ -423,8 +423,8 @@ the fields: the cars (NUMBER, NAME), the vehicles of &quot;Use properties of:&qu
 (POSITION, NAME), the manufacturers (POSITION, NAME) or the rows of the text
 database (NUMBER, ID, TEXT).</source>
         <translation>Gibt eine der Listen des Fensters aus, einen Eintrag pro Zeile, mit einem TAB
-zwischen den Feldern: die Autos (NUMBER, NAME), die Fahrzeuge von &quot;Eigenschaften
-verwenden von:&quot; (POSITION, NAME), die Hersteller (POSITION, NAME) oder die Zeilen
+zwischen den Feldern: die Autos (NUMBER, NAME), die Fahrzeuge von „Eigenschaften
+verwenden von:“ (POSITION, NAME), die Hersteller (POSITION, NAME) oder die Zeilen
 der Textdatenbank (NUMBER, ID, TEXT).</translation>
     </message>
     <message>
@@ -460,7 +460,7 @@ werden können, sonst mit 3.</translation>
     </message>
     <message>
         <source>--code-page must be 1250, 1251 or 1252, not &quot;%1&quot;</source>
-        <translation>--code-page muss 1250, 1251 oder 1252 sein, nicht &quot;%1&quot;</translation>
+        <translation>--code-page muss 1250, 1251 oder 1252 sein, nicht „%1“</translation>
     </message>
     <message>
         <source>the code page of the tables&apos; texts; without it, the game edition&apos;s</source>
@@ -504,7 +504,7 @@ Einträgen oder mehr als 1 GiB entpackt wird abgelehnt.</translation>
     </message>
     <message>
         <source>The car &quot;%1&quot; was saved as the car package %2.</source>
-        <translation>Das Auto &quot;%1&quot; wurde als Auto-Paket %2 gespeichert.</translation>
+        <translation>Das Auto „%1“ wurde als Auto-Paket %2 gespeichert.</translation>
     </message>
     <message>
         <source>write an installed car as a car package, a folder or a .zip</source>
@@ -516,7 +516,7 @@ folder, or a .zip archive when it ends in .zip (--replace replaces an existing
 archive). The package holds the car&apos;s JSON file with its models in models/ and its
 textures and picture in maps/; add-car installs it into any game folder. What the
 package cannot carry (a texture that is not in maps/) is named on stderr.</source>
-        <translation>CAR ist die Nummer des Autos, wie &quot;list cars&quot; sie ausgibt, oder sein genauer Name. OUT ist
+        <translation>CAR ist die Nummer des Autos, wie „list cars“ sie ausgibt, oder sein genauer Name. OUT ist
 ein neuer Ordner oder ein .zip-Archiv, wenn es auf .zip endet (--replace ersetzt ein
 vorhandenes Archiv). Das Paket enthält die JSON-Datei des Autos, seine Modelle in
 models/ und seine Texturen und sein Bild in maps/; add-car baut es in jedes
@@ -562,7 +562,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     <name>EditReport</name>
     <message>
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
-        <translation>Nicht jede Tabelle konnte wiederhergestellt werden. Diese Sicherheitskopien enthalten die Tabellen, wie sie vorher waren; sie wurden behalten, damit du jede über ihre Tabelle kopieren kannst:</translation>
+        <translation>Nicht jede Tabelle konnte wiederhergestellt werden. Diese Sicherheitskopien enthalten die Tabellen, wie sie vorher waren; sie wurden behalten, damit Sie jede über ihre Tabelle kopieren können:</translation>
     </message>
     <message>
         <source>Preview picture not copied</source>
@@ -589,7 +589,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The car &quot;%1&quot; was added to the manufacturer &quot;%2&quot; successfully.</source>
-        <translation>Das Auto &quot;%1&quot; wurde erfolgreich zum Hersteller &quot;%2&quot; hinzugefügt.</translation>
+        <translation>Das Auto „%1“ wurde erfolgreich zum Hersteller „%2“ hinzugefügt.</translation>
     </message>
     <message>
         <source>Car not added</source>
@@ -597,7 +597,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The car &quot;%1&quot; could not be added to the manufacturer &quot;%2&quot;.</source>
-        <translation>Das Auto &quot;%1&quot; konnte nicht zum Hersteller &quot;%2&quot; hinzugefügt werden.</translation>
+        <translation>Das Auto „%1“ konnte nicht zum Hersteller „%2“ hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Car removed successfully</source>
@@ -605,7 +605,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The car &quot;%1&quot; was removed successfully.</source>
-        <translation>Das Auto &quot;%1&quot; wurde erfolgreich gelöscht.</translation>
+        <translation>Das Auto „%1“ wurde erfolgreich gelöscht.</translation>
     </message>
     <message>
         <source>Car not removed</source>
@@ -613,7 +613,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The car &quot;%1&quot; could not be removed.</source>
-        <translation>Das Auto &quot;%1&quot; konnte nicht gelöscht werden.</translation>
+        <translation>Das Auto „%1“ konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Manufacturer added successfully</source>
@@ -621,7 +621,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The manufacturer &quot;%1&quot; was added successfully.</source>
-        <translation>Der Hersteller &quot;%1&quot; wurde erfolgreich hinzugefügt.</translation>
+        <translation>Der Hersteller „%1“ wurde erfolgreich hinzugefügt.</translation>
     </message>
     <message>
         <source>Manufacturer not added</source>
@@ -629,7 +629,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The manufacturer &quot;%1&quot; could not be added.</source>
-        <translation>Der Hersteller &quot;%1&quot; konnte nicht hinzugefügt werden.</translation>
+        <translation>Der Hersteller „%1“ konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Help file not found</source>
@@ -1305,7 +1305,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>the history changed while the undo began; try again</source>
-        <translation>der Verlauf hat sich geändert, während das Rückgängigmachen begann; versuche es noch einmal</translation>
+        <translation>der Verlauf hat sich geändert, während das Rückgängigmachen begann; versuchen Sie es noch einmal</translation>
     </message>
     <message>
         <source>these files changed after the edit &quot;%1&quot;, so it cannot be undone; nothing was changed: %2</source>
@@ -1740,7 +1740,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>Choose the Mafia directory:</source>
-        <translation>Wähle das Mafia-Verzeichnis aus:</translation>
+        <translation>Wählen Sie das Mafia-Verzeichnis aus:</translation>
     </message>
     <message>
         <source>Interrupted edit</source>
@@ -1768,7 +1768,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
-        <translation>Diese Dateien liegen schon mit anderem Inhalt in den Ordnern des Spiels. Das Auto &quot;%1&quot; hinzuzufügen würde sie ersetzen. Sollen sie ersetzt werden?</translation>
+        <translation>Diese Dateien liegen schon mit anderem Inhalt in den Ordnern des Spiels. Das Auto „%1“ hinzuzufügen würde sie ersetzen. Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Delete car?</source>
@@ -1776,7 +1776,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
-        <translation>Möchtest du Auto %1, &quot;%2&quot;, aus dem Spiel löschen?</translation>
+        <translation>Möchten Sie Auto %1, „%2“, aus dem Spiel löschen?</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1824,7 +1824,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
-        <translation>tables/version.txt fehlt oder ist nicht lesbar: Sie nennt die Sprache des Spiels, ohne die Velmaro die Textdatenbank nicht findet.</translation>
+        <translation>tables/version.txt fehlt oder ist nicht lesbar: Die Datei nennt die Sprache des Spiels, ohne die Velmaro die Textdatenbank nicht findet.</translation>
     </message>
     <message>
         <source>These tables are missing, so the files cannot be loaded: %1.</source>
@@ -1856,15 +1856,15 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
-        <translation>Es wurde kein Programm gefunden, das die Hilfe-Datei öffnet. Öffne sie selbst in einem Webbrowser:</translation>
+        <translation>Es wurde kein Programm gefunden, das die Hilfe-Datei öffnet. Öffnen Sie sie selbst in einem Webbrowser:</translation>
     </message>
     <message>
         <source>No mail program could be found. Write to this address yourself:</source>
-        <translation>Es wurde kein E-Mail-Programm gefunden. Schreibe selbst an diese Adresse:</translation>
+        <translation>Es wurde kein E-Mail-Programm gefunden. Schreiben Sie selbst an diese Adresse:</translation>
     </message>
     <message>
         <source>No web browser could be found. Open this address yourself:</source>
-        <translation>Es wurde kein Webbrowser gefunden. Öffne diese Adresse selbst:</translation>
+        <translation>Es wurde kein Webbrowser gefunden. Öffnen Sie diese Adresse selbst:</translation>
     </message>
     <message>
         <source>Velmaro closes when the running edit has ended.</source>
@@ -1876,7 +1876,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
-        <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Velmaro schließen und die Eingaben verwerfen?</translation>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Velmaro schließen und die Eingaben verwerfen?</translation>
     </message>
     <message>
         <source>The tables could not be loaded (%1).</source>
@@ -1913,7 +1913,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
-        <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Die Tabellen in Codepage %1 neu einlesen und die Eingaben verwerfen?</translation>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Tabellen in Codepage %1 neu einlesen und die Eingaben verwerfen?</translation>
     </message>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
@@ -1969,7 +1969,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>Do you want to undo the change &quot;%1&quot;?</source>
-        <translation>Willst du die Änderung „%1“ rückgängig machen?</translation>
+        <translation>Möchten Sie die Änderung „%1“ rückgängig machen?</translation>
     </message>
     <message>
         <source>Every table and car file it changed is put back as it was before it.</source>
@@ -2013,11 +2013,11 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
-        <translation>Das Auto, das du auf der Seite „Auto hinzufügen“ begonnen hast, wurde nicht hinzugefügt. Die Seite aus dem Autopaket %1 füllen und die Eingaben verwerfen?</translation>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Seite aus dem Autopaket %1 füllen und die Eingaben verwerfen?</translation>
     </message>
     <message>
         <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
-        <translation>Die Seiten enthalten das Autopaket %1: prüfe sie und drücke „Auto hinzufügen“.</translation>
+        <translation>Die Seiten enthalten das Autopaket %1: Prüfen Sie sie und drücken Sie „Auto hinzufügen“.</translation>
     </message>
     <message>
         <source>Car package does not fit</source>
@@ -2025,7 +2025,7 @@ hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
-        <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Sie sind auf den Seiten leer geblieben; fülle sie aus, bevor du das Auto hinzufügst.</translation>
+        <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Die betroffenen Felder sind auf den Seiten leer geblieben; füllen Sie sie aus, bevor Sie das Auto hinzufügen.</translation>
     </message>
 </context>
 <context>

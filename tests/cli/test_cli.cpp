@@ -182,8 +182,8 @@ TEST(CliEdits, MessagesFollowTheChosenLanguage)
         const char* language;
         const char* expected;
     } cases[] = {
-        {"de", "Der Hersteller \"Quenby\" wurde erfolgreich hinzugefügt.\n"},
-        {"fr", "Le constructeur \"Quenby\" a été ajouté avec succès.\n"},
+        {"de", "Der Hersteller „Quenby“ wurde erfolgreich hinzugefügt.\n"},
+        {"fr", "Le constructeur «\u00a0Quenby\u00a0» a été ajouté avec succès.\n"},
         {"en", "The manufacturer \"Quenby\" was added successfully.\n"},
     };
     for (const auto& c : cases) {

@@ -158,6 +158,6 @@ TEST(CliHelp, TheProgramsOptionsStandOnEitherSideOfTheCommand)
             {QStringLiteral("--no-backup"), QStringLiteral("add-manufacturer"), QStringLiteral("--lang"),
              QStringLiteral("de"), QStringLiteral("--"), QStringLiteral("-Quenby-")});
     EXPECT_EQ(dashed.exitCode, 0) << dashed.err;
-    EXPECT_EQ(dashed.out, "Der Hersteller \"-Quenby-\" wurde erfolgreich hinzugefügt.\n");
+    EXPECT_EQ(dashed.out, "Der Hersteller „-Quenby-“ wurde erfolgreich hinzugefügt.\n");
     EXPECT_FALSE(std::filesystem::exists(folder.table("menu.bak")));
 }

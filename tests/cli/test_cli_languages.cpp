@@ -31,9 +31,15 @@ bool HoldsEnglish(const std::string& line)
         "than",  "only",   "what",  "here",  "another", "already", "again", "missing", "unknown", "given",
         "found", "listed", "needs", "holds", "editing", "loading", "error", "file",    "files",   "picture",
     };
+    // German „…“ and French « … » quote as "…" does.
+    std::string text = line;
+    for (const std::string mark : {"\u201e", "\u201c", "\u00ab", "\u00bb"}) {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+            text.replace(at, mark.size(), "\"");
+    }
     std::string unquoted;
     bool quoted = false;
-    for (const char c : line) {
+    for (const char c : text) {
         if (c == '"')
             quoted = !quoted;
         else if (!quoted)

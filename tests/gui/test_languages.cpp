@@ -204,41 +204,41 @@ const MessageParts kMessages[] = {
      [](const QString& file, const QString&) { return velmaro::operations::LoadErrorMessage(file); }},
     {"CarAdded",
      {"Auto erfolgreich hinzugefügt", "Car added successfully", "Voiture ajoutée avec succès"},
-     {"Das Auto \"", "The car \"", "La voiture \""},
-     {"\" wurde erfolgreich zum Hersteller \"", "\" was added to the manufacturer \"",
-      "\" a été ajoutée avec succès au constructeur \""},
-     {"\" hinzugefügt.", "\" successfully.", "\"."},
+     {"Das Auto „", "The car \"", "La voiture «\u00a0"},
+     {"“ wurde erfolgreich zum Hersteller „", "\" was added to the manufacturer \"",
+      "\u00a0» a été ajoutée avec succès au constructeur «\u00a0"},
+     {"“ hinzugefügt.", "\" successfully.", "\u00a0»."},
      [](const QString& car, const QString& maker) { return velmaro::operations::CarAddedMessage(car, maker); }},
     {"CarNotAdded",
      {"Auto nicht hinzugefügt", "Car not added", "Voiture non ajoutée"},
-     {"Das Auto \"", "The car \"", "La voiture \""},
-     {"\" konnte nicht zum Hersteller \"", "\" could not be added to the manufacturer \"",
-      "\" n'a pu être ajoutée au constructeur \""},
-     {"\" hinzugefügt werden.", "\".", "\"."},
+     {"Das Auto „", "The car \"", "La voiture «\u00a0"},
+     {"“ konnte nicht zum Hersteller „", "\" could not be added to the manufacturer \"",
+      "\u00a0» n'a pu être ajoutée au constructeur «\u00a0"},
+     {"“ hinzugefügt werden.", "\".", "\u00a0»."},
      [](const QString& car, const QString& maker) { return velmaro::operations::CarNotAddedMessage(car, maker); }},
     {"CarRemoved",
      {"Auto erfolgreich gelöscht", "Car removed successfully", "Voiture supprimée avec succès"},
-     {"Das Auto \"", "The car \"", "La voiture \""},
+     {"Das Auto „", "The car \"", "La voiture «\u00a0"},
      kNone,
-     {"\" wurde erfolgreich gelöscht.", "\" was removed successfully.", "\" a été supprimée avec succès."},
+     {"“ wurde erfolgreich gelöscht.", "\" was removed successfully.", "\u00a0» a été supprimée avec succès."},
      [](const QString& car, const QString&) { return velmaro::operations::CarRemovedMessage(car); }},
     {"CarNotRemoved",
      {"Auto nicht gelöscht", "Car not removed", "Voiture non supprimée"},
-     {"Das Auto \"", "The car \"", "La voiture \""},
+     {"Das Auto „", "The car \"", "La voiture «\u00a0"},
      kNone,
-     {"\" konnte nicht gelöscht werden.", "\" could not be removed.", "\" n'a pu être supprimée."},
+     {"“ konnte nicht gelöscht werden.", "\" could not be removed.", "\u00a0» n'a pu être supprimée."},
      [](const QString& car, const QString&) { return velmaro::operations::CarNotRemovedMessage(car); }},
     {"MakerAdded",
      {"Hersteller erfolgreich hinzugefügt", "Manufacturer added successfully", "Constructeur ajouté avec succès"},
-     {"Der Hersteller \"", "The manufacturer \"", "Le constructeur \""},
+     {"Der Hersteller „", "The manufacturer \"", "Le constructeur «\u00a0"},
      kNone,
-     {"\" wurde erfolgreich hinzugefügt.", "\" was added successfully.", "\" a été ajouté avec succès."},
+     {"“ wurde erfolgreich hinzugefügt.", "\" was added successfully.", "\u00a0» a été ajouté avec succès."},
      [](const QString& maker, const QString&) { return velmaro::operations::ManufacturerAddedMessage(maker); }},
     {"MakerNotAdded",
      {"Hersteller nicht hinzugefügt", "Manufacturer not added", "Constrcuteur non ajouté"},
-     {"Der Hersteller \"", "The manufacturer \"", "Le constructeur \""},
+     {"Der Hersteller „", "The manufacturer \"", "Le constructeur «\u00a0"},
      kNone,
-     {"\" konnte nicht hinzugefügt werden.", "\" could not be added.", "\" n'a pu être ajouté."},
+     {"“ konnte nicht hinzugefügt werden.", "\" could not be added.", "\u00a0» n'a pu être ajouté."},
      [](const QString& maker, const QString&) { return velmaro::operations::ManufacturerNotAddedMessage(maker); }},
     {"HelpMissing",
      {"Hilfe-Datei nicht gefunden", "Help file not found", "Fichier d'aide introuvable"},
@@ -371,7 +371,7 @@ private slots:
         // The folder browser and the three file dialogs.
         f.window->findChild<QAction*>(QStringLiteral("AdvDirectoryEdit1Browse"))->trigger();
         QCOMPARE(f.dialogs.prompts.value(0),
-                 (Texts{"Wähle das Mafia-Verzeichnis aus:", "Choose the Mafia directory:",
+                 (Texts{"Wählen Sie das Mafia-Verzeichnis aus:", "Choose the Mafia directory:",
                         "Choisissez le dossier de Mafia :"}
                       .in(chosen)));
         f.dialogs.prompts.clear();
@@ -451,11 +451,13 @@ private slots:
         QCOMPARE(f.dialogs.questions.size(), 1);
         QCOMPARE(f.dialogs.questions[0].caption, QStringLiteral("Supprimer la voiture ?"));
         QCOMPARE(f.dialogs.questions[0].text,
-                 QStringLiteral("Voulez-vous supprimer la voiture 1, \"") + car + QStringLiteral("\", du jeu ?"));
+                 QString::fromUtf8("Voulez-vous supprimer la voiture 1, «\u00a0") + car
+                     + QString::fromUtf8("\u00a0», du jeu ?"));
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.dialogs.messages[0].caption, QString::fromUtf8("Voiture supprimée avec succès"));
         QCOMPARE(f.dialogs.messages[0].text,
-                 QStringLiteral("La voiture \"") + car + QString::fromUtf8("\" a été supprimée avec succès."));
+                 QString::fromUtf8("La voiture «\u00a0") + car
+                     + QString::fromUtf8("\u00a0» a été supprimée avec succès."));
 
         ChooseLanguage(f, Lang::German);
         // A box composed before the switch keeps its words.

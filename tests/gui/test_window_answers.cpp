@@ -582,7 +582,7 @@ private slots:
                 texts << box.caption << box.text;
             // What stays the same in every language: names, paths, addresses.
             for (QString& text : texts)
-                text.remove(QRegularExpression(QStringLiteral("[^ ]*[/\\\\@][^ ]*|\\d+|\"[^\"]*\"|„[^“]*“|« [^»]* »")));
+                text.remove(QRegularExpression(QStringLiteral("[^ ]*[/\\\\@][^ ]*|\\d+|\"[^\"]*\"|„[^“]*“|«[^»]*»")));
             return texts;
         };
         const QStringList english = collect(Lang::English);
