@@ -74,13 +74,11 @@ std::optional<QString> ModelNameProblem(const std::string& name, CodePage codePa
     if (name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
         return Reasons::tr("the model file name \"%1\" must not be . or .. or end in a dot or a blank")
             .arg(game::FromTableText(name, codePage));
-    if (auto problem = ModelNameSuffixProblem(name, codePage))
-        return problem;
     if (IsWindowsDeviceName(name))
         return Reasons::tr("the model file name \"%1\" is the name of a Windows device; Windows cannot create "
                            "files of that name")
             .arg(game::FromTableText(name, codePage));
-    return std::nullopt;
+    return ModelNameSuffixProblem(name, codePage);
 }
 
 std::optional<QString> ModelNameProblem(const game::GameTables& tables, const std::string& name)
