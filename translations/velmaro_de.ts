@@ -1660,6 +1660,14 @@ hinterlassen hat, seither geändert wurde.</translation>
         <source>The package asks for the car &quot;%1&quot;, which this game does not list.</source>
         <translation>Das Paket verlangt das Auto „%1“, das dieses Spiel nicht aufführt.</translation>
     </message>
+    <message>
+        <source>(no picture in maps)</source>
+        <translation>(kein Bild in maps)</translation>
+    </message>
+    <message>
+        <source>(not in this game)</source>
+        <translation>(fehlt in diesem Spiel)</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>

@@ -1633,6 +1633,14 @@ with nothing changed, when a file that change left has been changed since.</sour
         <source>The package asks for the car &quot;%1&quot;, which this game does not list.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(no picture in maps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not in this game)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>

@@ -1661,6 +1661,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>The package asks for the car &quot;%1&quot;, which this game does not list.</source>
         <translation>Le paquet demande la voiture « %1 », que ce jeu ne contient pas.</translation>
     </message>
+    <message>
+        <source>(no picture in maps)</source>
+        <translation>(pas d&apos;image dans maps)</translation>
+    </message>
+    <message>
+        <source>(not in this game)</source>
+        <translation>(absent de ce jeu)</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>

@@ -363,11 +363,12 @@ QStringList AddCarFilesPage::fillFromRequest(const operations::AddCarRequest& re
                 AddCarPage::tr("the car \"%1\" has no preview picture in the maps folder to give").arg(car));
             if (canChooseCar) {
                 m_radioButton4->setChecked(true);
-                m_asks.leaveUnchosen({m_comboBox5, [car] {
-                                          return AddCarPage::tr("The package asks for the preview picture of the "
-                                                                "car \"%1\", which has none in the maps folder.")
-                                              .arg(car);
-                                      }});
+                const auto tip = [car] {
+                    return AddCarPage::tr("The package asks for the preview picture of the car \"%1\", which has "
+                                          "none in the maps folder.")
+                        .arg(car);
+                };
+                m_asks.leaveUnchosen({m_comboBox5, tip, [] { return AddCarPage::tr("(no picture in maps)"); }});
             }
         }
     }

@@ -96,6 +96,11 @@ QString UnlistedText(const packages::UnlistedChoice& choice)
         : AddCarPage::tr("The package asks for the car \"%1\", which this game does not list.").arg(choice.asked);
 }
 
+QString NotInThisGame()
+{
+    return AddCarPage::tr("(not in this game)");
+}
+
 PackageAsks::~PackageAsks()
 {
     for (const Open& open : m_open)
@@ -132,9 +137,8 @@ void PackageAsks::clear()
 void PackageAsks::retranslate() const
 {
     for (const Open& open : m_open) {
-        const QString text = open.ask.text();
-        open.ask.list->setPlaceholderText(text);
-        open.ask.list->setToolTip(text);
+        open.ask.list->setPlaceholderText(open.ask.placeholder());
+        open.ask.list->setToolTip(open.ask.tip());
     }
 }
 

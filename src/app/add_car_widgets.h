@@ -61,14 +61,20 @@ Choice ChoiceOf(const QComboBox* list)
 // What a car package asked for that the game does not list, in the language shown: "The package
 // asks for manufacturer 40; this game has 12."
 QString UnlistedText(const packages::UnlistedChoice& choice);
+// The short words a list shows instead of a choice it does not have: "(not in this game)". (A
+// placeholder widens its list, so the whole sentence goes on the tip.)
+QString NotInThisGame();
 
 // The lists that a car package left without a choice, since the game lacks what it asked for:
-// each says what that was, as its placeholder and its tip, until the player chooses an entry.
+// each says so, in its placeholder and (what was asked for) its tip, until the player chooses an
+// entry.
 class PackageAsks {
 public:
     struct Ask {
         QComboBox* list = nullptr;
-        std::function<QString()> text; // in the language shown
+        // In the language shown.
+        std::function<QString()> tip;
+        std::function<QString()> placeholder = NotInThisGame;
     };
 
     PackageAsks() = default;
@@ -76,7 +82,7 @@ public:
     PackageAsks& operator=(const PackageAsks&) = delete;
     ~PackageAsks();
 
-    // Takes the choice of `ask.list` away and lets it say `ask.text()`.
+    // Takes the choice of `ask.list` away and lets it say `ask.placeholder()` and `ask.tip()`.
     void leaveUnchosen(const Ask& ask);
     // The lists still without a choice.
     std::vector<Ask> open() const;

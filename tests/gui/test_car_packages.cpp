@@ -254,40 +254,47 @@ private slots:
         QTest::addColumn<QString>("instead"); // the package's own file that the key replaces
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("radio"); // the choice the list belongs to, or empty
-        QTest::addColumn<QString>("said");  // the start of the list's placeholder and tip
+        QTest::addColumn<QString>("shows"); // the list's placeholder
+        QTest::addColumn<QString>("said");  // the start of the list's tip
         QTest::addColumn<QString>("waits"); // what the greyed button says
-        QTest::newRow("manufacturer 40") << "manufacturer" << QVariant(40) << ""
-                                         << "ComboBox1"
-                                         << ""
-                                         << "The package asks for manufacturer 40; this game has 12."
-                                         << "Choose a manufacturer.";
-        QTest::newRow("a manufacturer by a name not listed")
-            << "manufacturer" << QVariant(QStringLiteral("Nowhere Motors")) << ""
-            << "ComboBox1"
-            << ""
-            << "The package asks for the manufacturer \"Nowhere Motors\", which this game does not list."
-            << "Choose a manufacturer.";
-        QTest::newRow("vehicle 99") << "propertiesOf" << QVariant(99) << ""
-                                    << "ComboBox3"
-                                    << ""
-                                    << "The package asks for vehicle 99; this game has "
-                                    << "Choose the vehicle whose properties the car uses.";
-        QTest::newRow("the explosion model of car 99") << "explosionModelOf" << QVariant(99) << "explosionModel"
-                                                       << "ComboBox4"
-                                                       << "RadioButton2"
-                                                       << "The package asks for car 99; this game has "
-                                                       << "Choose the car whose explosion model the car uses.";
-        QTest::newRow("the picture of a car not listed")
-            << "previewOf" << QVariant(QStringLiteral("No Such Car")) << "preview"
-            << "ComboBox5"
-            << "RadioButton4"
-            << "The package asks for the car \"No Such Car\", which this game does not list."
-            << "Choose the car whose preview picture the car takes.";
-        QTest::newRow("the shadow of car 0") << "shadowModelOf" << QVariant(0) << ""
-                                             << "ComboBox8"
-                                             << ""
-                                             << "The package asks for car 0; this game has "
-                                             << "Choose the car whose shadow model the car uses.";
+        const struct {
+            const char* row;
+            const char* key;
+            QVariant asked;
+            const char* instead;
+            const char* list;
+            const char* radio;
+            const char* shows;
+            const char* said;
+            const char* waits;
+        } rows[] = {
+            {"manufacturer 40", "manufacturer", 40, "", "ComboBox1", "", "(not in this game)",
+             "The package asks for manufacturer 40; this game has 12.", "Choose a manufacturer."},
+            {"a manufacturer by a name not listed", "manufacturer", QStringLiteral("Nowhere Motors"), "", "ComboBox1",
+             "", "(not in this game)",
+             "The package asks for the manufacturer \"Nowhere Motors\", which this game does not list.",
+             "Choose a manufacturer."},
+            {"vehicle 99", "propertiesOf", 99, "", "ComboBox3", "", "(not in this game)",
+             "The package asks for vehicle 99; this game has ", "Choose the vehicle whose properties the car uses."},
+            {"the explosion model of car 99", "explosionModelOf", 99, "explosionModel", "ComboBox4", "RadioButton2",
+             "(not in this game)", "The package asks for car 99; this game has ",
+             "Choose the car whose explosion model the car uses."},
+            {"the picture of a car not listed", "previewOf", QStringLiteral("No Such Car"), "preview", "ComboBox5",
+             "RadioButton4", "(not in this game)",
+             "The package asks for the car \"No Such Car\", which this game does not list.",
+             "Choose the car whose preview picture the car takes."},
+            {"the picture of a car without one in maps", "previewOf", 4, "preview", "ComboBox5", "RadioButton4",
+             "(no picture in maps)", "The package asks for the preview picture of the car \"",
+             "Choose the car whose preview picture the car takes."},
+            {"the shadow of car 0", "shadowModelOf", 0, "", "ComboBox8", "", "(not in this game)",
+             "The package asks for car 0; this game has ", "Choose the car whose shadow model the car uses."},
+        };
+        for (const auto& r : rows) {
+            QTest::newRow(r.row) << QString::fromUtf8(r.key) << r.asked << QString::fromUtf8(r.instead)
+                                 << QString::fromUtf8(r.list) << QString::fromUtf8(r.radio)
+                                 << QString::fromUtf8(r.shows) << QString::fromUtf8(r.said)
+                                 << QString::fromUtf8(r.waits);
+        }
     }
     void whatTheGameLacksIsLeftWithoutAChoice()
     {
@@ -296,6 +303,7 @@ private slots:
         QFETCH(QString, instead);
         QFETCH(QString, list);
         QFETCH(QString, radio);
+        QFETCH(QString, shows);
         QFETCH(QString, said);
         QFETCH(QString, waits);
         WindowFixture& f = *m_window;
@@ -309,8 +317,8 @@ private slots:
 
         auto* box = f.find<QComboBox>(qPrintable(list));
         QCOMPARE(box->currentIndex(), -1);
-        QVERIFY2(box->placeholderText().startsWith(said), qPrintable(box->placeholderText()));
-        QCOMPARE(box->toolTip(), box->placeholderText());
+        QCOMPARE(box->placeholderText(), shows);
+        QVERIFY2(box->toolTip().startsWith(said), qPrintable(box->toolTip()));
         if (!radio.isEmpty()) {
             QVERIFY(f.find<QRadioButton>(qPrintable(radio))->isChecked());
             QVERIFY(box->isEnabled());
@@ -338,6 +346,7 @@ private slots:
         QVERIFY(button->isEnabled());
         QCOMPARE(button->toolTip(), QString());
         QCOMPARE(box->toolTip(), QString());
+        QCOMPARE(box->placeholderText(), QString());
         QVERIFY(!line->isVisible());
         if (page1) {
             f.click("Button22");
@@ -363,10 +372,11 @@ private slots:
                          "The package asks for manufacturer 40; this game has 12.",
                          "Le paquet demande le constructeur 40 ; ce jeu en a 12."};
         const Texts waits{"Wählen Sie einen Hersteller.", "Choose a manufacturer.", "Choisissez un constructeur."};
+        const Texts shows{"(fehlt in diesem Spiel)", "(not in this game)", "(absent de ce jeu)"};
         for (const Lang lang : {Lang::German, Lang::French, Lang::English}) {
             f.click(qPrintable(QStringLiteral("RadioGroup1Item%1").arg(velmaro::test_support::LanguageItem(lang))));
             QCOMPARE(box->currentIndex(), -1);
-            QCOMPARE(box->placeholderText(), said.in(lang));
+            QCOMPARE(box->placeholderText(), shows.in(lang));
             QCOMPARE(box->toolTip(), said.in(lang));
             QCOMPARE(f.find<QPushButton>("Button22")->toolTip(), waits.in(lang));
             QCOMPARE(f.find<QLabel>("AddCarProblem")->text(), waits.in(lang));
@@ -383,7 +393,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.last().icon, QMessageBox::Critical);
         QCOMPARE(f.text("Edit16"), QString::fromUtf8("Harrow Spécial"));
         QCOMPARE(box->currentIndex(), -1);
-        QCOMPARE(box->placeholderText(), said.in(Lang::English));
+        QCOMPARE(box->toolTip(), said.in(Lang::English));
         QVERIFY(!f.find<QPushButton>("Button22")->isEnabled());
     }
 
