@@ -14,6 +14,7 @@
 #include "packages/zip_archive.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -365,8 +366,12 @@ private slots:
     void whatThePackageAskedForIsSaidInEveryLanguage()
     {
         WindowFixture& f = *m_window;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         const PackageFolder package;
         OpenFromMenu(f, package.json({{QStringLiteral("manufacturer"), 40}}));
+        // The keyboard is back in the wizard, in its first field.
+        QCOMPARE(QApplication::focusWidget(), f.find<QWidget>("Edit16"));
         auto* box = f.find<QComboBox>("ComboBox1");
         const Texts said{"Das Paket verlangt Hersteller 40; dieses Spiel hat 12.",
                          "The package asks for manufacturer 40; this game has 12.",
