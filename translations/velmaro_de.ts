@@ -391,13 +391,6 @@ Dateien in models/ und maps/ mit anderem Inhalt ersetzen</translation>
         <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
         <translation>der Name des Herstellers</translation>
     </message>
-    <message numerus="yes">
-        <source>the manufacturer menu already holds %n manufacturers; it has room for 32</source>
-        <translation>
-            <numerusform>das Herstellermenü enthält schon %n Hersteller; es hat Platz für 32</numerusform>
-            <numerusform>das Herstellermenü enthält schon %n Hersteller; es hat Platz für 32</numerusform>
-        </translation>
-    </message>
     <message>
         <source>PACKAGE.json describes the car: its names, its colours and its files, whose paths
 are relative to the package&apos;s folder. A package that cannot be used is refused
@@ -1319,6 +1312,10 @@ hinterlassen hat, seither geändert wurde.</translation>
         <source>cannot remove the folder %1</source>
         <translation>der Ordner %1 kann nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>the model file name &quot;%1&quot; ends in &quot;.4ds&quot;: it is the stem to which the game adds &quot;00.4ds&quot;, &quot;01.4ds&quot;, ...; leave out &quot;.4ds&quot;</source>
+        <translation>der Name der Modell-Datei „%1“ endet auf „.4ds“: Er ist der Stamm, an den das Spiel „00.4ds“, „01.4ds“, ... anhängt; lassen Sie „.4ds“ weg</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1578,6 +1575,99 @@ hinterlassen hat, seither geändert wurde.</translation>
         <source>The car will have no preview picture of its own.</source>
         <translation>Das Auto bekommt kein eigenes Vorschaubild.</translation>
     </message>
+    <message>
+        <source>Enter the car&apos;s name.</source>
+        <translation>Geben Sie den Namen des Autos ein.</translation>
+    </message>
+    <message>
+        <source>Enter the model file name.</source>
+        <translation>Geben Sie den Namen der Modell-Datei ein.</translation>
+    </message>
+    <message>
+        <source>Enter a model file name the game can take.</source>
+        <translation>Geben Sie einen Namen der Modell-Datei ein, den das Spiel verwenden kann.</translation>
+    </message>
+    <message>
+        <source>Choose a manufacturer.</source>
+        <translation>Wählen Sie einen Hersteller.</translation>
+    </message>
+    <message>
+        <source>Choose the vehicle whose properties the car uses.</source>
+        <translation>Wählen Sie das Fahrzeug, dessen Eigenschaften das Auto verwendet.</translation>
+    </message>
+    <message>
+        <source>Enter the name of color %1.</source>
+        <translation>Geben Sie den Namen der Farbe %1 ein.</translation>
+    </message>
+    <message>
+        <source>Choose the model file of color %1.</source>
+        <translation>Wählen Sie die Modell-Datei der Farbe %1.</translation>
+    </message>
+    <message>
+        <source>Choose the texture files of color %1.</source>
+        <translation>Wählen Sie die Textur-Dateien der Farbe %1.</translation>
+    </message>
+    <message>
+        <source>Choose the explosion model file.</source>
+        <translation>Wählen Sie die Datei des Explosionsmodells.</translation>
+    </message>
+    <message>
+        <source>Choose the car whose explosion model the car uses.</source>
+        <translation>Wählen Sie das Auto, dessen Explosionsmodell das Auto verwendet.</translation>
+    </message>
+    <message>
+        <source>Choose the car whose preview picture the car takes.</source>
+        <translation>Wählen Sie das Auto, dessen Vorschaubild das Auto übernimmt.</translation>
+    </message>
+    <message>
+        <source>Choose the car whose shadow model the car uses.</source>
+        <translation>Wählen Sie das Auto, dessen Schattenmodell das Auto verwendet.</translation>
+    </message>
+    <message>
+        <source>The package asks for the preview picture of the car &quot;%1&quot;, which has none in the maps folder.</source>
+        <translation>Das Paket verlangt das Vorschaubild des Autos „%1“, das keines im Ordner maps hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for manufacturer %1; this game has %n.</source>
+        <translation>
+            <numerusform>Das Paket verlangt Hersteller %1; dieses Spiel hat %n.</numerusform>
+            <numerusform>Das Paket verlangt Hersteller %1; dieses Spiel hat %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the manufacturer &quot;%1&quot;, which this game does not list.</source>
+        <translation>Das Paket verlangt den Hersteller „%1“, den dieses Spiel nicht aufführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for vehicle %1; this game has %n.</source>
+        <translation>
+            <numerusform>Das Paket verlangt Fahrzeug %1; dieses Spiel hat %n.</numerusform>
+            <numerusform>Das Paket verlangt Fahrzeug %1; dieses Spiel hat %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the vehicle &quot;%1&quot;, which this game does not list.</source>
+        <translation>Das Paket verlangt das Fahrzeug „%1“, das dieses Spiel nicht aufführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for car %1; this game has %n.</source>
+        <translation>
+            <numerusform>Das Paket verlangt Auto %1; dieses Spiel hat %n.</numerusform>
+            <numerusform>Das Paket verlangt Auto %1; dieses Spiel hat %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the car &quot;%1&quot;, which this game does not list.</source>
+        <translation>Das Paket verlangt das Auto „%1“, das dieses Spiel nicht aufführt.</translation>
+    </message>
+    <message>
+        <source>(no picture in maps)</source>
+        <translation>(kein Bild in maps)</translation>
+    </message>
+    <message>
+        <source>(not in this game)</source>
+        <translation>(fehlt in diesem Spiel)</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -1609,6 +1699,14 @@ hinterlassen hat, seither geändert wurde.</translation>
         <source>&amp;Add manufacturer</source>
         <comment>button that adds the typed manufacturer</comment>
         <translation>Hersteller hinzu&amp;fügen</translation>
+    </message>
+    <message>
+        <source>No manufacturer can be added (%1).</source>
+        <translation>Es kann kein Hersteller hinzugefügt werden (%1).</translation>
+    </message>
+    <message>
+        <source>Enter the name of the new manufacturer.</source>
+        <translation>Geben Sie den Namen des neuen Herstellers ein.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1812,10 @@ hinterlassen hat, seither geändert wurde.</translation>
     <message>
         <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
         <translation>„%1“ abgelehnt: Ein Dateiname kann \ / : * ? &quot; &lt; &gt; | nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Abgelehnt: %1.</translation>
     </message>
 </context>
 <context>

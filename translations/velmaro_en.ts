@@ -390,13 +390,6 @@ replace files in models/ and maps/ that hold other content</source>
         <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>the manufacturer menu already holds %n manufacturers; it has room for 32</source>
-        <translation>
-            <numerusform>the manufacturer menu already holds %n manufacturer; it has room for 32</numerusform>
-            <numerusform>the manufacturer menu already holds %n manufacturers; it has room for 32</numerusform>
-        </translation>
-    </message>
     <message>
         <source>PACKAGE.json describes the car: its names, its colours and its files, whose paths
 are relative to the package&apos;s folder. A package that cannot be used is refused
@@ -1292,6 +1285,10 @@ with nothing changed, when a file that change left has been changed since.</sour
         <source>cannot remove the folder %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the model file name &quot;%1&quot; ends in &quot;.4ds&quot;: it is the stem to which the game adds &quot;00.4ds&quot;, &quot;01.4ds&quot;, ...; leave out &quot;.4ds&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1551,6 +1548,99 @@ with nothing changed, when a file that change left has been changed since.</sour
         <source>The car will have no preview picture of its own.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter the car&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the model file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a model file name the game can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a manufacturer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the vehicle whose properties the car uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the name of color %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the model file of color %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the texture files of color %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the explosion model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the car whose explosion model the car uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the car whose preview picture the car takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the car whose shadow model the car uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package asks for the preview picture of the car &quot;%1&quot;, which has none in the maps folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for manufacturer %1; this game has %n.</source>
+        <translation>
+            <numerusform>The package asks for manufacturer %1; this game has %n.</numerusform>
+            <numerusform>The package asks for manufacturer %1; this game has %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the manufacturer &quot;%1&quot;, which this game does not list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for vehicle %1; this game has %n.</source>
+        <translation>
+            <numerusform>The package asks for vehicle %1; this game has %n.</numerusform>
+            <numerusform>The package asks for vehicle %1; this game has %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the vehicle &quot;%1&quot;, which this game does not list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for car %1; this game has %n.</source>
+        <translation>
+            <numerusform>The package asks for car %1; this game has %n.</numerusform>
+            <numerusform>The package asks for car %1; this game has %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the car &quot;%1&quot;, which this game does not list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no picture in maps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not in this game)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -1581,6 +1671,14 @@ with nothing changed, when a file that change left has been changed since.</sour
     <message>
         <source>&amp;Add manufacturer</source>
         <comment>button that adds the typed manufacturer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No manufacturer can be added (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the name of the new manufacturer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1686,6 +1784,10 @@ with nothing changed, when a file that change left has been changed since.</sour
     </message>
     <message>
         <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -391,13 +391,6 @@ remplacer des fichiers de models/ et maps/ au contenu différent</translation>
         <extracomment>The start of &quot;%1 &quot;%2&quot; holds a character the game cannot store (...)&quot; (CarPackage).</extracomment>
         <translation>le nom du constructeur</translation>
     </message>
-    <message numerus="yes">
-        <source>the manufacturer menu already holds %n manufacturers; it has room for 32</source>
-        <translation>
-            <numerusform>le menu des constructeurs contient déjà %n constructeur ; il a de la place pour 32</numerusform>
-            <numerusform>le menu des constructeurs contient déjà %n constructeurs ; il a de la place pour 32</numerusform>
-        </translation>
-    </message>
     <message>
         <source>PACKAGE.json describes the car: its names, its colours and its files, whose paths
 are relative to the package&apos;s folder. A package that cannot be used is refused
@@ -1319,6 +1312,10 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
         <source>cannot remove the folder %1</source>
         <translation>impossible de supprimer le dossier %1</translation>
     </message>
+    <message>
+        <source>the model file name &quot;%1&quot; ends in &quot;.4ds&quot;: it is the stem to which the game adds &quot;00.4ds&quot;, &quot;01.4ds&quot;, ...; leave out &quot;.4ds&quot;</source>
+        <translation>le nom de fichier modèle « %1 » finit par « .4ds » : c&apos;est la racine à laquelle le jeu ajoute « 00.4ds », « 01.4ds », ... ; omettez « .4ds »</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::about::TForm5</name>
@@ -1579,6 +1576,99 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>The car will have no preview picture of its own.</source>
         <translation>La voiture n&apos;aura pas d&apos;image d&apos;aperçu propre.</translation>
     </message>
+    <message>
+        <source>Enter the car&apos;s name.</source>
+        <translation>Saisissez le nom de la voiture.</translation>
+    </message>
+    <message>
+        <source>Enter the model file name.</source>
+        <translation>Saisissez le nom du fichier modèle.</translation>
+    </message>
+    <message>
+        <source>Enter a model file name the game can take.</source>
+        <translation>Saisissez un nom de fichier modèle que le jeu peut utiliser.</translation>
+    </message>
+    <message>
+        <source>Choose a manufacturer.</source>
+        <translation>Choisissez un constructeur.</translation>
+    </message>
+    <message>
+        <source>Choose the vehicle whose properties the car uses.</source>
+        <translation>Choisissez le véhicule dont la voiture utilise les caractéristiques.</translation>
+    </message>
+    <message>
+        <source>Enter the name of color %1.</source>
+        <translation>Saisissez le nom de la couleur %1.</translation>
+    </message>
+    <message>
+        <source>Choose the model file of color %1.</source>
+        <translation>Choisissez le fichier modèle de la couleur %1.</translation>
+    </message>
+    <message>
+        <source>Choose the texture files of color %1.</source>
+        <translation>Choisissez les fichiers textures de la couleur %1.</translation>
+    </message>
+    <message>
+        <source>Choose the explosion model file.</source>
+        <translation>Choisissez le fichier du modèle d&apos;explosion.</translation>
+    </message>
+    <message>
+        <source>Choose the car whose explosion model the car uses.</source>
+        <translation>Choisissez la voiture dont le modèle d&apos;explosion sera utilisé.</translation>
+    </message>
+    <message>
+        <source>Choose the car whose preview picture the car takes.</source>
+        <translation>Choisissez la voiture dont l&apos;image d&apos;aperçu sera reprise.</translation>
+    </message>
+    <message>
+        <source>Choose the car whose shadow model the car uses.</source>
+        <translation>Choisissez la voiture dont le modèle d&apos;ombre sera utilisé.</translation>
+    </message>
+    <message>
+        <source>The package asks for the preview picture of the car &quot;%1&quot;, which has none in the maps folder.</source>
+        <translation>Le paquet demande l&apos;image d&apos;aperçu de la voiture « %1 », qui n&apos;en a pas dans le dossier maps.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for manufacturer %1; this game has %n.</source>
+        <translation>
+            <numerusform>Le paquet demande le constructeur %1 ; ce jeu en a %n.</numerusform>
+            <numerusform>Le paquet demande le constructeur %1 ; ce jeu en a %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the manufacturer &quot;%1&quot;, which this game does not list.</source>
+        <translation>Le paquet demande le constructeur « %1 », que ce jeu ne contient pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for vehicle %1; this game has %n.</source>
+        <translation>
+            <numerusform>Le paquet demande le véhicule %1 ; ce jeu en a %n.</numerusform>
+            <numerusform>Le paquet demande le véhicule %1 ; ce jeu en a %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the vehicle &quot;%1&quot;, which this game does not list.</source>
+        <translation>Le paquet demande le véhicule « %1 », que ce jeu ne contient pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The package asks for car %1; this game has %n.</source>
+        <translation>
+            <numerusform>Le paquet demande la voiture %1 ; ce jeu en a %n.</numerusform>
+            <numerusform>Le paquet demande la voiture %1 ; ce jeu en a %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package asks for the car &quot;%1&quot;, which this game does not list.</source>
+        <translation>Le paquet demande la voiture « %1 », que ce jeu ne contient pas.</translation>
+    </message>
+    <message>
+        <source>(no picture in maps)</source>
+        <translation>(pas d&apos;image dans maps)</translation>
+    </message>
+    <message>
+        <source>(not in this game)</source>
+        <translation>(absent de ce jeu)</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -1610,6 +1700,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>&amp;Add manufacturer</source>
         <comment>button that adds the typed manufacturer</comment>
         <translation>Ajouter le cons&amp;tructeur</translation>
+    </message>
+    <message>
+        <source>No manufacturer can be added (%1).</source>
+        <translation>Aucun constructeur ne peut être ajouté (%1).</translation>
+    </message>
+    <message>
+        <source>Enter the name of the new manufacturer.</source>
+        <translation>Saisissez le nom du nouveau constructeur.</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1813,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
         <translation>« %1 » refusé : un nom de fichier ne peut contenir \ / : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Refusé : %1.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "widget_names.h"
 
 #include "game/table_text.h"
+#include "packages/car_package.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,8 +33,11 @@ AddCarBasicsPage::AddCarBasicsPage(ModelNameCheck modelNameCheck, QWidget* paren
     buildLists();
     layOut();
     connect(m_edit18, &QLineEdit::textChanged, this, &AddCarBasicsPage::showModelNameProblem);
-    connect(m_edit16, &QLineEdit::textChanged, this, &AddCarBasicsPage::namesChanged);
-    connect(m_edit18, &QLineEdit::textChanged, this, &AddCarBasicsPage::namesChanged);
+    connect(m_edit16, &QLineEdit::textChanged, this, &AddCarBasicsPage::readinessChanged);
+    connect(m_edit18, &QLineEdit::textChanged, this, &AddCarBasicsPage::readinessChanged);
+    // A package can leave these two without a choice.
+    connect(m_comboBox1, &QComboBox::currentIndexChanged, this, &AddCarBasicsPage::readinessChanged);
+    connect(m_comboBox3, &QComboBox::currentIndexChanged, this, &AddCarBasicsPage::readinessChanged);
 }
 
 void AddCarBasicsPage::buildFields()
@@ -143,6 +147,7 @@ std::array<QLabel*, 12> AddCarBasicsPage::labels() const
 
 void AddCarBasicsPage::fillLists(const game::GameTables& tables)
 {
+    m_asks.clear();
     m_comboBox1->clear();
     for (const std::string& manufacturer : tables.manufacturerItems)
         m_comboBox1->addItem(ChoiceText(manufacturer, tables.codePage));
@@ -157,6 +162,7 @@ void AddCarBasicsPage::fillLists(const game::GameTables& tables)
 
 void AddCarBasicsPage::resetInputs()
 {
+    m_asks.clear();
     offerPackageRecord({}, 0);
     for (QComboBox* list : lists()) {
         list->setCurrentIndex(-1);
@@ -198,10 +204,33 @@ std::optional<int> AddCarBasicsPage::colourCount() const
 
 bool AddCarBasicsPage::ready() const
 {
+    return waitingFor().isEmpty();
+}
+
+QString AddCarBasicsPage::waitingFor() const
+{
     // A model file name that is not yet a file name ("falcon.", "falcon ") or that Windows or an
     // installed car keeps ("con", an installed car's model name) would only be refused by the
     // edit after all three pages: Next waits until it is one the game can take.
-    return !m_edit16->text().isEmpty() && m_edit18->hasAcceptableInput() && !modelNameProblem();
+    if (const QString problem = problemText(); !problem.isEmpty())
+        return problem;
+    if (m_edit16->text().isEmpty())
+        return AddCarPage::tr("Enter the car's name.");
+    if (m_edit18->text().isEmpty())
+        return AddCarPage::tr("Enter the model file name.");
+    if (!m_edit18->hasAcceptableInput())
+        return AddCarPage::tr("Enter a model file name the game can take.");
+    // A car package can leave them without a choice; the player chooses.
+    if (m_comboBox1->currentIndex() < 0)
+        return AddCarPage::tr("Choose a manufacturer.");
+    if (m_comboBox3->currentIndex() < 0)
+        return AddCarPage::tr("Choose the vehicle whose properties the car uses.");
+    return {};
+}
+
+QWidget* AddCarBasicsPage::firstField() const
+{
+    return m_edit16;
 }
 
 std::optional<QString> AddCarBasicsPage::modelNameProblem() const
@@ -269,6 +298,7 @@ AddCarBasicsPage::Inputs AddCarBasicsPage::inputs() const
         inputs.choices[i] = chosen[i]->currentIndex();
     inputs.packageRecord = m_packageRecord;
     inputs.packagePropertiesOf = m_packagePropertiesOf;
+    inputs.asked = m_asks.open();
     return inputs;
 }
 
@@ -289,13 +319,17 @@ void AddCarBasicsPage::restoreInputs(const Inputs& inputs)
     const auto chosen = lists();
     for (std::size_t i = 0; i < chosen.size(); ++i)
         ChooseIfPresent(chosen[i], inputs.choices[i]);
+    // A list still without a choice stays so: the load's first entry is not the player's.
+    for (const PackageAsks::Ask& ask : inputs.asked)
+        m_asks.leaveUnchosen(ask);
     m_edit16->setText(inputs.carName);
     m_edit18->setText(inputs.modelName);
     for (std::size_t i = 0; i < m_carData.size(); ++i)
         m_carData[i]->setText(inputs.carData[i]);
 }
 
-void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage)
+void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage,
+                                       const std::vector<packages::UnlistedChoice>& unlisted)
 {
     resetInputs();
     enableInputs();
@@ -314,6 +348,14 @@ void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request,
     ChooseIfPresent(m_comboBox11, static_cast<int>(request.properties.handbrake));
     m_comboBox6->setCurrentIndex(request.properties.convertible ? 0 : 1);
     ChooseIfPresent(m_comboBox7, static_cast<int>(request.properties.exhaust));
+    // What the game lacks is not filled with the first entry: the player chooses.
+    for (const packages::UnlistedChoice& choice : unlisted) {
+        QComboBox* list = choice.key == QLatin1String("manufacturer") ? m_comboBox1
+            : choice.key == QLatin1String("propertiesOf")             ? m_comboBox3
+                                                                      : nullptr;
+        if (list)
+            m_asks.leaveUnchosen({list, [choice] { return UnlistedText(choice); }});
+    }
 }
 
 void AddCarBasicsPage::offerPackageRecord(const formats::Bytes& record, std::size_t propertiesOf)
@@ -376,6 +418,7 @@ void AddCarBasicsPage::retranslateUi()
     SetItems(m_comboBox11,
              {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"), AddCarPage::tr("Front and rear wheels"),
               AddCarPage::tr("None")});
+    m_asks.retranslate();
     showModelNameProblem();
 }
 

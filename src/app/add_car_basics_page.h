@@ -3,6 +3,8 @@
 // the lists of its manufacturer, the vehicle whose properties it takes, its number of colours and
 // its driving choices.
 
+#include "add_car_widgets.h"
+
 #include "game/game_tables.h"
 #include "operations/requests.h"
 
@@ -12,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -34,6 +37,8 @@ public:
         // A car package's own vehicle record, offered at the end of ComboBox3; empty for none.
         formats::Bytes packageRecord;
         std::size_t packagePropertiesOf = 0;
+        // The lists a car package left without a choice, and what it asked for.
+        std::vector<PackageAsks::Ask> asked;
     };
     // The positions chosen in the lists whose entries are texts of the language shown.
     using LanguageChoices = std::array<int, 5>;
@@ -49,8 +54,14 @@ public:
 
     // The number of colours chosen, or nothing while the list has no selection.
     std::optional<int> colourCount() const;
-    // Whether Next can go on: a car name and a model file name the game can take.
+    // Whether Next can go on: a car name and a model file name the game can take, a manufacturer
+    // and a vehicle chosen.
     bool ready() const;
+    // What Next waits for, in the order of the page: "Enter the car's name.", what is wrong with
+    // the model file name, "Choose a manufacturer.", ...; empty when it is ready.
+    QString waitingFor() const;
+    // The field a player starts the page with.
+    QWidget* firstField() const;
     // What is wrong with the model file name typed, or nothing; nothing while it is empty.
     std::optional<QString> modelNameProblem() const;
     // The same as the line beside the wizard's buttons says it, or empty.
@@ -68,16 +79,18 @@ public:
     void restoreInputs(const Inputs& inputs);
     // Fills the page from a car package's request (texts in `codePage`), the other fields emptied
     // and the lists at the load's choices first. A vehicle record of the package's own is offered
-    // as the last entry of "Use properties of", chosen.
-    void fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage);
+    // as the last entry of "Use properties of", chosen. The manufacturer and the vehicle the game
+    // does not list (`unlisted`) are left without a choice.
+    void fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage,
+                         const std::vector<packages::UnlistedChoice>& unlisted);
     LanguageChoices languageChoices() const;
     void restoreLanguageChoices(const LanguageChoices& chosen);
 
     void retranslateUi();
 
 signals:
-    // The car name or the model file name changed.
-    void namesChanged();
+    // The car name, the model file name, the manufacturer or the vehicle changed.
+    void readinessChanged();
 
 private:
     void buildFields();
@@ -95,6 +108,7 @@ private:
     bool packageRecordChosen() const;
 
     ModelNameCheck m_modelNameCheck;
+    PackageAsks m_asks;
     formats::Bytes m_packageRecord;
     std::size_t m_packagePropertiesOf = 0;
 

@@ -151,13 +151,26 @@ void AddCarColoursPage::useColours(int colours)
 
 bool AddCarColoursPage::ready(int colours) const
 {
-    bool complete = true;
-    for (int r = 0; r < colours; ++r) {
+    return waitingFor(colours).isEmpty();
+}
+
+QString AddCarColoursPage::waitingFor(int colours) const
+{
+    for (int r = 0; r < colours && r < static_cast<int>(m_rows.size()); ++r) {
         const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
-        complete =
-            complete && !row.name->text().isEmpty() && !row.model->text().isEmpty() && !row.textures->text().isEmpty();
+        if (row.name->text().isEmpty())
+            return AddCarPage::tr("Enter the name of color %1.").arg(r + 1);
+        if (row.model->text().isEmpty())
+            return AddCarPage::tr("Choose the model file of color %1.").arg(r + 1);
+        if (row.textures->text().isEmpty())
+            return AddCarPage::tr("Choose the texture files of color %1.").arg(r + 1);
     }
-    return complete;
+    return {};
+}
+
+QWidget* AddCarColoursPage::firstField() const
+{
+    return m_rows.front().name;
 }
 
 void AddCarColoursPage::fillRequest(operations::AddCarRequest& request, int colours) const

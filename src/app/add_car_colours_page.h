@@ -41,6 +41,11 @@ public:
     void useColours(int colours);
     // Whether the first `colours` rows are each filled: Next waits for them.
     bool ready(int colours) const;
+    // What Next waits for: "Enter the name of color 2.", "Choose the model file of color 2.", ...;
+    // empty when the rows are filled.
+    QString waitingFor(int colours) const;
+    // The field a player starts the page with.
+    QWidget* firstField() const;
     // This page's share of the request: the first `colours` rows and the common textures.
     void fillRequest(operations::AddCarRequest& request, int colours) const;
 

@@ -6,6 +6,8 @@
 #include "picture_thumbnail.h"
 #include "widget_names.h"
 
+#include "packages/car_package.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,6 +61,10 @@ AddCarFilesPage::AddCarFilesPage(const AddCarFileDialogs& fileDialogs, QWidget* 
             RadioButton4Click();
     });
     connect(m_edit14, &QLineEdit::textChanged, this, &AddCarFilesPage::readinessChanged);
+    connect(m_radioButton4, &QRadioButton::toggled, this, &AddCarFilesPage::readinessChanged);
+    // A package can leave the lists without a choice.
+    for (QComboBox* list : lists())
+        connect(list, &QComboBox::currentIndexChanged, this, &AddCarFilesPage::readinessChanged);
     connect(m_edit14, &FileBox::browseRequested, this, [this] { m_fileDialogs.chooseModel(*m_edit14); });
     connect(m_edit19, &FileBox::browseRequested, this, [this] { m_fileDialogs.choosePreview(*m_edit19); });
     connect(m_edit19, &QLineEdit::textChanged, this, &AddCarFilesPage::showPreviewPicture);
@@ -129,6 +135,7 @@ std::array<QComboBox*, 3> AddCarFilesPage::lists() const
 
 void AddCarFilesPage::fillLists(const game::GameTables& tables, const std::vector<QString>& carPictures)
 {
+    m_asks.clear();
     m_carPictures = carPictures;
     for (QComboBox* list : lists())
         FillWithCars(list, tables.cars, tables.codePage);
@@ -191,6 +198,7 @@ int AddCarFilesPage::firstCarWithPicture() const
 
 void AddCarFilesPage::resetInputs()
 {
+    m_asks.clear();
     for (QComboBox* list : lists())
         list->setCurrentIndex(-1);
     m_edit14->clearPaths();
@@ -210,8 +218,28 @@ void AddCarFilesPage::enableInputs()
 
 bool AddCarFilesPage::ready() const
 {
+    return waitingFor().isEmpty();
+}
+
+QString AddCarFilesPage::waitingFor() const
+{
     // With an installed car's explosion model chosen, the empty box says nothing.
-    return !m_radioButton1->isChecked() || !m_edit14->text().isEmpty();
+    if (m_radioButton1->isChecked() && m_edit14->text().isEmpty())
+        return AddCarPage::tr("Choose the explosion model file.");
+    if (m_radioButton2->isChecked() && m_comboBox4->currentIndex() < 0)
+        return AddCarPage::tr("Choose the car whose explosion model the car uses.");
+    if (m_radioButton4->isChecked() && !pictureChoosable(m_comboBox5->currentIndex()))
+        return AddCarPage::tr("Choose the car whose preview picture the car takes.");
+    if (m_comboBox8->currentIndex() < 0)
+        return AddCarPage::tr("Choose the car whose shadow model the car uses.");
+    return {};
+}
+
+QWidget* AddCarFilesPage::firstField() const
+{
+    // Not the choice's radio buttons: an arrow key there would switch the choice and empty the
+    // file box.
+    return m_radioButton2->isChecked() ? static_cast<QWidget*>(m_comboBox4) : m_edit14;
 }
 
 bool AddCarFilesPage::fillRequest(operations::AddCarRequest& request) const
@@ -249,6 +277,7 @@ AddCarFilesPage::Inputs AddCarFilesPage::inputs() const
     inputs.explosionModel = m_edit14->paths();
     inputs.ownPreview = m_radioButton3->isChecked();
     inputs.preview = m_edit19->paths();
+    inputs.asked = m_asks.open();
     return inputs;
 }
 
@@ -279,33 +308,75 @@ void AddCarFilesPage::restoreInputs(const Inputs& inputs)
     } else {
         m_radioButton4->setChecked(true);
     }
+    // A list still without a choice stays so: the load's first entry is not the player's.
+    for (const PackageAsks::Ask& ask : inputs.asked) {
+        if (ask.list != m_comboBox5 || m_radioButton4->isChecked())
+            m_asks.leaveUnchosen(ask);
+    }
 }
 
-QStringList AddCarFilesPage::fillFromRequest(const operations::AddCarRequest& request)
+QStringList AddCarFilesPage::fillFromRequest(const operations::AddCarRequest& request,
+                                             const std::vector<packages::UnlistedChoice>& unlisted)
 {
     QStringList problems;
     resetInputs();
     enableInputs();
-    if (request.ownExplosionModel) {
+    const auto unlistedChoice = [&](const char* key) -> const packages::UnlistedChoice* {
+        for (const packages::UnlistedChoice& choice : unlisted) {
+            if (choice.key == QLatin1String(key))
+                return &choice;
+        }
+        return nullptr;
+    };
+    const auto leaveUnchosen = [this](QComboBox* list, const packages::UnlistedChoice& choice) {
+        m_asks.leaveUnchosen({list, [choice] { return UnlistedText(choice); }});
+    };
+
+    if (const packages::UnlistedChoice* choice = unlistedChoice("explosionModelOf")) {
+        // Another car's explosion model, of a car the game lacks: the player chooses the car.
+        m_radioButton2->setChecked(true);
+        leaveUnchosen(m_comboBox4, *choice);
+    } else if (request.ownExplosionModel) {
         m_edit14->setPaths(request.explosionModelFile.isEmpty() ? QStringList()
                                                                 : QStringList{request.explosionModelFile});
     } else {
         m_radioButton2->setChecked(true);
         ChooseIfPresent(m_comboBox4, static_cast<int>(request.explosionModelOf));
     }
+
     const auto pictureOf = static_cast<int>(request.previewOf);
+    const packages::UnlistedChoice* unlistedPicture = unlistedChoice("previewOf");
+    // Without a car that has a picture there is nothing to choose: the car has none of its own.
+    const bool canChooseCar = m_radioButton4->isEnabledTo(this);
     if (request.preview == operations::PreviewSource::OwnFile) {
         m_edit19->setPaths({request.previewFile});
+    } else if (unlistedPicture && canChooseCar) {
+        m_radioButton4->setChecked(true);
+        leaveUnchosen(m_comboBox5, *unlistedPicture);
     } else if (request.preview == operations::PreviewSource::ExistingCar) {
+        const QString car = m_comboBox5->itemText(pictureOf);
         if (pictureChoosable(pictureOf)) {
             m_radioButton4->setChecked(true);
             m_comboBox5->setCurrentIndex(pictureOf);
         } else {
-            problems.append(AddCarPage::tr("the car \"%1\" has no preview picture in the maps folder to give")
-                                .arg(m_comboBox5->itemText(pictureOf)));
+            problems.append(
+                AddCarPage::tr("the car \"%1\" has no preview picture in the maps folder to give").arg(car));
+            if (canChooseCar) {
+                m_radioButton4->setChecked(true);
+                const auto tip = [car] {
+                    return AddCarPage::tr("The package asks for the preview picture of the car \"%1\", which has "
+                                          "none in the maps folder.")
+                        .arg(car);
+                };
+                m_asks.leaveUnchosen({m_comboBox5, tip, [] { return AddCarPage::tr("(no picture in maps)"); }});
+            }
         }
     }
-    ChooseIfPresent(m_comboBox8, static_cast<int>(request.shadowModelOf));
+
+    if (const packages::UnlistedChoice* choice = unlistedChoice("shadowModelOf"))
+        leaveUnchosen(m_comboBox8, *choice);
+    else
+        ChooseIfPresent(m_comboBox8, static_cast<int>(request.shadowModelOf));
     return problems;
 }
 
@@ -350,6 +421,7 @@ void AddCarFilesPage::retranslateUi()
     m_label34->setText(AddCarPage::tr("* = optional"));
     for (FileBox* box : {m_edit14, m_edit19})
         box->setBrowseToolTip(AddCarFileDialogs::title());
+    m_asks.retranslate();
     explainCarsWithoutPicture();
     showPreviewPicture();
 }

@@ -4,6 +4,8 @@
 // will be beside the choice, the installed car whose shadow model it uses, and whether backups
 // are made.
 
+#include "add_car_widgets.h"
+
 #include "game/game_tables.h"
 #include "operations/requests.h"
 
@@ -33,6 +35,8 @@ public:
         QStringList explosionModel;
         bool ownPreview = true;
         QStringList preview;
+        // The lists a car package left without a choice, and what it asked for.
+        std::vector<PackageAsks::Ask> asked;
     };
 
     AddCarFilesPage(const AddCarFileDialogs& fileDialogs, QWidget* parent);
@@ -45,8 +49,13 @@ public:
     void resetInputs();
     void enableInputs();
 
-    // Whether Add car can go on: the car's own explosion model needs its file.
+    // Whether Add car can go on: the car's own explosion model needs its file, and each list in
+    // use its choice.
     bool ready() const;
+    // What Add car waits for: "Choose the explosion model file.", ...; empty when it is ready.
+    QString waitingFor() const;
+    // The field a player starts the page with: the explosion model's file box or list.
+    QWidget* firstField() const;
     // This page's share of the request; false while a list has no choice or the picture chosen
     // cannot be given.
     bool fillRequest(operations::AddCarRequest& request) const;
@@ -55,9 +64,11 @@ public:
     bool hasEntries() const;
     // Lists keep the load's choice where they no longer have the position given.
     void restoreInputs(const Inputs& inputs);
-    // Fills the page from a car package's request, the rest at the load's choices. Returns what
-    // of it does not fit (a car's picture that is not in the maps folder), left out.
-    QStringList fillFromRequest(const operations::AddCarRequest& request);
+    // Fills the page from a car package's request, the rest at the load's choices. The cars the
+    // game does not list (`unlisted`), and a car without a picture to give, are left without a
+    // choice. Returns what of it does not fit (a car's picture that is not in the maps folder).
+    QStringList fillFromRequest(const operations::AddCarRequest& request,
+                                const std::vector<packages::UnlistedChoice>& unlisted);
 
     void retranslateUi();
 
@@ -82,6 +93,7 @@ private:
     void RadioButton4Click();
 
     const AddCarFileDialogs& m_fileDialogs;
+    PackageAsks m_asks;
     QLabel* m_label5 = nullptr;
     QButtonGroup* m_explosionChoice = nullptr;
     QRadioButton* m_radioButton1 = nullptr;

@@ -33,7 +33,7 @@ AddCarPage::AddCarPage(Dialogs& dialogs, ModelNameCheck modelNameCheck, QWidget*
     buildButtons();
     layOut();
 
-    connect(m_panel1, &AddCarBasicsPage::namesChanged, this, &AddCarPage::Edit16Change);
+    connect(m_panel1, &AddCarBasicsPage::readinessChanged, this, &AddCarPage::Edit16Change);
     connect(m_panel2, &AddCarColoursPage::entriesChanged, this, &AddCarPage::UpdateColourPageNext);
     connect(m_panel3, &AddCarFilesPage::readinessChanged, this, &AddCarPage::Edit14Change);
     connect(m_button22, &QPushButton::clicked, this, &AddCarPage::Button22Click);
@@ -54,6 +54,9 @@ void AddCarPage::buildButtons()
     m_button19 = Named<QPushButton>("Button19", this);
     m_button21 = Named<QPushButton>("Button21", this);
     m_button17 = Named<QPushButton>("Button17", this);
+    // Enter presses the button that has the keyboard, as in a dialog.
+    for (QPushButton* button : {m_button23, m_button22, m_button20, m_button19, m_button21, m_button17})
+        button->setAutoDefault(true);
     m_problem = Named<QLabel>("AddCarProblem", this);
     m_problem->setWordWrap(true);
     m_problem->setTextFormat(Qt::PlainText);
@@ -98,6 +101,30 @@ void AddCarPage::showPage(int page)
             panels[static_cast<std::size_t>(i)]->setVisible(false);
     }
     panels[static_cast<std::size_t>(page)]->setVisible(true);
+    updateButtons();
+}
+
+void AddCarPage::goToPage(int page)
+{
+    showPage(page);
+    focusShownPage();
+}
+
+void AddCarPage::focusShownPage()
+{
+    // Not on a button of the page before (hidden now) nor wherever Qt would send the keyboard
+    // then: typing goes into the page's first field. Not selected: a key does not replace it.
+    if (QWidget* field = firstFieldOf(shownPage()); field && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* AddCarPage::firstFieldOf(int page) const
+{
+    switch (page) {
+    case kPage2: return m_panel2->firstField();
+    case kPage3: return m_panel3->firstField();
+    default: return m_panel1->firstField();
+    }
 }
 
 int AddCarPage::shownPage() const
@@ -112,7 +139,7 @@ void AddCarPage::fillLists(const game::GameTables& tables, const std::vector<QSt
     m_panel1->fillLists(tables);
     m_panel3->fillLists(tables, carPictures);
     m_unavailable = operations::AddCarUnavailableReason(tables);
-    showProblem();
+    updateButtons();
 }
 
 QString AddCarPage::unavailableText() const
@@ -120,14 +147,34 @@ QString AddCarPage::unavailableText() const
     return m_unavailable ? tr("No car can be added: %1.").arg(*m_unavailable) : QString();
 }
 
-void AddCarPage::showProblem()
+QString AddCarPage::waitingFor(int page) const
 {
-    const QString modelProblem = m_unavailable ? QString() : m_panel1->problemText();
-    const QString text = modelProblem.isEmpty() ? unavailableText() : modelProblem;
+    if (m_unavailable)
+        return unavailableText();
+    if (!m_open)
+        return {};
+    switch (page) {
+    case kPage2: {
+        const std::optional<int> colours = m_panel1->colourCount();
+        return colours ? m_panel2->waitingFor(*colours) : QString();
+    }
+    case kPage3: return m_panel3->waitingFor();
+    default: return m_panel1->waitingFor();
+    }
+}
+
+void AddCarPage::updateButtons()
+{
+    const std::array<QPushButton*, 3> next = {m_button22, m_button19, m_button17};
+    for (int page = kPage1; page <= kPage3; ++page) {
+        const QString waiting = waitingFor(page);
+        QPushButton* button = next[static_cast<std::size_t>(page)];
+        button->setEnabled(m_open && waiting.isEmpty());
+        button->setToolTip(waiting);
+    }
+    const QString text = waitingFor(shownPage());
     m_problem->setText(text);
     m_problem->setVisible(!text.isEmpty());
-    for (QPushButton* next : {m_button22, m_button17})
-        next->setToolTip(m_unavailable ? text : QString());
 }
 
 AddCarPage::Inputs AddCarPage::inputs() const
@@ -149,24 +196,20 @@ void AddCarPage::restoreInputs(const Inputs& inputs)
     m_panel3->restoreInputs(inputs.files);
     m_unpacked = inputs.unpacked;
     showPage(inputs.page);
-    UpdateColourPageNext();
-    Edit16Change();
 }
 
 QStringList AddCarPage::fillFromPackage(const operations::AddCarRequest& request,
-                                        std::shared_ptr<QTemporaryDir> unpacked, formats::CodePage codePage)
+                                        std::shared_ptr<QTemporaryDir> unpacked, formats::CodePage codePage,
+                                        const std::vector<packages::UnlistedChoice>& unlisted)
 {
     if (m_unavailable)
         return {};
-    m_panel1->fillFromRequest(request, codePage);
+    m_panel1->fillFromRequest(request, codePage, unlisted);
     m_panel2->fillFromRequest(request, codePage);
-    const QStringList problems = m_panel3->fillFromRequest(request);
+    const QStringList problems = m_panel3->fillFromRequest(request, unlisted);
     // The files of the package filled in before go only now that the pages no longer name them.
     m_unpacked = std::move(unpacked);
-    showPage(kPage1);
-    UpdateColourPageNext();
-    Edit14Change();
-    Edit16Change();
+    goToPage(kPage1);
     return problems;
 }
 
@@ -182,14 +225,14 @@ void AddCarPage::restoreLanguageChoices(const LanguageChoices& chosen)
 
 void AddCarPage::resetInputs()
 {
+    m_open = false;
     m_unavailable.reset();
     m_unpacked.reset();
-    showProblem();
     showPage(kPage1);
     m_panel1->resetInputs();
-    SetEnabled({m_button22, m_button23}, false);
     m_panel2->resetInputs();
     m_panel3->resetInputs();
+    updateButtons();
 }
 
 void AddCarPage::enableInputs()
@@ -198,6 +241,7 @@ void AddCarPage::enableInputs()
     // buttons says why.
     if (m_unavailable)
         return;
+    m_open = true;
     m_panel1->enableInputs();
     m_panel3->enableInputs();
     // Next waits for a car name and a model file name.
@@ -207,43 +251,40 @@ void AddCarPage::enableInputs()
 void AddCarPage::Edit16Change()
 {
     // The line beside the buttons says what is wrong with the model file name.
-    showProblem();
-    m_button22->setEnabled(!m_unavailable && m_panel1->ready());
+    updateButtons();
 }
 
 void AddCarPage::Button22Click()
 {
     m_panel2->useColours(m_panel1->colourCount().value_or(1));
-    showPage(kPage2);
     // Next on page 2 follows the rows now in use, also when emptying them changed no field: more
     // colours than last time must not find Next still enabled for fewer.
-    UpdateColourPageNext();
+    goToPage(kPage2);
 }
 
 void AddCarPage::Button20Click()
 {
-    showPage(kPage1);
+    goToPage(kPage1);
 }
 
 void AddCarPage::Button19Click()
 {
-    showPage(kPage3);
+    goToPage(kPage3);
 }
 
 void AddCarPage::Button21Click()
 {
-    showPage(kPage2);
+    goToPage(kPage2);
 }
 
 void AddCarPage::UpdateColourPageNext()
 {
-    if (const std::optional<int> colours = m_panel1->colourCount())
-        m_button19->setEnabled(m_panel2->ready(*colours));
+    updateButtons();
 }
 
 void AddCarPage::Edit14Change()
 {
-    m_button17->setEnabled(m_panel3->ready());
+    updateButtons();
 }
 
 void AddCarPage::Button17Click()
@@ -255,8 +296,7 @@ void AddCarPage::Button17Click()
     // The tables loaded since the name was typed may have taken it (another car installed with
     // it): back to the name, where the page says why.
     if (m_panel1->modelNameProblem()) {
-        showPage(kPage1);
-        Edit16Change();
+        goToPage(kPage1);
         return;
     }
     operations::AddCarRequest request;
@@ -277,7 +317,7 @@ void AddCarPage::retranslateUi()
     m_button22->setText(tr("Ne&xt"));
     m_button19->setText(tr("Ne&xt"));
     m_button17->setText(tr("&Add car", "button that installs the car"));
-    showProblem();
+    updateButtons();
 }
 
 } // namespace velmaro::app

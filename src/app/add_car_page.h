@@ -1,8 +1,9 @@
 #pragma once
 // The add-car page (GroupBox1): a wizard of three pages on top of each other (AddCarBasicsPage,
 // AddCarColoursPage, AddCarFilesPage), with Back and Next in two places at the bottom and a line
-// beside them that says why the wizard cannot go on. Each page says whether it is ready and fills
-// its share of the request; "Add car" on the last one gathers them.
+// beside them that says what the wizard waits for. Each page says what it waits for and fills
+// its share of the request; "Add car" on the last one gathers them. Next and Back put the keyboard
+// in the first field of the page they show.
 
 #include "add_car_basics_page.h"
 #include "add_car_colours_page.h"
@@ -11,6 +12,7 @@
 
 #include "game/game_tables.h"
 #include "operations/requests.h"
+#include "packages/car_package.h"
 
 #include <QGroupBox>
 
@@ -72,10 +74,15 @@ public:
 
     // Fills the three pages from a car package's request, whose texts are in `codePage`, and
     // shows page 1; the pages keep `unpacked` (a package archive's files) until they are filled
-    // again or emptied. What the player entered before is gone. Returns what of the request the
-    // pages cannot take: it is left out.
+    // again or emptied. What the player entered before is gone. The lists of what the package
+    // asks for and the game lacks (`unlisted`) are left without a choice, and say what it asked
+    // for; the wizard waits for the player's choice. Returns what of the request the pages cannot
+    // take: it is left out.
     QStringList fillFromPackage(const operations::AddCarRequest& request, std::shared_ptr<QTemporaryDir> unpacked,
-                                formats::CodePage codePage);
+                                formats::CodePage codePage, const std::vector<packages::UnlistedChoice>& unlisted = {});
+
+    // Puts the keyboard in the first field of the page shown.
+    void focusShownPage();
 
     // The positions chosen in the lists whose entries are texts of the language: a change of
     // language keeps them.
@@ -93,10 +100,17 @@ private:
     void buildButtons();
     void layOut();
     void showPage(int page);
+    // Shows `page` with the keyboard in its first field, as Next and Back do.
+    void goToPage(int page);
     int shownPage() const;
-    // The line beside the wizard's buttons: why no car can be added, or what is wrong with the
-    // model file name.
-    void showProblem();
+    QWidget* firstFieldOf(int page) const;
+    // What the button that leaves `page` forwards waits for: why no car can be added, what is
+    // wrong with the model file name, the field to fill or the list to choose from; empty when
+    // it can go on or the page is closed.
+    QString waitingFor(int page) const;
+    // Enables each page's Next (and Add car) as its page allows; a greyed one says what it waits
+    // for on its tip, and the line beside the buttons says it for the page shown.
+    void updateButtons();
 
     void Edit16Change();
     void Button22Click();
@@ -111,6 +125,8 @@ private:
     std::shared_ptr<QTemporaryDir> m_unpacked;
     // Why the tables loaded take no new car (from the operations, not translated), or nothing.
     std::optional<QString> m_unavailable;
+    // Whether the pages can be used: tables are loaded that take a new car.
+    bool m_open = false;
 
     AddCarBasicsPage* m_panel1 = nullptr;
     AddCarColoursPage* m_panel2 = nullptr;

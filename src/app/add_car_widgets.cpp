@@ -8,6 +8,7 @@
 
 #include "formats/bytes.h"
 #include "game/table_text.h"
+#include "packages/car_package.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -72,6 +73,86 @@ bool AllChosen(std::initializer_list<const QComboBox*> lists)
 std::size_t PositionOf(const QComboBox* list)
 {
     return static_cast<std::size_t>(list->currentIndex());
+}
+
+QString UnlistedText(const packages::UnlistedChoice& choice)
+{
+    const int listed = static_cast<int>(choice.listed);
+    if (choice.key == QLatin1String("manufacturer")) {
+        return choice.byNumber
+            ? AddCarPage::tr("The package asks for manufacturer %1; this game has %n.", nullptr, listed)
+                  .arg(choice.asked)
+            : AddCarPage::tr("The package asks for the manufacturer \"%1\", which this game does not list.")
+                  .arg(choice.asked);
+    }
+    if (choice.key == QLatin1String("propertiesOf")) {
+        return choice.byNumber
+            ? AddCarPage::tr("The package asks for vehicle %1; this game has %n.", nullptr, listed).arg(choice.asked)
+            : AddCarPage::tr("The package asks for the vehicle \"%1\", which this game does not list.")
+                  .arg(choice.asked);
+    }
+    return choice.byNumber
+        ? AddCarPage::tr("The package asks for car %1; this game has %n.", nullptr, listed).arg(choice.asked)
+        : AddCarPage::tr("The package asks for the car \"%1\", which this game does not list.").arg(choice.asked);
+}
+
+QString NotInThisGame()
+{
+    return AddCarPage::tr("(not in this game)");
+}
+
+PackageAsks::~PackageAsks()
+{
+    for (const Open& open : m_open)
+        QObject::disconnect(open.chosen);
+}
+
+void PackageAsks::leaveUnchosen(const Ask& ask)
+{
+    forget(ask.list);
+    ask.list->setCurrentIndex(-1);
+    QComboBox* list = ask.list;
+    const auto chosen = QObject::connect(list, &QComboBox::currentIndexChanged, list, [this, list](int index) {
+        if (index >= 0)
+            forget(list);
+    });
+    m_open.push_back({ask, chosen});
+    retranslate();
+}
+
+std::vector<PackageAsks::Ask> PackageAsks::open() const
+{
+    std::vector<Ask> asks;
+    for (const Open& open : m_open)
+        asks.push_back(open.ask);
+    return asks;
+}
+
+void PackageAsks::clear()
+{
+    while (!m_open.empty())
+        forget(m_open.back().ask.list);
+}
+
+void PackageAsks::retranslate() const
+{
+    for (const Open& open : m_open) {
+        open.ask.list->setPlaceholderText(open.ask.placeholder());
+        open.ask.list->setToolTip(open.ask.tip());
+    }
+}
+
+void PackageAsks::forget(QComboBox* list)
+{
+    for (auto it = m_open.begin(); it != m_open.end(); ++it) {
+        if (it->ask.list != list)
+            continue;
+        QObject::disconnect(it->chosen);
+        list->setPlaceholderText(QString());
+        list->setToolTip(QString());
+        m_open.erase(it);
+        return;
+    }
 }
 
 AddCarFileDialogs::AddCarFileDialogs(Dialogs& dialogs, QWidget* parent)

@@ -9,11 +9,17 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class QGridLayout;
 class QWidget;
+
+namespace velmaro::packages {
+struct UnlistedChoice;
+}
 
 namespace velmaro::app {
 
@@ -51,6 +57,48 @@ Choice ChoiceOf(const QComboBox* list)
 {
     return static_cast<Choice>(list->currentIndex());
 }
+
+// What a car package asked for that the game does not list, in the language shown: "The package
+// asks for manufacturer 40; this game has 12."
+QString UnlistedText(const packages::UnlistedChoice& choice);
+// The short words a list shows instead of a choice it does not have: "(not in this game)". (A
+// placeholder widens its list, so the whole sentence goes on the tip.)
+QString NotInThisGame();
+
+// The lists that a car package left without a choice, since the game lacks what it asked for:
+// each says so, in its placeholder and (what was asked for) its tip, until the player chooses an
+// entry.
+class PackageAsks {
+public:
+    struct Ask {
+        QComboBox* list = nullptr;
+        // In the language shown.
+        std::function<QString()> tip;
+        std::function<QString()> placeholder = NotInThisGame;
+    };
+
+    PackageAsks() = default;
+    PackageAsks(const PackageAsks&) = delete;
+    PackageAsks& operator=(const PackageAsks&) = delete;
+    ~PackageAsks();
+
+    // Takes the choice of `ask.list` away and lets it say `ask.placeholder()` and `ask.tip()`.
+    void leaveUnchosen(const Ask& ask);
+    // The lists still without a choice.
+    std::vector<Ask> open() const;
+    // The lists say nothing more; their choices stay as they are.
+    void clear();
+    void retranslate() const;
+
+private:
+    void forget(QComboBox* list);
+
+    struct Open {
+        Ask ask;
+        QMetaObject::Connection chosen;
+    };
+    std::vector<Open> m_open;
+};
 
 // The file dialogs of the wizard's file boxes: shown over the wizard, titled and filtered in the
 // language shown. A cancelled dialog leaves the box as it was.

@@ -22,9 +22,10 @@ constexpr int kManufacturerNameMaxLength = 32;
 
 } // namespace
 
-AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, QWidget* parent)
+AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, UnavailableCheck unavailable, QWidget* parent)
     : QGroupBox(parent)
     , m_nameCheck(std::move(nameCheck))
+    , m_unavailable(std::move(unavailable))
 {
     setObjectName(QStringLiteral("GroupBox2"));
 
@@ -68,6 +69,11 @@ AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, QWidget* parent)
 
     connect(m_edit1, &QLineEdit::textChanged, this, &AddManufacturerPage::Edit1Change);
     connect(m_button1, &QPushButton::clicked, this, &AddManufacturerPage::Button1Click);
+    // Enter in the name adds it, when the button would.
+    connect(m_edit1, &QLineEdit::returnPressed, this, [this] {
+        if (m_button1->isEnabled())
+            Button1Click();
+    });
 
     retranslateUi();
 }
@@ -79,19 +85,23 @@ void AddManufacturerPage::setMenuHasRoom(bool hasRoom)
 
 void AddManufacturerPage::resetInputs()
 {
+    m_open = false;
     m_label39->setEnabled(false);
     m_label9->setEnabled(false);
     m_edit1->clear();
     m_edit1->setEnabled(false);
     m_button1->setEnabled(false);
     m_checkBox3->setEnabled(false);
+    showNameProblem();
 }
 
 void AddManufacturerPage::enableInputs()
 {
+    m_open = true;
     SetEnabled({m_label9, m_label39, m_checkBox3, m_edit1}, true);
     if (!m_menuHasRoom)
         SetEnabled({m_label39, m_edit1, m_button1, m_checkBox3, m_label9}, false);
+    showNameProblem();
 }
 
 QString AddManufacturerPage::typedName() const
@@ -112,13 +122,28 @@ std::optional<QString> AddManufacturerPage::nameProblem() const
     return m_nameCheck(TableBytes(m_edit1));
 }
 
+QString AddManufacturerPage::closedText() const
+{
+    if (!m_open || m_menuHasRoom || !m_unavailable)
+        return {};
+    const std::optional<QString> reason = m_unavailable();
+    return reason ? tr("No manufacturer can be added (%1).").arg(*reason) : QString();
+}
+
 void AddManufacturerPage::showNameProblem()
 {
     const std::optional<QString> problem = nameProblem();
-    const QString text = problem ? tr("This name cannot be added: %1.").arg(*problem) : QString();
+    const QString nameText = problem ? tr("This name cannot be added: %1.").arg(*problem) : QString();
+    const QString closed = closedText();
+    const QString text = closed.isEmpty() ? nameText : closed;
     m_nameProblem->setText(text);
     m_nameProblem->setVisible(!text.isEmpty());
-    m_edit1->setToolTip(text);
+    m_edit1->setToolTip(nameText);
+    // A greyed button says what it waits for.
+    QString waiting = text;
+    if (waiting.isEmpty() && m_open && m_edit1->text().isEmpty())
+        waiting = tr("Enter the name of the new manufacturer.");
+    m_button1->setToolTip(waiting);
 }
 
 void AddManufacturerPage::Edit1Change()

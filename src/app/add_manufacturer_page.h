@@ -22,9 +22,12 @@ class AddManufacturerPage : public QGroupBox {
 public:
     // What is wrong with a manufacturer's name (8-bit) for the tables loaded, or nothing.
     using NameCheck = std::function<std::optional<QString>(const std::string&)>;
+    // Why the tables loaded take no manufacturer, in the language shown, or nothing.
+    using UnavailableCheck = std::function<std::optional<QString>()>;
 
-    // The name is checked with `nameCheck` as it is typed.
-    explicit AddManufacturerPage(NameCheck nameCheck, QWidget* parent = nullptr);
+    // The name is checked with `nameCheck` as it is typed; a page closed for want of room in the
+    // menu says why with `unavailable`.
+    AddManufacturerPage(NameCheck nameCheck, UnavailableCheck unavailable, QWidget* parent = nullptr);
 
     // Whether the menu the last load found has room for one more manufacturer
     // (operations::CanAddManufacturer); false while no tables are loaded.
@@ -50,10 +53,16 @@ private:
     void Button1Click();
     // What is wrong with the name typed, or nothing; nothing while it is empty.
     std::optional<QString> nameProblem() const;
+    // The line below the name: why the page is closed, or what is wrong with the name; the
+    // button's tip says what it waits for.
     void showNameProblem();
+    // Why the page is closed while tables are loaded, or empty.
+    QString closedText() const;
 
     NameCheck m_nameCheck;
+    UnavailableCheck m_unavailable;
     bool m_menuHasRoom = false;
+    bool m_open = false;
 
     QLabel* m_label39;
     QLineEdit* m_edit1;

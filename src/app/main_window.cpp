@@ -125,7 +125,7 @@ QLayout* TForm1::buildPages(QWidget* central)
             return m_tables ? operations::ManufacturerNameProblem(*m_tables, name)
                             : operations::ManufacturerNameProblem(name);
         },
-        central);
+        [this] { return m_tables ? operations::AddManufacturerUnavailableReason(*m_tables) : std::nullopt; }, central);
 
     // The pages lie on top of each other; the page buttons show one.
     auto* pages = new QGridLayout;

@@ -126,6 +126,8 @@ private:
     // Reads the package at `path` for the tables loaded and fills the add-car wizard with what of
     // it fits; a box says what does not. A package that cannot be read changes nothing.
     void openCarPackage(const QString& path);
+    // The same while the inputs are closed; whether the wizard was filled.
+    bool fillFromCarPackage(const QString& path);
     // Whether a package can be opened now: tables loaded that take a car, and no load or edit
     // running.
     bool canOpenCarPackage() const;

@@ -78,6 +78,15 @@ void TForm1::dropEvent(QDropEvent* event)
 
 void TForm1::openCarPackage(const QString& path)
 {
+    // The inputs are closed while the package is read, and the keyboard with them: once they are
+    // open again it goes into the wizard's first field, not wherever Qt would put it.
+    const bool filled = fillFromCarPackage(path);
+    if (filled)
+        m_groupBox1->focusShownPage();
+}
+
+bool TForm1::fillFromCarPackage(const QString& path)
+{
     const BusyGuard busy(*this);
     const QString shown = QDir::toNativeSeparators(path);
     packages::LenientPackage package;
@@ -90,7 +99,7 @@ void TForm1::openCarPackage(const QString& path)
                                tr("The car package %1 cannot be read.").arg(shown),
                                error.reason(),
                                {}});
-        return;
+        return false;
     }
     if (m_groupBox1->hasEntries()
         && !dialogs().askQuestion(this,
@@ -102,10 +111,11 @@ void TForm1::openCarPackage(const QString& path)
                                        .arg(shown),
                                    {},
                                    {}}))
-        return;
+        return false;
 
     QStringList problems = package.problems;
-    problems += m_groupBox1->fillFromPackage(package.opened.request, package.opened.unpacked, m_tables->codePage);
+    problems += m_groupBox1->fillFromPackage(package.opened.request, package.opened.unpacked, m_tables->codePage,
+                                             package.unlisted);
     SpeedButton1Click();
     showStatus(tr("The pages hold the car package %1: check them and press \"Add car\".").arg(shown));
     if (!problems.isEmpty())
@@ -117,6 +127,7 @@ void TForm1::openCarPackage(const QString& path)
                                    .arg(shown),
                                problems.join(QLatin1Char('\n')),
                                {}});
+    return true;
 }
 
 } // namespace velmaro::app

@@ -1,6 +1,7 @@
 #include "text_validators.h"
 
 #include "game/table_text.h"
+#include "operations/edits.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -70,6 +71,11 @@ QString ModelFileNameValidator::characterProblem(const QString& input) const
             return tr("A control character was refused: a file name cannot hold it.");
         if (QStringLiteral("\\/:*?\"<>|").contains(c))
             return tr("\"%1\" refused: a file name cannot hold \\ / : * ? \" < > |.").arg(c);
+    }
+    // "falcon.4ds" would become falcon.4ds00.4ds: the ending is refused as it is typed or pasted.
+    if (const auto bytes = game::ToTableText(input, codePage())) {
+        if (const auto problem = operations::ModelNameSuffixProblem(*bytes, codePage()))
+            return tr("Refused: %1.").arg(*problem);
     }
     return {};
 }

@@ -53,8 +53,9 @@ public:
 };
 
 // The model file name becomes the base name of the car's files: besides the code page it refuses
-// the characters Windows does not allow in a file name. A name that is "." or "..", or ends in a
-// dot or a blank, can still be typed on the way to a good one but is not acceptable.
+// the characters Windows does not allow in a file name, and the ending ".4ds" (the game adds
+// "00.4ds", ... to the name). A name that is "." or "..", or ends in a dot or a blank, can still be
+// typed on the way to a good one but is not acceptable.
 class ModelFileNameValidator : public RefusingValidator {
     Q_OBJECT
 public:

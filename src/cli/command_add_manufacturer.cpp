@@ -24,9 +24,8 @@ int RunAddManufacturer(const Invocation& invocation)
     const auto tables = session.load();
     if (!tables)
         return kFailed;
-    if (!operations::CanAddManufacturer(*tables))
-        throw UsageError(Cli::tr("the manufacturer menu already holds %n manufacturers; it has room for 32", nullptr,
-                                 static_cast<int>(tables->manufacturerList.size())));
+    if (const auto full = operations::AddManufacturerUnavailableReason(*tables))
+        throw UsageError(*full);
     if (const auto problem = operations::ManufacturerNameProblem(*tables, name))
         throw UsageError(*problem);
     operations::DiskFileStore store;

@@ -22,6 +22,13 @@ bool CanAddManufacturer(const game::GameTables& tables)
     return tables.manufacturerList.size() < static_cast<std::size_t>(menu::kMaxManufacturers);
 }
 
+std::optional<QString> AddManufacturerUnavailableReason(const game::GameTables& tables)
+{
+    if (CanAddManufacturer(tables))
+        return std::nullopt;
+    return Reasons::tr("the manufacturer menu is full: it holds %1 manufacturers").arg(tables.manufacturerList.size());
+}
+
 EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturerRequest& request, FileStore& store)
 {
     EditResult result;
@@ -30,9 +37,8 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
         result.reason = *problem;
         return result;
     }
-    if (!CanAddManufacturer(tables)) {
-        result.reason =
-            Reasons::tr("the manufacturer menu is full: it holds %1 manufacturers").arg(tables.manufacturerList.size());
+    if (const auto full = AddManufacturerUnavailableReason(tables)) {
+        result.reason = *full;
         return result;
     }
 

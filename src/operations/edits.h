@@ -16,6 +16,9 @@ std::optional<QString> CarNameProblem(const std::string& name);
 // com1, ...).
 // `codePage` is the one the name is in, for the message.
 std::optional<QString> ModelNameProblem(const std::string& name, formats::CodePage codePage);
+// The part of ModelNameProblem that the wizard's field refuses as it is typed: a name that ends in
+// ".4ds" (any letter case), which the game would take as the stem of "name.4ds00.4ds".
+std::optional<QString> ModelNameSuffixProblem(const std::string& name, formats::CodePage codePage);
 // As above, and not the model file name of an installed car (letter case ignored).
 std::optional<QString> ModelNameProblem(const game::GameTables& tables, const std::string& name);
 std::optional<QString> ManufacturerNameProblem(const std::string& name);
@@ -39,6 +42,9 @@ EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturer
 // listed, a manufacturer added while the menu holds at most 31.
 bool CanDeleteCar(const game::GameTables& tables);
 bool CanAddManufacturer(const game::GameTables& tables);
+// Why no manufacturer can be added to these tables (the menu is full), or nothing; the window and
+// the CLI say it in these words.
+std::optional<QString> AddManufacturerUnavailableReason(const game::GameTables& tables);
 // Why no car can be added to these tables (no manufacturer or no vehicle to choose), or nothing.
 std::optional<QString> AddCarUnavailableReason(const game::GameTables& tables);
 

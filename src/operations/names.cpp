@@ -35,6 +35,18 @@ bool IsWindowsDeviceName(std::string_view name)
 
 } // namespace
 
+std::optional<QString> ModelNameSuffixProblem(const std::string& name, CodePage codePage)
+{
+    // "falcon.4ds" would give models/falcon.4ds00.4ds: the name is only the stem of the files.
+    constexpr std::string_view kSuffix = ".4ds";
+    if (name.size() < kSuffix.size()
+        || !EqualsIgnoringAsciiCase(std::string_view(name).substr(name.size() - kSuffix.size()), kSuffix))
+        return std::nullopt;
+    return Reasons::tr("the model file name \"%1\" ends in \".4ds\": it is the stem to which the game adds "
+                       "\"00.4ds\", \"01.4ds\", ...; leave out \".4ds\"")
+        .arg(game::FromTableText(name, codePage));
+}
+
 std::optional<QString> CarNameProblem(const std::string& name)
 {
     if (name.empty())
@@ -66,7 +78,7 @@ std::optional<QString> ModelNameProblem(const std::string& name, CodePage codePa
         return Reasons::tr("the model file name \"%1\" is the name of a Windows device; Windows cannot create "
                            "files of that name")
             .arg(game::FromTableText(name, codePage));
-    return std::nullopt;
+    return ModelNameSuffixProblem(name, codePage);
 }
 
 std::optional<QString> ModelNameProblem(const game::GameTables& tables, const std::string& name)

@@ -320,12 +320,12 @@ void ReadBorrowedParts(const PackageReader& package, AddCarRequest& request)
         [&] { request.shadowModelOf = package.reference(QStringLiteral("shadowModelOf"), cars, Listed::Car); });
 }
 
-// With `problems`, read leniently (see PackageReader).
+// With `lenient`, read leniently (see PackageReader).
 AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, const ArchivePlace* archive,
-                          QStringList* problems = nullptr)
+                          LenientPackage* lenient = nullptr)
 {
     const QJsonObject json = ParsePackageJson(path, archive == nullptr ? QString() : archive->shown(path));
-    const PackageReader package(json, QFileInfo(path).absolutePath(), tables, archive, problems);
+    const PackageReader package(json, QFileInfo(path).absolutePath(), tables, archive, lenient);
     RefuseUnknownKeys(package);
     AddCarRequest request;
     ReadNames(package, request);
@@ -376,12 +376,13 @@ LenientPackage OpenCarPackageLeniently(const QString& path, const game::GameTabl
 {
     LenientPackage lenient;
     if (!IsPackageArchive(path)) {
-        lenient.opened.request = ReadPackage(path, tables, nullptr, &lenient.problems);
+        lenient.opened.request = ReadPackage(path, tables, nullptr, &lenient);
         return lenient;
     }
     const UnpackedArchive unpacked = UnpackPackageArchive(path);
     const ArchivePlace place{unpacked.root, path};
-    lenient.opened = {ReadPackage(unpacked.json, tables, &place, &lenient.problems), unpacked.folder};
+    lenient.opened.request = ReadPackage(unpacked.json, tables, &place, &lenient);
+    lenient.opened.unpacked = unpacked.folder;
     return lenient;
 }
 

@@ -48,12 +48,27 @@ bool IsPackageArchive(const QString& path);
 // PackageError.
 OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables);
 
+// A manufacturer, vehicle or car that the package chooses ("manufacturer", "propertiesOf",
+// "explosionModelOf", "previewOf", "shadowModelOf") and the loaded tables do not list.
+struct UnlistedChoice {
+    QString key;
+    // What the package asks for, as it gives it: a number (1-based) or a name.
+    QString asked;
+    bool byNumber = false;
+    // How many the tables list.
+    std::size_t listed = 0;
+};
+
 // A package read leniently: everything of it that fits the loaded tables, and what did not.
 struct LenientPackage {
     OpenedPackage opened;
     // Why parts of the package were left at their defaults, one sentence each, in the order of
     // the package.
     QStringList problems;
+    // The choices among those that are not listed. The request holds its default for each (for
+    // "explosionModelOf" its own explosion model without a file, for "previewOf" no picture):
+    // no choice of the player, which the window asks for.
+    std::vector<UnlistedChoice> unlisted;
 };
 
 // Reads the package as OpenCarPackage does, but a part that does not fit the tables or cannot

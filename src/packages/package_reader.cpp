@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QVariant>
 
 #include <algorithm>
@@ -108,17 +109,24 @@ std::size_t PackageReader::reference(const QString& key, const std::vector<std::
     const QJsonValue value = m_json.value(key);
     if (value.isDouble()) {
         const double number = value.toDouble();
+        const QString asked = value.toVariant().toString();
         // The range comes first: converting a number beyond it to an integer is undefined.
         if (number < 1 || number > static_cast<double>(names.size()) || number != std::floor(number))
-            throw PackageError(NotInRange(listed, Quoted(key), value.toVariant().toString(), names.size()));
+            throw UnlistedReference(NotInRange(listed, Quoted(key), asked, names.size()),
+                                    {key, asked, true, names.size()});
         return static_cast<std::size_t>(number) - 1;
     }
     if (value.isString()) {
         if (const auto found = FindListed(names, value.toString(), m_tables.codePage))
             return *found;
-        throw PackageError(NotListed(listed, Quoted(key), value.toString()));
+        throw UnlistedReference(NotListed(listed, Quoted(key), value.toString()),
+                                {key, value.toString(), false, names.size()});
     }
-    throw PackageError(CarPackage::tr("%1 must be a number or a listed name").arg(Quoted(key)));
+    // Neither a number nor a name: what it is, as the package writes it.
+    QJsonArray wrapped{value};
+    const QString asked = QString::fromUtf8(QJsonDocument(wrapped).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    throw UnlistedReference(CarPackage::tr("%1 must be a number or a listed name").arg(Quoted(key)),
+                            {key, asked, false, names.size()});
 }
 
 } // namespace velmaro::packages

@@ -34,17 +34,31 @@ struct ArchivePlace {
     QString shown(const QString& path) const { return shownAs + QLatin1Char('/') + path.mid(root.size() + 1); }
 };
 
+// A reference to a manufacturer, vehicle or car that the tables do not list.
+class UnlistedReference : public PackageError {
+public:
+    UnlistedReference(const QString& message, UnlistedChoice choice)
+        : PackageError(message)
+        , m_choice(std::move(choice))
+    {}
+
+    const UnlistedChoice& choice() const { return m_choice; }
+
+private:
+    UnlistedChoice m_choice;
+};
+
 class PackageReader {
 public:
-    // With `problems`, the package is read leniently: a part that does not fit is noted there and
+    // With `lenient`, the package is read leniently: a part that does not fit is noted there and
     // left at its default. Without, the first such part refuses the package.
     PackageReader(const QJsonObject& json, const QString& folder, const game::GameTables& tables,
-                  const ArchivePlace* archive, QStringList* problems)
+                  const ArchivePlace* archive, LenientPackage* lenient)
         : m_json(json)
         , m_folder(folder)
         , m_tables(tables)
         , m_archive(archive)
-        , m_problems(problems)
+        , m_lenient(lenient)
     {}
 
     // Reads one part of the package. `read` assigns nothing before its last check, so that a
@@ -52,14 +66,17 @@ public:
     template <typename Read>
     void part(Read&& read) const
     {
-        if (m_problems == nullptr) {
+        if (m_lenient == nullptr) {
             read();
             return;
         }
         try {
             read();
+        } catch (const UnlistedReference& error) {
+            m_lenient->problems.append(error.reason());
+            m_lenient->unlisted.push_back(error.choice());
         } catch (const PackageError& error) {
-            m_problems->append(error.reason());
+            m_lenient->problems.append(error.reason());
         }
     }
 
@@ -72,7 +89,8 @@ public:
     // Read leniently, the files that fit; each one that does not is noted.
     QStringList files(const QString& key, const QJsonValue& value, const QStringList& suffixes, bool required) const;
 
-    // A reference by 1-based position or exact listed name; `fallback` (0-based) when absent.
+    // A reference by 1-based position or exact listed name; `fallback` (0-based) when absent. One
+    // that is not listed throws UnlistedReference.
     std::size_t reference(const QString& key, const std::vector<std::string>& names, Listed listed,
                           std::size_t fallback = 0) const;
 
@@ -103,7 +121,7 @@ private:
     QString m_folder;
     const game::GameTables& m_tables;
     const ArchivePlace* m_archive;
-    QStringList* m_problems;
+    LenientPackage* m_lenient;
 };
 
 } // namespace velmaro::packages

@@ -378,6 +378,11 @@ TEST(CliProtection, NamesTakenByTheGameOrWindowsAreRefused)
           QString::fromStdString(
               FiveColourPackage(dir / "b", {{QStringLiteral("model"), QStringLiteral("Com3")}}).string())},
          "Windows device"},
+        // The model file name is the stem: with its ending the car would get models/harrow2.4ds00.4ds.
+        {{QStringLiteral("add-car"),
+          QString::fromStdString(
+              FiveColourPackage(dir / "c", {{QStringLiteral("model"), QStringLiteral("harrow2.4ds")}}).string())},
+         "\"harrow2.4ds\" ends in \".4ds\": it is the stem to which the game adds \"00.4ds\""},
         {{QStringLiteral("add-manufacturer"), QString::fromStdString(bellmont).toUpper()}, bellmont.c_str()},
     };
     const auto before = Snapshot(folder.root() / "tables");

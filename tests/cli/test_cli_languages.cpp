@@ -123,7 +123,7 @@ TEST(CliLanguages, RefusalsAndFailuresHoldNoEnglishLine)
          [](const SampleFolder&) {
              return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")};
          },
-         "already holds 32"},
+         "menu is full: it holds 32"},
         {"another editor at work", 12,
          [](const SampleFolder&) {
              return QStringList{QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")};

@@ -23,6 +23,7 @@
 #include <QTranslator>
 
 #include <filesystem>
+#include <functional>
 
 using velmaro::app::FileBox;
 using velmaro::test_support::ReadBytes;
@@ -312,6 +313,150 @@ private slots:
         QVERIFY(!f.find<QCheckBox>("CheckBox1")->isChecked());
         QVERIFY(!f.text("Edit14").isEmpty());
         QVERIFY(f.find<QPushButton>("Button17")->isEnabled());
+    }
+
+    // After Next or Back the keyboard is in the first field of the page shown, however the
+    // button was pressed: what the player types next goes there, not into the game folder or a
+    // language button.
+    void nextAndBackPutTheKeyboardInThePagesFirstField_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a click") << "click";
+        QTest::newRow("the Alt shortcut") << "shortcut";
+        QTest::newRow("Enter on the button") << "enter";
+    }
+    void nextAndBackPutTheKeyboardInThePagesFirstField()
+    {
+        QFETCH(QString, how);
+        WindowFixture& f = *m_window;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        const auto press = [&](const char* name, Qt::Key shortcut) {
+            auto* button = f.find<QPushButton>(name);
+            QVERIFY2(button->isVisible() && button->isEnabled(), name);
+            if (how == QLatin1String("click")) {
+                f.click(name);
+            } else if (how == QLatin1String("shortcut")) {
+                QTest::keyClick(QApplication::focusWidget(), shortcut, Qt::AltModifier);
+                // A shortcut shows the button pressed for a moment before it clicks.
+                QVERIFY2(button->isDown(), name);
+                QTRY_VERIFY2(!button->isDown(), name);
+            } else {
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(button, Qt::Key_Return);
+            }
+        };
+        const auto focused = [&](const char* name) { return QApplication::focusWidget() == f.find<QWidget>(name); };
+        const QString gameDir = f.text("AdvDirectoryEdit1");
+
+        Type(f.find<QLineEdit>("Edit16"), "Falcon");
+        Type(f.find<QLineEdit>("Edit18"), "fx");
+        press("Button22", Qt::Key_X);
+        QVERIFY(Showing(f, "Panel2"));
+        QVERIFY2(focused("Edit20"), qPrintable(QApplication::focusWidget()->objectName()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Black"));
+        QCOMPARE(f.text("Edit20"), QStringLiteral("Black"));
+        f.choose("Edit4", {f.folder.sourceFile("fx0.4ds", "model")});
+        f.choose("Edit9", {f.folder.sourceFile("fx0.bmp", "texture")});
+
+        press("Button19", Qt::Key_X);
+        QVERIFY(Showing(f, "Panel3"));
+        QVERIFY2(focused("Edit14"), qPrintable(QApplication::focusWidget()->objectName()));
+        press("Button21", Qt::Key_B);
+        QVERIFY(Showing(f, "Panel2"));
+        QVERIFY2(focused("Edit20"), qPrintable(QApplication::focusWidget()->objectName()));
+        // Not selected: a key goes on from where the caret is, the name stays.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("er"));
+        QCOMPARE(f.text("Edit20"), QStringLiteral("Blacker"));
+        press("Button20", Qt::Key_B);
+        QVERIFY(Showing(f, "Panel1"));
+        QVERIFY2(focused("Edit16"), qPrintable(QApplication::focusWidget()->objectName()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" II"));
+        QCOMPARE(f.text("Edit16"), QStringLiteral("Falcon II"));
+        QCOMPARE(f.text("AdvDirectoryEdit1"), gameDir);
+
+        // With an installed car's explosion model the list is the page's first field.
+        press("Button22", Qt::Key_X);
+        press("Button19", Qt::Key_X);
+        f.click("RadioButton2");
+        press("Button21", Qt::Key_B);
+        press("Button19", Qt::Key_X);
+        QVERIFY2(focused("ComboBox4"), qPrintable(QApplication::focusWidget()->objectName()));
+    }
+
+    // A greyed Next or Add car says what it waits for, on its tip and in the line beside it.
+    void aGreyedButtonSaysWhatItWaitsFor()
+    {
+        WindowFixture& f = *m_window;
+        auto* line = f.find<QLabel>("AddCarProblem");
+        const auto waits = [&](const char* name, const QString& text) {
+            const auto* button = f.find<QPushButton>(name);
+            if (button->isEnabled() || button->toolTip() != text || line->text() != text || !line->isVisible())
+                return QStringLiteral("%1 (%2) says \"%3\", the line \"%4\" (%5); not \"%6\"")
+                    .arg(QLatin1String(name),
+                         button->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("greyed"), button->toolTip(),
+                         line->text(), line->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"), text);
+            return QString();
+        };
+        const auto goesOn = [&](const char* name) {
+            const auto* button = f.find<QPushButton>(name);
+            return button->isEnabled() && button->toolTip().isEmpty() && !line->isVisible();
+        };
+        QCOMPARE(waits("Button22", QStringLiteral("Enter the car's name.")), QString());
+        Type(f.find<QLineEdit>("Edit16"), "Falcon");
+        QCOMPARE(waits("Button22", QStringLiteral("Enter the model file name.")), QString());
+        Type(f.find<QLineEdit>("Edit18"), "fx.");
+        QVERIFY(waits("Button22", {}).contains(QStringLiteral("This model file name cannot be used: ")));
+        QTest::keyClick(f.find<QLineEdit>("Edit18"), Qt::Key_Backspace);
+        QVERIFY(goesOn("Button22"));
+
+        ChooseColours(f, 2);
+        f.click("Button22");
+        const struct {
+            std::function<void()> fill;
+            const char* waiting; // then
+        } steps[] = {
+            {[] {}, "Enter the name of color 1."},
+            {[&] { Type(f.find<QLineEdit>("Edit20"), "Black"); }, "Choose the model file of color 1."},
+            {[&] { f.choose("Edit4", {f.folder.sourceFile("fx0.4ds", "model")}); },
+             "Choose the texture files of color 1."},
+            {[&] { f.choose("Edit9", {f.folder.sourceFile("fx0.bmp", "texture")}); }, "Enter the name of color 2."},
+            {[&] { Type(f.find<QLineEdit>("Edit21"), "Red"); }, "Choose the model file of color 2."},
+            {[&] { f.choose("Edit5", {f.folder.sourceFile("fx1.4ds", "model")}); },
+             "Choose the texture files of color 2."},
+        };
+        for (const auto& step : steps) {
+            step.fill();
+            QCOMPARE(waits("Button19", QString::fromUtf8(step.waiting)), QString());
+        }
+        f.choose("Edit10", {f.folder.sourceFile("fx1.bmp", "texture")});
+        QVERIFY(goesOn("Button19"));
+
+        f.click("Button19");
+        QCOMPARE(waits("Button17", QStringLiteral("Choose the explosion model file.")), QString());
+        f.click("RadioButton2");
+        QVERIFY(goesOn("Button17"));
+        // Back on a page that can go on, the line says nothing.
+        f.click("Button21");
+        QVERIFY(!line->isVisible());
+    }
+
+    void aModelFileNameWithItsEndingIsRefusedAsItIsTyped()
+    {
+        WindowFixture& f = *m_window;
+        auto* edit = f.find<QLineEdit>("Edit18");
+        Type(edit, "mycar.4ds");
+        QCOMPARE(edit->text(), QStringLiteral("mycar.4d"));
+        const QString said = f.find<QLabel>("StatusBar1Message")->toolTip();
+        QVERIFY2(said.contains(QStringLiteral("\"mycar.4ds\" ends in \".4ds\": it is the stem to which the game "
+                                              "adds \"00.4ds\"")),
+                 qPrintable(said));
+        // A paste is refused whole, in any letter case.
+        edit->clear();
+        edit->insert(QStringLiteral("Mycar.4DS"));
+        QCOMPARE(edit->text(), QString());
+        edit->insert(QStringLiteral("mycar.4ds2"));
+        QCOMPARE(edit->text(), QStringLiteral("mycar.4ds2"));
     }
 
     void theFileBoxesTakeOnlyWhatTheirDialogsChoose_data()

@@ -158,6 +158,54 @@ private slots:
         QVERIFY(!problem->isVisible());
     }
 
+    void enterInTheNameAddsIt()
+    {
+        WindowFixture f;
+        f.load();
+        f.click("SpeedButton3");
+        auto* edit1 = f.find<QLineEdit>("Edit1");
+        QCOMPARE(f.find<QPushButton>("Button1")->toolTip(), QStringLiteral("Enter the name of the new manufacturer."));
+        QTest::keyClick(edit1, Qt::Key_Return);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QTest::keyClicks(edit1, QStringLiteral("Quenby"));
+        QCOMPARE(f.find<QPushButton>("Button1")->toolTip(), QString());
+        QTest::keyClick(edit1, Qt::Key_Return);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Information);
+        QCOMPARE(f.folder.loaded().manufacturerList.back(), std::string("Quenby"));
+    }
+
+    // A full menu closes the page, and the page says why in the words the command line uses, in
+    // the language shown.
+    void aFullMenuSaysWhyThePageIsClosed()
+    {
+        WindowStart start;
+        start.game.manufacturers = 32;
+        WindowFixture f(start);
+        auto* problem = f.find<QLabel>("ManufacturerNameProblem");
+        QCOMPARE(problem->text(), QString()); // nothing loaded, nothing to say
+        f.load();
+        f.click("SpeedButton3");
+        QVERIFY(!f.find<QLineEdit>("Edit1")->isEnabled());
+        QVERIFY(!f.find<QPushButton>("Button1")->isEnabled());
+        QVERIFY(problem->isVisible());
+        const velmaro::game::GameTables tables = f.folder.loaded();
+        const QString reason = *velmaro::operations::AddManufacturerUnavailableReason(tables);
+        QCOMPARE(problem->text(), QStringLiteral("No manufacturer can be added (%1).").arg(reason));
+        QVERIFY2(reason.contains(QStringLiteral("full")) && reason.contains(QStringLiteral("32")), qPrintable(reason));
+        QCOMPARE(f.find<QPushButton>("Button1")->toolTip(), problem->text());
+
+        f.click("RadioGroup1Item0");
+        QCOMPARE(problem->text(),
+                 QString::fromUtf8("Es kann kein Hersteller hinzugefügt werden (das Herstellermenü ist "
+                                   "voll: es enthält 32 Hersteller)."));
+        f.click("RadioGroup1Item2");
+        QCOMPARE(problem->text(),
+                 QString::fromUtf8("Aucun constructeur ne peut être ajouté (le menu des constructeurs "
+                                   "est plein : il contient 32 constructeurs)."));
+        f.click("RadioGroup1Item1");
+    }
+
     void anEditOfAnotherSinceTheLoadIsRefusedAndTheNameStays_data()
     {
         QTest::addColumn<bool>("byteFlipped");

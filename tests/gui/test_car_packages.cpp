@@ -3,21 +3,26 @@
 // named, and a package that cannot be read changes nothing.
 
 #include "gui_test.h"
+#include "language_texts.h"
 #include "window_fixture.h"
 
 #include "app/add_car_page.h"
 #include "app/file_box.h"
 #include "app/widget_names.h"
 #include "game/table_text.h"
+#include "operations/edit_journal.h"
 #include "packages/zip_archive.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,7 +30,9 @@
 #include <filesystem>
 
 using velmaro::app::FileBox;
+using velmaro::test_support::Lang;
 using velmaro::test_support::ReadBytes;
+using velmaro::test_support::Texts;
 using velmaro::test_support::WindowFixture;
 using velmaro::test_support::WriteBytes;
 namespace fs = std::filesystem;
@@ -230,13 +237,169 @@ private slots:
                  qPrintable(MessageOf(box)));
         QCOMPARE(box.informativeText.count(QLatin1Char('\n')), 1); // the two problems, and nothing else
 
-        // The rest is filled; the manufacturer stays at the first, the common textures keep the
-        // file that exists.
+        // The rest is filled; the manufacturer is left without a choice, the common textures keep
+        // the file that exists.
         QCOMPARE(f.text("Edit16"), QString::fromUtf8("Harrow Spécial"));
-        QCOMPARE(Chosen(f, "ComboBox1"), 0);
+        QCOMPARE(Chosen(f, "ComboBox1"), -1);
         QCOMPARE(Chosen(f, "ComboBox3"), 2);
         QCOMPARE(f.find<FileBox>("Edit15")->paths().size(), 1);
         QVERIFY(f.find<FileBox>("Edit14")->path().endsWith(QStringLiteral("harrow2_x.4ds")));
+    }
+
+    // A manufacturer, vehicle or car the game lacks is not replaced by the list's first entry: the
+    // list shows no choice, says what the package asked for, and the wizard waits for the player.
+    void whatTheGameLacksIsLeftWithoutAChoice_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("asked");
+        QTest::addColumn<QString>("instead"); // the package's own file that the key replaces
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("radio"); // the choice the list belongs to, or empty
+        QTest::addColumn<QString>("shows"); // the list's placeholder
+        QTest::addColumn<QString>("said");  // the start of the list's tip
+        QTest::addColumn<QString>("waits"); // what the greyed button says
+        const struct {
+            const char* row;
+            const char* key;
+            QVariant asked;
+            const char* instead;
+            const char* list;
+            const char* radio;
+            const char* shows;
+            const char* said;
+            const char* waits;
+        } rows[] = {
+            {"manufacturer 40", "manufacturer", 40, "", "ComboBox1", "", "(not in this game)",
+             "The package asks for manufacturer 40; this game has 12.", "Choose a manufacturer."},
+            {"a manufacturer by a name not listed", "manufacturer", QStringLiteral("Nowhere Motors"), "", "ComboBox1",
+             "", "(not in this game)",
+             "The package asks for the manufacturer \"Nowhere Motors\", which this game does not list.",
+             "Choose a manufacturer."},
+            {"vehicle 99", "propertiesOf", 99, "", "ComboBox3", "", "(not in this game)",
+             "The package asks for vehicle 99; this game has ", "Choose the vehicle whose properties the car uses."},
+            {"the explosion model of car 99", "explosionModelOf", 99, "explosionModel", "ComboBox4", "RadioButton2",
+             "(not in this game)", "The package asks for car 99; this game has ",
+             "Choose the car whose explosion model the car uses."},
+            {"the picture of a car not listed", "previewOf", QStringLiteral("No Such Car"), "preview", "ComboBox5",
+             "RadioButton4", "(not in this game)",
+             "The package asks for the car \"No Such Car\", which this game does not list.",
+             "Choose the car whose preview picture the car takes."},
+            {"the picture of a car without one in maps", "previewOf", 4, "preview", "ComboBox5", "RadioButton4",
+             "(no picture in maps)", "The package asks for the preview picture of the car \"",
+             "Choose the car whose preview picture the car takes."},
+            {"the shadow of car 0", "shadowModelOf", 0, "", "ComboBox8", "", "(not in this game)",
+             "The package asks for car 0; this game has ", "Choose the car whose shadow model the car uses."},
+        };
+        for (const auto& r : rows) {
+            QTest::newRow(r.row) << QString::fromUtf8(r.key) << r.asked << QString::fromUtf8(r.instead)
+                                 << QString::fromUtf8(r.list) << QString::fromUtf8(r.radio)
+                                 << QString::fromUtf8(r.shows) << QString::fromUtf8(r.said)
+                                 << QString::fromUtf8(r.waits);
+        }
+    }
+    void whatTheGameLacksIsLeftWithoutAChoice()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, asked);
+        QFETCH(QString, instead);
+        QFETCH(QString, list);
+        QFETCH(QString, radio);
+        QFETCH(QString, shows);
+        QFETCH(QString, said);
+        QFETCH(QString, waits);
+        WindowFixture& f = *m_window;
+        const PackageFolder package;
+        QJsonObject changes{{key, QJsonValue::fromVariant(asked)}};
+        if (!instead.isEmpty())
+            changes.insert(instead, QJsonValue::Null);
+        OpenFromMenu(f, package.json(changes));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Warning);
+
+        auto* box = f.find<QComboBox>(qPrintable(list));
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->placeholderText(), shows);
+        QVERIFY2(box->toolTip().startsWith(said), qPrintable(box->toolTip()));
+        if (!radio.isEmpty()) {
+            QVERIFY(f.find<QRadioButton>(qPrintable(radio))->isChecked());
+            QVERIFY(box->isEnabled());
+        }
+
+        // The button of the list's page is greyed and says why, as does the line beside it.
+        const bool page1 = list == QLatin1String("ComboBox1") || list == QLatin1String("ComboBox3");
+        if (!page1) {
+            f.click("Button22");
+            f.click("Button19");
+        }
+        auto* button = f.find<QPushButton>(page1 ? "Button22" : "Button17");
+        auto* line = f.find<QLabel>("AddCarProblem");
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), waits);
+        QCOMPARE(line->text(), waits);
+        QVERIFY(line->isVisible());
+
+        // Chosen, the list says nothing more and the car can be added. (A car without a picture in
+        // maps/ has none to give: its entry cannot be chosen.)
+        int entry = box->count() - 1;
+        while (!(box->model()->flags(box->model()->index(entry, 0)) & Qt::ItemIsEnabled))
+            --entry;
+        box->setCurrentIndex(entry);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->toolTip(), QString());
+        QCOMPARE(box->toolTip(), QString());
+        QCOMPARE(box->placeholderText(), QString());
+        QVERIFY(!line->isVisible());
+        if (page1) {
+            f.click("Button22");
+            f.click("Button19");
+        }
+        f.click("Button17");
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[1].icon, QMessageBox::Information);
+        if (list == QLatin1String("ComboBox1")) {
+            const auto* tables = f.window->tables();
+            QVERIFY2(f.dialogs.messages[1].text.contains(QString::fromStdString(tables->manufacturerItems.back())),
+                     qPrintable(f.dialogs.messages[1].text));
+        }
+    }
+
+    void whatThePackageAskedForIsSaidInEveryLanguage()
+    {
+        WindowFixture& f = *m_window;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        const PackageFolder package;
+        OpenFromMenu(f, package.json({{QStringLiteral("manufacturer"), 40}}));
+        // The keyboard is back in the wizard, in its first field.
+        QCOMPARE(QApplication::focusWidget(), f.find<QWidget>("Edit16"));
+        auto* box = f.find<QComboBox>("ComboBox1");
+        const Texts said{"Das Paket verlangt Hersteller 40; dieses Spiel hat 12.",
+                         "The package asks for manufacturer 40; this game has 12.",
+                         "Le paquet demande le constructeur 40 ; ce jeu en a 12."};
+        const Texts waits{"Wählen Sie einen Hersteller.", "Choose a manufacturer.", "Choisissez un constructeur."};
+        const Texts shows{"(fehlt in diesem Spiel)", "(not in this game)", "(absent de ce jeu)"};
+        for (const Lang lang : {Lang::German, Lang::French, Lang::English}) {
+            f.click(qPrintable(QStringLiteral("RadioGroup1Item%1").arg(velmaro::test_support::LanguageItem(lang))));
+            QCOMPARE(box->currentIndex(), -1);
+            QCOMPARE(box->placeholderText(), shows.in(lang));
+            QCOMPARE(box->toolTip(), said.in(lang));
+            QCOMPARE(f.find<QPushButton>("Button22")->toolTip(), waits.in(lang));
+            QCOMPARE(f.find<QLabel>("AddCarProblem")->text(), waits.in(lang));
+        }
+        // The pages come back after an edit that failed and a load of the tables: the list is still
+        // without a choice, not at the load's first entry.
+        {
+            QLockFile editor(QString::fromStdString(f.folder.table(velmaro::operations::kLockName).string()));
+            QVERIFY(editor.tryLock(0));
+            f.click("SpeedButton3");
+            QTest::keyClicks(f.find<QLineEdit>("Edit1"), QStringLiteral("Quenby"));
+            f.click("Button1");
+        }
+        QCOMPARE(f.dialogs.messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(f.text("Edit16"), QString::fromUtf8("Harrow Spécial"));
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->toolTip(), said.in(Lang::English));
+        QVERIFY(!f.find<QPushButton>("Button22")->isEnabled());
     }
 
     void aPackageThatCannotBeReadChangesNothing_data()

@@ -74,6 +74,13 @@ TEST(InstalledModelNames, NamesWindowsOrAnInstalledCarOwnsAreRefused)
         {"vlx_car02", "car 2"},
         {"VLX_Car11", "car 11"},
         {"vlx_car02b", ""},
+        // The name is the stem the game adds "00.4ds", ... to; with the ending it would make
+        // models/falcon.4ds00.4ds.
+        {"falcon.4ds", "00.4ds"},
+        {"Falcon.4DS", "leave out \".4ds\""},
+        {".4ds", "ends in \".4ds\""},
+        {"falcon.4ds2", ""},
+        {"falcon4ds", ""},
     };
     for (const Case& c : cases) {
         const auto problem = ModelNameProblem(tables, c.name);

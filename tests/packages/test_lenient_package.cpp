@@ -105,6 +105,10 @@ TEST(LenientCarPackage, NotesEachPartThatDoesNotFitAndKeepsTheRest)
              return r.ownExplosionModel && r.explosionModelFile.isEmpty()
                  && r.preview == operations::PreviewSource::None;
          }},
+        {"a model file name with the ending the game adds",
+         {{QStringLiteral("model"), QStringLiteral("harrow2.4DS")}},
+         {"\"model\": the model file name \"harrow2.4DS\" ends in \".4ds\""},
+         [](const AddCarRequest& r) { return r.modelName.empty(); }},
         {"no colours, a bad drive",
          {{QStringLiteral("colours"), QJsonValue()}, {QStringLiteral("drive"), QStringLiteral("sideways")}},
          {"\"drive\" must be one of", "\"colours\" is missing"},
@@ -129,6 +133,56 @@ TEST(LenientCarPackage, NotesEachPartThatDoesNotFitAndKeepsTheRest)
         // The strict reading refuses every one of them.
         EXPECT_THROW(packages::OpenCarPackage(path, tables), packages::PackageError);
     }
+}
+
+// A manufacturer, vehicle or car the game does not list is named with what the package asked for,
+// so that the window can leave its list without a choice and say so.
+TEST(LenientCarPackage, NamesTheChoicesTheGameDoesNotList)
+{
+    const SampleFolder game;
+    const game::GameTables tables = game.loaded();
+    const std::size_t cars = tables.cars.size();
+    struct Case {
+        const char* what;
+        QJsonObject changes;
+        packages::UnlistedChoice expected;
+    };
+    const Case cases[] = {
+        {"a manufacturer beyond the menu",
+         {{QStringLiteral("manufacturer"), 40}},
+         {"manufacturer", "40", true, tables.manufacturerItems.size()}},
+        {"a manufacturer by a name not listed",
+         {{QStringLiteral("manufacturer"), QStringLiteral("Nowhere Motors")}},
+         {"manufacturer", "Nowhere Motors", false, tables.manufacturerItems.size()}},
+        {"manufacturer 0",
+         {{QStringLiteral("manufacturer"), 0}},
+         {"manufacturer", "0", true, tables.manufacturerItems.size()}},
+        {"a vehicle neither a number nor a name",
+         {{QStringLiteral("propertiesOf"), true}},
+         {"propertiesOf", "true", false, tables.vehicles.size()}},
+        {"another car's explosion model",
+         {{QStringLiteral("explosionModel"), QJsonValue()}, {QStringLiteral("explosionModelOf"), 999}},
+         {"explosionModelOf", "999", true, cars}},
+        {"another car's picture",
+         {{QStringLiteral("preview"), QJsonValue()}, {QStringLiteral("previewOf"), QStringLiteral("No Such Car")}},
+         {"previewOf", "No Such Car", false, cars}},
+        {"another car's shadow", {{QStringLiteral("shadowModelOf"), 2.5}}, {"shadowModelOf", "2.5", true, cars}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PackageDir dir;
+        const packages::LenientPackage read = packages::OpenCarPackageLeniently(dir.write(c.changes), tables);
+        ASSERT_EQ(read.unlisted.size(), 1u);
+        const packages::UnlistedChoice& unlisted = read.unlisted.front();
+        EXPECT_EQ(unlisted.key, c.expected.key);
+        EXPECT_EQ(unlisted.asked, c.expected.asked);
+        EXPECT_EQ(unlisted.byNumber, c.expected.byNumber);
+        EXPECT_EQ(unlisted.listed, c.expected.listed);
+        EXPECT_EQ(read.problems.size(), 1) << read.problems.join(QLatin1Char('\n')).toStdString();
+    }
+    // A package that fits lists none.
+    const PackageDir dir;
+    EXPECT_TRUE(packages::OpenCarPackageLeniently(dir.write({}), tables).unlisted.empty());
 }
 
 TEST(LenientCarPackage, ReadsAFittingPackageAsTheStrictReadingDoes)
