@@ -22,6 +22,11 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "and its command-line front end, velmaro-cli, for scripts and car\n"
   "packages. On Linux the game runs under Wine; Velmaro finds it in the\n"
   "Wine prefix.")
+# Velmaro's licence, GPL-3.0-or-later, in Debian's machine-readable copyright format, where every
+# package keeps it: /usr/share/doc/velmaro/copyright.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian-copyright.in ${PROJECT_BINARY_DIR}/debian/copyright @ONLY)
+include(GNUInstallDirs)
+install(FILES ${PROJECT_BINARY_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velmaro)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 

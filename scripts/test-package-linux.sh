@@ -95,6 +95,12 @@ if /usr/bin/velmaro-cli --lang de --game "$work/Broken" list cars >/dev/null 2>"
 fi
 grep -q 'Fehler beim Laden der vehicles.bin' "$work/stderr" || fail "velmaro-cli --lang de said: $(cat "$work/stderr")"
 
+# Velmaro's licence, in Debian's machine-readable copyright format.
+copyright=/usr/share/doc/velmaro/copyright
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" \
+  || fail "$copyright is not in Debian's copyright format"
+grep -qx 'License: GPL-3+' "$copyright" || fail "$copyright names no GPL-3+"
+
 # The help files, where the window looks for them beside /usr/bin.
 for lang in de en fr; do
   cmp -s "help/vlx_${lang}_help.html" "/usr/share/velmaro/help/vlx_${lang}_help.html" \
@@ -109,7 +115,7 @@ else
   fail "desktop-file-validate: $(cat "$work/validate")"
 fi
 for line in 'Name=Velmaro' 'Comment=*' 'Comment\[de\]=*' 'Comment\[fr\]=*' 'Exec=velmaro' 'Icon=velmaro' \
-  'Categories=Game;Utility;'; do
+  'Categories=Game;'; do
   grep -qx -- "${line//\*/.\\+}" "$desktop" || fail "$desktop has no line ${line//\\/}"
 done
 cmp -s resources/icons/velmaro.png /usr/share/icons/hicolor/256x256/apps/velmaro.png || fail "the 256 px icon differs"
@@ -120,6 +126,7 @@ cmp -s resources/icons/velmaro.svg /usr/share/icons/hicolor/scalable/apps/velmar
 # window and carry its icon.
 out=$(QT_QPA_PLATFORM=offscreen timeout 20 /usr/bin/velmaro --help 2>&1) || fail "velmaro --help: exit $?"
 [[ "$out" == *GAME_DIR* ]] || fail "velmaro --help printed: $out"
+expect_run "velmaro --version" 0 "Velmaro $version" env QT_QPA_PLATFORM=offscreen /usr/bin/velmaro --version
 
 cat >"$work/window.sh" <<'EOF'
 set -u
@@ -150,7 +157,7 @@ EOF
 if ! env -u QT_QPA_PLATFORM xvfb-run -a bash "$work/window.sh" "$game" "$work/window.log" >"$work/window.out" 2>&1; then
   fail "the window: $(cat "$work/window.out") $(cat "$work/window.log")"
 else
-  grep -q '^title: Velmaro' "$work/window.out" || fail "the window's title: $(cat "$work/window.out")"
+  grep -qx "title: Velmaro $version" "$work/window.out" || fail "the window's title: $(cat "$work/window.out")"
   grep -q '^_NET_WM_ICON = 256, 256$' "$work/window.out" || fail "the window shows no 256 px icon: $(cat "$work/window.out")"
 fi
 

@@ -19,7 +19,7 @@ trap cleanup EXIT
 
 (cd "$work" && cmake -E tar xf "$zip")
 unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'velmaro-*')
-for file in velmaro.exe velmaro-cli.exe README.txt help/vlx_en_help.html help/vlx_de_help.html help/vlx_fr_help.html; do
+for file in velmaro.exe velmaro-cli.exe README.txt LICENSE.txt help/vlx_en_help.html help/vlx_de_help.html help/vlx_fr_help.html; do
   [ -f "$unpacked/$file" ] || { echo "FAIL: the zip holds no $file" >&2; exit 1; }
 done
 echo "unpacked: $(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')"

@@ -1335,11 +1335,6 @@ hinterlassen hat, seither geändert wurde.</translation>
         <translation>Französische Übersetzung: das Velmaro-Team</translation>
     </message>
     <message>
-        <source>© The authors of Velmaro. All rights reserved.</source>
-        <comment>rights notice</comment>
-        <translation>© Die Autoren von Velmaro. Alle Rechte vorbehalten.</translation>
-    </message>
-    <message>
         <source>Home page: %1</source>
         <comment>link to the home page</comment>
         <translation>Homepage: %1</translation>
@@ -1359,9 +1354,14 @@ hinterlassen hat, seither geändert wurde.</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Unicode character set (e.g. Russian) is not supported!&lt;br&gt;</source>
-        <comment>character set note</comment>
-        <translation>Unicode-Zeichensatz (z. B. Russisch) wird nicht unterstützt!&lt;br&gt;</translation>
+        <source>Supported game editions: code page 1252 (English, German, French, Italian, Spanish, ...), 1250 (Czech, Polish, Hungarian, Slovak, Slovenian, Croatian, Romanian) and 1251 (Russian, Ukrainian, Belarusian, Bulgarian, Serbian, Macedonian).&lt;br&gt;</source>
+        <comment>editions note</comment>
+        <translation>Unterstützte Spielversionen: Codepage 1252 (Englisch, Deutsch, Französisch, Italienisch, Spanisch, …), 1250 (Tschechisch, Polnisch, Ungarisch, Slowakisch, Slowenisch, Kroatisch, Rumänisch) und 1251 (Russisch, Ukrainisch, Belarussisch, Bulgarisch, Serbisch, Mazedonisch).&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>© The authors of Velmaro. Free software under the GNU General Public License, version 3 or later.</source>
+        <comment>rights notice</comment>
+        <translation>© Die Autoren von Velmaro. Freie Software unter der GNU General Public License, Version 3 oder später.</translation>
     </message>
 </context>
 <context>

@@ -1298,11 +1298,6 @@ with nothing changed, when a file that change left has been changed since.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unicode character set (e.g. Russian) is not supported!&lt;br&gt;</source>
-        <comment>character set note</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>For damages of any type no liability is assumed!&lt;br&gt;&lt;br&gt;&lt;br&gt;</source>
         <comment>liability note</comment>
         <translation type="unfinished"></translation>
@@ -1310,11 +1305,6 @@ with nothing changed, when a file that change left has been changed since.</sour
     <message>
         <source>French translation: the Velmaro team</source>
         <comment>credit for the French translation</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>© The authors of Velmaro. All rights reserved.</source>
-        <comment>rights notice</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1334,6 +1324,16 @@ with nothing changed, when a file that change left has been changed since.</sour
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported game editions: code page 1252 (English, German, French, Italian, Spanish, ...), 1250 (Czech, Polish, Hungarian, Slovak, Slovenian, Croatian, Romanian) and 1251 (Russian, Ukrainian, Belarusian, Bulgarian, Serbian, Macedonian).&lt;br&gt;</source>
+        <comment>editions note</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© The authors of Velmaro. Free software under the GNU General Public License, version 3 or later.</source>
+        <comment>rights notice</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

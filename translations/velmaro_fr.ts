@@ -1336,11 +1336,6 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Traduction française : l&apos;équipe de Velmaro</translation>
     </message>
     <message>
-        <source>© The authors of Velmaro. All rights reserved.</source>
-        <comment>rights notice</comment>
-        <translation>© Les auteurs de Velmaro. Tous droits réservés.</translation>
-    </message>
-    <message>
         <source>Home page: %1</source>
         <comment>link to the home page</comment>
         <translation>Site web : %1</translation>
@@ -1360,9 +1355,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Unicode character set (e.g. Russian) is not supported!&lt;br&gt;</source>
-        <comment>character set note</comment>
-        <translation>Les caractères unicode (p. ex. le russe) ne sont pas supportés !&lt;br&gt;</translation>
+        <source>Supported game editions: code page 1252 (English, German, French, Italian, Spanish, ...), 1250 (Czech, Polish, Hungarian, Slovak, Slovenian, Croatian, Romanian) and 1251 (Russian, Ukrainian, Belarusian, Bulgarian, Serbian, Macedonian).&lt;br&gt;</source>
+        <comment>editions note</comment>
+        <translation>Éditions du jeu prises en charge : page de codes 1252 (anglais, allemand, français, italien, espagnol…), 1250 (tchèque, polonais, hongrois, slovaque, slovène, croate, roumain) et 1251 (russe, ukrainien, biélorusse, bulgare, serbe, macédonien).&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>© The authors of Velmaro. Free software under the GNU General Public License, version 3 or later.</source>
+        <comment>rights notice</comment>
+        <translation>© Les auteurs de Velmaro. Logiciel libre sous la licence publique générale GNU (GNU General Public License), version 3 ou ultérieure.</translation>
     </message>
 </context>
 <context>

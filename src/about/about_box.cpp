@@ -88,14 +88,21 @@ TForm5::TForm5(LinkOpener openLink, QWidget* parent)
 QString TForm5::AboutText()
 {
     // The notes are whole lines with their breaks, as each language lays them out; the makers'
-    // lines take their breaks from here, so that every language closes the same way.
-    QString text = QStringLiteral("<b><u>%1</u></b>   (%2)<br><br>")
-                       .arg(i18n::AppTitleAndVersion(), QLatin1String(i18n::kAppDate));
+    // lines take their breaks from here, so that every language closes the same way. The title is
+    // bold only: it links nowhere, so it does not look like a link.
+    QString text = QStringLiteral("<b>%1</b><br><br>").arg(i18n::AppTitleAndVersion().toHtmlEscaped());
     text += tr("The program is still in beta status and has faults and no full performance range.<br>", "beta note");
-    text += tr("Unicode character set (e.g. Russian) is not supported!<br>", "character set note");
+    // The editions by the code page of their texts, as tables/version.txt names them
+    // (formats::EditionCodePage); the File menu can choose another code page for a folder.
+    text += tr("Supported game editions: code page 1252 (English, German, French, Italian, Spanish, ...), 1250 "
+               "(Czech, Polish, Hungarian, Slovak, Slovenian, Croatian, Romanian) and 1251 (Russian, Ukrainian, "
+               "Belarusian, Bulgarian, Serbian, Macedonian).<br>",
+               "editions note");
     text += tr("For damages of any type no liability is assumed!<br><br><br>", "liability note");
     text += tr("French translation: the Velmaro team", "credit for the French translation") + QLatin1String("<br><br>");
-    text += tr("© The authors of Velmaro. All rights reserved.", "rights notice") + QLatin1String("<br>");
+    text += tr("© The authors of Velmaro. Free software under the GNU General Public License, version 3 or later.",
+               "rights notice")
+        + QLatin1String("<br>");
     // A build that names no home page or no address (or only a placeholder of the example
     // domains) shows no link for it rather than one that leads nowhere.
     QStringList links;

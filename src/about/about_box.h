@@ -1,6 +1,7 @@
 #pragma once
-// The About box TForm5: the program's name, version and date, notes on its state, and who made
-// it, with a link to the home page and a mail link. It is made once, hidden, with the main
+// The About box TForm5: the program's name and version, notes on its state and on the game
+// editions it reads, who made it and under which licence, with a link to the home page and a mail
+// link. It is made once, hidden, with the main
 // window, shown without blocking it, and hidden again when closed; a change of language rewrites
 // it at once, also while it is shown.
 
@@ -36,8 +37,8 @@ public:
     // `openLink` opens a web page or a mail address; none: the system's handler.
     explicit TForm5(LinkOpener openLink = {}, QWidget* parent = nullptr);
 
-    // The About text in the language installed now: the bold, underlined name and version, the
-    // date, the notes of the language and the four lines about the makers.
+    // The About text in the language installed now: the bold name and version, the notes of the
+    // language and the four lines about the makers and the licence.
     static QString AboutText();
 
     // Sets the About text, the caption and the button in the language installed now.

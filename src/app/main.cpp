@@ -4,6 +4,8 @@
 #include "platform/memory.h"
 #include "platform/platform.h"
 #include "main_window.h"
+#include "user_settings.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,6 +17,8 @@
 
 int main(int argc, char** argv)
 {
+    // Settings in INI files, not the registry, from before anything opens one.
+    velmaro::app::UseIniSettings();
     velmaro::platform::KeepFreedMemoryForReloads();
     // Under Wine, Qt's GDI font engine leaves the text of input fields unpainted; its FreeType
     // engine draws every text. Windows itself keeps Qt's default.
@@ -22,6 +26,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmaro"));
+    QApplication::setApplicationVersion(QLatin1String(velmaro::kProgramVersion));
     // Ties the window to velmaro.desktop, where a Wayland desktop finds its name and icon.
     QApplication::setDesktopFileName(QStringLiteral("velmaro"));
 
@@ -29,6 +34,7 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(
         QStringLiteral("Installs custom cars into the game Mafia, removes them and adds car manufacturers."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("GAME_DIR"),
                                  QStringLiteral("The game directory (the folder that holds 'tables'). "
                                                 "Without it, the one the game's installer recorded."),

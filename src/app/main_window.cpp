@@ -6,6 +6,7 @@
 #include "status_clock.h"
 #include "status_line.h"
 #include "text_validators.h"
+#include "user_settings.h"
 #include "widget_helpers.h"
 #include "widget_names.h"
 
@@ -346,7 +347,7 @@ QSettings& TForm1::settings()
     if (m_services.settings)
         return *m_services.settings;
     if (!m_ownSettings)
-        m_ownSettings = std::make_unique<QSettings>(QStringLiteral("Velmaro"), QStringLiteral("Velmaro"));
+        m_ownSettings = OpenUserSettings();
     return *m_ownSettings;
 }
 

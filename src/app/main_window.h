@@ -57,7 +57,9 @@ struct WindowServices {
     // Opens a help file, a web page or a mail address and says whether something could open it;
     // none: the system's handler.
     std::function<bool(const QUrl&)> openUrl;
-    // Where the window keeps its size between runs; none: the user's settings of Velmaro.
+    // Where the window keeps what it remembers between runs (its size and place, the code page
+    // chosen for a game folder, the car packages' folder); none: the user's Velmaro.ini
+    // (OpenUserSettings).
     QSettings* settings = nullptr;
     // The program file's folder, where the help files are looked for (see MM22Click); none: the
     // real one.

@@ -170,7 +170,7 @@ void TForm1::AdvDirectoryEdit1Change()
         recoverInterruptedEdit();
     m_button26->setEnabled(m_directory.loadEnabled());
     showDirectoryProblem();
-    showCodePageChoice();
+    restoreCodePageChoice();
 
     // The lists on the pages belong to the directory they were loaded from: an edit must never
     // write them into another directory's tables. So another directory closes the pages until

@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "add_car_page.h"
+#include "user_settings.h"
 #include "widget_helpers.h"
 #include "widget_names.h"
 
@@ -17,15 +18,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace velmaro::app {
 
 namespace {
-
-// The code page chosen for the tables' texts: 1250, 1251 or 1252; none (or 0) for the edition's.
-constexpr char kCodePageKey[] = "tables/codePage";
 
 constexpr std::array<formats::CodePage, 3> kCodePages = {formats::CodePage::Windows1250, formats::CodePage::Windows1251,
                                                          formats::CodePage::Windows1252};
@@ -63,7 +60,10 @@ void TForm1::buildCodePageMenu()
 
 void TForm1::restoreCodePageChoice()
 {
-    m_codePageChoice = formats::CodePageOfNumber(settings().value(QLatin1String(kCodePageKey), 0).toInt());
+    // A code page chosen by hand belongs to the game folder it was chosen for; without a folder
+    // there is nothing to choose it for.
+    m_codePageChoice = StoredCodePageChoice(settings(), m_directory.gameDir());
+    m_codePageMenu->menuAction()->setEnabled(!m_directory.gameDir().isEmpty());
     showCodePageChoice();
 }
 
@@ -162,7 +162,7 @@ void TForm1::CodePageChosen(std::optional<formats::CodePage> codePage)
         return;
     }
     m_codePageChoice = codePage;
-    settings().setValue(QLatin1String(kCodePageKey), codePage ? formats::Number(*codePage) : 0);
+    StoreCodePageChoice(settings(), m_directory.gameDir(), codePage);
     showCodePageChoice();
     if (reload) {
         const game::TablePaths paths = m_tables->paths;

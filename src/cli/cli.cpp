@@ -6,6 +6,7 @@
 #include "usage_error.h"
 
 #include "packages/car_package.h"
+#include "version/version.h"
 
 namespace velmaro::cli {
 
@@ -21,7 +22,9 @@ int RunCommandLine(const QStringList& arguments, const Output& output)
     switch (line.action) {
     case CommandLine::Action::ShowUsage: output.line(Usage()); return kSuccess;
     case CommandLine::Action::ShowCommandHelp: output.line(CommandHelp(*line.command)); return kSuccess;
-    case CommandLine::Action::ShowVersion: output.line(QStringLiteral("velmaro-cli " VELMARO_VERSION)); return kSuccess;
+    case CommandLine::Action::ShowVersion:
+        output.line(QStringLiteral("velmaro-cli ") + QLatin1String(kProgramVersion));
+        return kSuccess;
     case CommandLine::Action::Run: break;
     }
     return line.command->run({line.arguments, line.settings, output});

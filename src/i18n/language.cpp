@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "version/version.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -47,7 +49,7 @@ void UseQtTexts(operations::Language language)
 
 QString AppTitleAndVersion()
 {
-    return QStringLiteral("%1 %2").arg(QLatin1String(kAppTitle), QLatin1String(kAppVersion));
+    return QStringLiteral("%1 %2").arg(QLatin1String(kAppTitle), QLatin1String(kProgramVersion));
 }
 
 void UseLanguage(operations::Language language)

@@ -9,12 +9,11 @@
 
 namespace velmaro::i18n {
 
-// Name, version and date of the program: the same in every language.
+// The program's name: the same in every language.
 inline constexpr char kAppTitle[] = "Velmaro";
-inline constexpr char kAppVersion[] = "0.62 Beta";
-inline constexpr char kAppDate[] = "05.07.2008";
 
-// "Velmaro 0.62 Beta": the window's caption.
+// The name and the project's version (src/version), "Velmaro 1.2.3": the window's caption and the
+// About box's title.
 QString AppTitleAndVersion();
 
 // Installs `language` for the whole program. Qt's own texts are taken from the Qt installation or

@@ -6,14 +6,15 @@ file(GLOB gui_test_sources CONFIGURE_DEPENDS ${gui_tests_dir}/*.cpp)
 add_executable(velmaro_gui_tests ${gui_test_sources})
 target_link_libraries(velmaro_gui_tests PRIVATE velmaro_gui velmaro_sample velmaro_text_fit Qt6::Test)
 # The folder of the window's program, where the build puts the help files, and the icon files.
+# The project's version, which the window's title and the About box show.
 target_compile_definitions(velmaro_gui_tests PRIVATE VELMARO_PROGRAM_DIR="$<TARGET_FILE_DIR:velmaro>"
-  VELMARO_ICONS="${VELMARO_ROOT}/resources/icons")
+  VELMARO_ICONS="${VELMARO_ROOT}/resources/icons" VELMARO_VERSION="${PROJECT_VERSION}")
 target_include_directories(velmaro_gui_tests PRIVATE ${gui_tests_dir}/..)
 velmaro_warnings(velmaro_gui_tests)
 set(gui_test_classes CarSearchTest MainWindowTest DeleteCarPageTest DeleteCarSearchTest AddManufacturerPageTest AddCarPageTest
                      LanguagesTest AboutAndHelpTest AppIconTest WindowAnswersTest EditionsTest
                      CarPackagesTest PictureThumbnailTest WizardPicturesTest GameFolderTest
-                     StatusLineTest)
+                     StatusLineTest UserSettingsTest)
 foreach(test_class IN LISTS gui_test_classes)
   # The platform as an argument, not only through QT_QPA_PLATFORM: Wine hides QT_* variables
   # from Windows programs.

@@ -31,9 +31,16 @@ const Texts kBetaNote = {
     "The program is still in beta status and has faults and no full performance range.<br>",
     "Le programme est actuellement en phase d'expérimentation, <br>il comporte des défauts et ne contient pas "
     "toutes ses fonctions.<br>"};
-const Texts kCharacterSetNote = {"Unicode-Zeichensatz (z. B. Russisch) wird nicht unterstützt!<br>",
-                                 "Unicode character set (e.g. Russian) is not supported!<br>",
-                                 "Les caractères unicode (p. ex. le russe) ne sont pas supportés !<br>"};
+const Texts kEditionsNote = {
+    "Unterstützte Spielversionen: Codepage 1252 (Englisch, Deutsch, Französisch, Italienisch, Spanisch, …), 1250 "
+    "(Tschechisch, Polnisch, Ungarisch, Slowakisch, Slowenisch, Kroatisch, Rumänisch) und 1251 (Russisch, "
+    "Ukrainisch, Belarussisch, Bulgarisch, Serbisch, Mazedonisch).<br>",
+    "Supported game editions: code page 1252 (English, German, French, Italian, Spanish, ...), 1250 (Czech, Polish, "
+    "Hungarian, Slovak, Slovenian, Croatian, Romanian) and 1251 (Russian, Ukrainian, Belarusian, Bulgarian, "
+    "Serbian, Macedonian).<br>",
+    "Éditions du jeu prises en charge : page de codes 1252 (anglais, allemand, français, italien, espagnol…), 1250 "
+    "(tchèque, polonais, hongrois, slovaque, slovène, croate, roumain) et 1251 (russe, ukrainien, biélorusse, "
+    "bulgare, serbe, macédonien).<br>"};
 const Texts kLiabilityNote = {"Für Schäden jeglicher Art wird keine Haftung übernommen!<br><br><br>",
                               "For damages of any type no liability is assumed!<br><br><br>",
                               "En cas de dégâts, de toutes sortes qu'ils soient, aucune\r\nresponsabilité ne peut être "
@@ -63,14 +70,17 @@ int AboutBoxes()
     return boxes;
 }
 
-// Checks the About text of `lang`: the title, the date, the language's notes, then the makers'
-// four lines: a credit and two breaks, a rights notice and one, the home page link and one, and
+// Checks the About text of `lang`: the title, the language's notes, then the makers' four lines:
+// a credit and two breaks, a rights and licence notice and one, the home page link and one, and
 // the mail link.
 void VerifyAboutText(const QString& text, Lang lang)
 {
-    const QString opening = QStringLiteral("<b><u>Velmaro 0.62 Beta</u></b>   (05.07.2008)<br><br>")
-        + kBetaNote.in(lang) + kCharacterSetNote.in(lang) + kLiabilityNote.in(lang);
+    // The title is bold, not underlined as a link would be: it links nowhere.
+    const QString opening = QStringLiteral("<b>Velmaro " VELMARO_VERSION "</b><br><br>") + kBetaNote.in(lang)
+        + kEditionsNote.in(lang) + kLiabilityNote.in(lang);
     QVERIFY2(text.startsWith(opening), qPrintable(text));
+    // The licence, by its name, which stays English in every language.
+    QVERIFY2(text.contains(QLatin1String("GNU General Public License")), qPrintable(text));
     // A build configured without a real home page or address (the example domains stand for
     // none) shows no link that leads nowhere.
     if (!velmaro::about::IsConfiguredLink(velmaro::about::HomePage())
@@ -113,9 +123,10 @@ private slots:
         // Made at start, hidden.
         QCOMPARE(AboutBoxes(), 1);
         QVERIFY(!box.isVisible());
-        // Its designed size, grown downwards only where a font needs more room for the text.
+        // Its designed size, grown downwards only where a font needs more room for the text: the
+        // note on the editions takes a few lines more than the designed box holds.
         QCOMPARE(box.width(), 341);
-        QVERIFY2(box.height() >= 243 && box.height() < 243 + 40, qPrintable(QString::number(box.height())));
+        QVERIFY2(box.height() >= 243 && box.height() < 243 + 100, qPrintable(QString::number(box.height())));
 
         MenuItem(f, "MM21")->trigger();
         QVERIFY(box.isVisible());

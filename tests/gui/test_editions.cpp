@@ -5,6 +5,7 @@
 #include "gui_test.h"
 #include "window_fixture.h"
 
+#include "app/user_settings.h"
 #include "game/table_text.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -44,6 +46,17 @@ QString ShownCar(const WindowFixture& f, int row)
 void Choose(const WindowFixture& f, const char* action)
 {
     f.window->findChild<QAction*>(QLatin1String(action))->trigger();
+}
+
+bool Checked(const WindowFixture& f, const char* action)
+{
+    return f.window->findChild<QAction*>(QLatin1String(action))->isChecked();
+}
+
+// The code page the window's settings hold for the sample folder.
+std::optional<CodePage> StoredChoice(WindowFixture& f)
+{
+    return velmaro::app::StoredCodePageChoice(f.settings, f.gameDir());
 }
 
 } // namespace
@@ -142,7 +155,7 @@ private slots:
         Choose(f, "CodePage1252");
         QCOMPARE(f.window->tables()->codePage, CodePage::Windows1252);
         QCOMPARE(ShownCar(f, 0), QString::fromUtf8("Æóê Îñîáûé"));
-        QCOMPARE(f.settings.value(QStringLiteral("tables/codePage")).toInt(), 1252);
+        QCOMPARE(StoredChoice(f), CodePage::Windows1252);
         // Western European letters are taken now, Cyrillic ones refused.
         auto* edit16 = f.find<QLineEdit>("Edit16");
         edit16->insert(QString::fromUtf8("Citroën"));
@@ -150,8 +163,9 @@ private slots:
         QCOMPARE(edit16->text(), QString::fromUtf8("Citroën"));
 
         {
-            // The next start reads the tables in the code page chosen.
+            // The next start on the folder reads its tables in the code page chosen.
             WindowStart start = Edition("ru");
+            start.registryDir = f.gameDir().toStdString();
             start.settingsFile = f.settings.fileName();
             f.settings.sync();
             WindowFixture again(start);
@@ -164,7 +178,56 @@ private slots:
         Choose(f, "CodePageAutomatic");
         QCOMPARE(f.window->tables()->codePage, CodePage::Windows1251);
         QCOMPARE(ShownCar(f, 0), QString::fromUtf8("Жук Особый"));
-        QCOMPARE(f.settings.value(QStringLiteral("tables/codePage")).toInt(), 0);
+        QCOMPARE(StoredChoice(f), std::nullopt);
+    }
+
+    void aCodePageChosenByHandBelongsToItsGameFolderOnly()
+    {
+        // A Russian translation on an edition whose version.txt says "en", read in 1251 by hand;
+        // another English game beside it.
+        WindowFixture f(Edition("en"));
+        const velmaro::test_support::SampleFolder other;
+        const QString otherDir = QString::fromStdString(other.root().string());
+        auto* field = f.find<QLineEdit>("AdvDirectoryEdit1");
+        f.load();
+        Choose(f, "CodePage1251");
+        QCOMPARE(f.window->tables()->codePage, CodePage::Windows1251);
+
+        // The other game is read in its edition's code page.
+        field->setText(otherDir);
+        QVERIFY(Checked(f, "CodePageAutomatic"));
+        f.load();
+        QCOMPARE(f.window->tables()->codePage, CodePage::Windows1252);
+        QCOMPARE(velmaro::app::StoredCodePageChoice(f.settings, otherDir), std::nullopt);
+
+        // The first comes back with its choice, also when named another way: through "..",
+        // with the other separator at its end.
+        const QDir game(f.gameDir());
+        field->setText(QDir::toNativeSeparators(game.absoluteFilePath(QStringLiteral("../") + game.dirName()))
+                       + QLatin1Char('/'));
+        QVERIFY(Checked(f, "CodePage1251"));
+        f.load();
+        QCOMPARE(f.window->tables()->codePage, CodePage::Windows1251);
+
+        // A window started later on the other game does not take it either.
+        WindowStart start;
+        start.registryDir = otherDir.toStdString();
+        start.settingsFile = f.settings.fileName();
+        f.settings.sync();
+        WindowFixture again(start);
+        QVERIFY(Checked(again, "CodePageAutomatic"));
+        again.load();
+        QCOMPARE(again.window->tables()->codePage, CodePage::Windows1252);
+    }
+
+    void withoutAGameFolderNoCodePageCanBeChosen()
+    {
+        WindowStart start;
+        start.registryNamesGame = false;
+        WindowFixture f(start);
+        QVERIFY(!f.find<QMenu>("CodePageMenu")->menuAction()->isEnabled());
+        f.find<QLineEdit>("AdvDirectoryEdit1")->setText(f.gameDir());
+        QVERIFY(f.find<QMenu>("CodePageMenu")->menuAction()->isEnabled());
     }
 
     void aCarBegunInTheWizardIsLostToAnotherCodePageOnlyWhenThePlayerAgrees()
@@ -180,7 +243,7 @@ private slots:
         QCOMPARE(f.window->tables()->codePage, CodePage::Windows1251);
         QCOMPARE(edit16->text(), QString::fromUtf8("Жук"));
         QVERIFY(f.window->findChild<QAction*>(QStringLiteral("CodePageAutomatic"))->isChecked());
-        QCOMPARE(f.settings.value(QStringLiteral("tables/codePage"), 0).toInt(), 0);
+        QCOMPARE(StoredChoice(f), std::nullopt);
 
         f.dialogs.answers.enqueue(true);
         Choose(f, "CodePage1252");

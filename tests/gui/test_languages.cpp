@@ -298,7 +298,7 @@ QStringList Mismatches(const WindowFixture& f, Lang lang)
         if (shown != expected)
             wrong.append(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(where, shown, expected));
     };
-    check(QStringLiteral("the window's caption"), f.window->windowTitle(), QStringLiteral("Velmaro 0.62 Beta"));
+    check(QStringLiteral("the window's caption"), f.window->windowTitle(), QStringLiteral("Velmaro " VELMARO_VERSION));
     for (const Caption& caption : kCaptions)
         check(QLatin1String(caption.control), CaptionOf(Control(f, caption.control)), caption.texts.in(lang));
     for (const Positioned& item : kItems) {
