@@ -2129,6 +2129,30 @@ hinterlassen hat, seither geändert wurde.</translation>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Die betroffenen Felder sind auf den Seiten leer geblieben; füllen Sie sie aus, bevor Sie das Auto hinzufügen.</translation>
     </message>
+    <message>
+        <source>Open another game directory?</source>
+        <translation>Ein anderes Spielverzeichnis öffnen?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. %1 öffnen und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>This folder does not exist.</source>
+        <translation>Diesen Ordner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>This is not the game directory but a part of it. The game directory is %1: choose that folder.</source>
+        <translation>Das ist nicht das Spielverzeichnis, sondern ein Teil davon. Das Spielverzeichnis ist %1: Wählen Sie diesen Ordner.</translation>
+    </message>
+    <message>
+        <source>Load the tables again?</source>
+        <translation>Die Tabellen neu laden?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Tabellen neu laden und die Eingaben verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::TextureStrip</name>

@@ -31,15 +31,15 @@
     </message>
     <message>
         <source>%1: no car is listed as &quot;%2&quot;</source>
-        <translation>%1 : aucune voiture n&apos;est listée sous le nom « %2 »</translation>
+        <translation>%1 : aucune voiture n&apos;est listée sous le nom «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: no vehicle is listed as &quot;%2&quot;</source>
-        <translation>%1 : aucun véhicule n&apos;est listé sous le nom « %2 »</translation>
+        <translation>%1 : aucun véhicule n&apos;est listé sous le nom «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: no manufacturer is listed as &quot;%2&quot;</source>
-        <translation>%1 : aucun constructeur n&apos;est listé sous le nom « %2 »</translation>
+        <translation>%1 : aucun constructeur n&apos;est listé sous le nom «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>unterminated object</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>%1 must be one of %2, not &quot;%3&quot;</source>
-        <translation>%1 doit être l&apos;une des valeurs %2, pas « %3 »</translation>
+        <translation>%1 doit être l&apos;une des valeurs %2, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>the package %1 does not exist</source>
@@ -163,23 +163,23 @@
     </message>
     <message>
         <source>&quot;carData&quot; must be a list of at most 6 texts</source>
-        <translation>« carData » doit être une liste d&apos;au plus 6 textes</translation>
+        <translation>«&#xa0;carData&#xa0;» doit être une liste d&apos;au plus 6 textes</translation>
     </message>
     <message>
         <source>&quot;convertible&quot; must be true or false</source>
-        <translation>« convertible » doit être true ou false</translation>
+        <translation>«&#xa0;convertible&#xa0;» doit être true ou false</translation>
     </message>
     <message>
         <source>&quot;colours&quot; must be a list of 1 to 5 colours</source>
-        <translation>« colours » doit être une liste de 1 à 5 couleurs</translation>
+        <translation>«&#xa0;colours&#xa0;» doit être une liste de 1 à 5 couleurs</translation>
     </message>
     <message>
         <source>%1 must be an object with &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
-        <translation>%1 doit être un objet avec « name », « model » et « textures »</translation>
+        <translation>%1 doit être un objet avec «&#xa0;name&#xa0;», «&#xa0;model&#xa0;» et «&#xa0;textures&#xa0;»</translation>
     </message>
     <message>
         <source>the key %1 in %2 is unknown; a colour has &quot;name&quot;, &quot;model&quot; and &quot;textures&quot;</source>
-        <translation>la clé %1 dans %2 est inconnue ; une couleur a « name », « model » et « textures »</translation>
+        <translation>la clé %1 dans %2 est inconnue ; une couleur a «&#xa0;name&#xa0;», «&#xa0;model&#xa0;» et «&#xa0;textures&#xa0;»</translation>
     </message>
     <message>
         <source>the key %1 is missing in %2</source>
@@ -191,16 +191,16 @@
     </message>
     <message>
         <source>give exactly one of &quot;explosionModel&quot; (a .4ds file) and &quot;explosionModelOf&quot; (a car)</source>
-        <translation>indiquez exactement l&apos;un de « explosionModel » (un fichier .4ds) et « explosionModelOf » (une voiture)</translation>
+        <translation>indiquez exactement l&apos;un de «&#xa0;explosionModel&#xa0;» (un fichier .4ds) et «&#xa0;explosionModelOf&#xa0;» (une voiture)</translation>
     </message>
     <message>
         <source>give at most one of &quot;preview&quot; (a .bmp file) and &quot;previewOf&quot; (a car)</source>
-        <translation>indiquez au plus l&apos;un de « preview » (un fichier .bmp) et « previewOf » (une voiture)</translation>
+        <translation>indiquez au plus l&apos;un de «&#xa0;preview&#xa0;» (un fichier .bmp) et «&#xa0;previewOf&#xa0;» (une voiture)</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds a character the game cannot store (its tables hold only the characters of %3)</source>
         <extracomment>%1 is a package key such as &quot;name&quot; in quotes, or &quot;the car name&quot; / &quot;the manufacturer name&quot; (Cli); %3 is &quot;code page 1251&quot; (Reasons).</extracomment>
-        <translation>%1 « %2 » contient un caractère que le jeu ne peut pas enregistrer (ses tables ne contiennent que les caractères de la %3)</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» contient un caractère que le jeu ne peut pas enregistrer (ses tables ne contiennent que les caractères de la %3)</translation>
     </message>
     <message>
         <source>%1: the file %2 is not in the archive %3</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>give at most one of &quot;propertiesOf&quot; (a vehicle) and &quot;vehicleRecord&quot; (a record)</source>
-        <translation>indiquez au plus l&apos;un de « propertiesOf » (un véhicule) et « vehicleRecord » (un enregistrement)</translation>
+        <translation>indiquez au plus l&apos;un de «&#xa0;propertiesOf&#xa0;» (un véhicule) et «&#xa0;vehicleRecord&#xa0;» (un enregistrement)</translation>
     </message>
     <message>
         <source>&quot;vehicleRecord&quot; must be the base64 of a whole vehicle record of at least %1 bytes</source>
-        <translation>« vehicleRecord » doit être le base64 d&apos;un enregistrement de véhicule entier d&apos;au moins %1 octets</translation>
+        <translation>«&#xa0;vehicleRecord&#xa0;» doit être le base64 d&apos;un enregistrement de véhicule entier d&apos;au moins %1 octets</translation>
     </message>
     <message numerus="yes">
         <source>the folder %1 holds %n .json files; a package folder holds one</source>
@@ -313,7 +313,7 @@ remplacer des fichiers de models/ et maps/ au contenu différent</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation>commande inconnue « %1 »</translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no game directory given (--game DIR) and none found in the game&apos;s registry entry</source>
@@ -337,7 +337,7 @@ remplacer des fichiers de models/ et maps/ au contenu différent</translation>
     </message>
     <message>
         <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
-        <translation>list quoi ? cars, vehicles, manufacturers ou texts, pas « %1 »</translation>
+        <translation>list quoi ? cars, vehicles, manufacturers ou texts, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The safety copy %1 was kept: put it back over its table by hand.</source>
@@ -373,13 +373,13 @@ remplacer des fichiers de models/ et maps/ au contenu différent</translation>
     </message>
     <message>
         <source>no car is listed as &quot;%1&quot;</source>
-        <translation>aucune voiture n&apos;est listée sous le nom « %1 »</translation>
+        <translation>aucune voiture n&apos;est listée sous le nom «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>%n cars are listed as &quot;%1&quot;; name the car by its number</source>
         <translation>
-            <numerusform>%n voiture est listée sous le nom « %1 » ; désignez la voiture par son numéro</numerusform>
-            <numerusform>%n voitures sont listées sous le nom « %1 » ; désignez la voiture par son numéro</numerusform>
+            <numerusform>%n voiture est listée sous le nom «&#xa0;%1&#xa0;» ; désignez la voiture par son numéro</numerusform>
+            <numerusform>%n voitures sont listées sous le nom «&#xa0;%1&#xa0;» ; désignez la voiture par son numéro</numerusform>
         </translation>
     </message>
     <message>
@@ -406,7 +406,7 @@ code de sortie 2 et ne modifie rien.</translation>
     <message>
         <source>CAR is the car&apos;s number as &quot;list cars&quot; prints it, or its exact name; a name that
 several cars carry is refused. The last car of the game cannot be removed.</source>
-        <translation>CAR est le numéro de la voiture tel que « list cars » l&apos;affiche, ou son nom exact ;
+        <translation>CAR est le numéro de la voiture tel que «&#xa0;list cars&#xa0;» l&apos;affiche, ou son nom exact ;
 un nom que portent plusieurs voitures est refusé. La dernière voiture du jeu ne
 peut pas être supprimée.</translation>
     </message>
@@ -416,8 +416,8 @@ the fields: the cars (NUMBER, NAME), the vehicles of &quot;Use properties of:&qu
 (POSITION, NAME), the manufacturers (POSITION, NAME) or the rows of the text
 database (NUMBER, ID, TEXT).</source>
         <translation>Affiche l&apos;une des listes de la fenêtre, une entrée par ligne, avec une TAB entre
-les champs : les voitures (NUMBER, NAME), les véhicules de « Utiliser les
-caractéristiques de : » (POSITION, NAME), les constructeurs (POSITION, NAME) ou les
+les champs : les voitures (NUMBER, NAME), les véhicules de «&#xa0;Utiliser les
+caractéristiques de :&#xa0;» (POSITION, NAME), les constructeurs (POSITION, NAME) ou les
 lignes de la base de textes (NUMBER, ID, TEXT).</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@ une TAB entre les champs. Se termine avec le code de sortie 0 si les tables peuv
     </message>
     <message>
         <source>--code-page must be 1250, 1251 or 1252, not &quot;%1&quot;</source>
-        <translation>--code-page doit valoir 1250, 1251 ou 1252, pas « %1 »</translation>
+        <translation>--code-page doit valoir 1250, 1251 ou 1252, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the code page of the tables&apos; texts; without it, the game edition&apos;s</source>
@@ -467,21 +467,21 @@ voiture installée ne nomme</translation>
     </message>
     <message>
         <source>car %1, &quot;%2&quot;: the textures of %3 are not known: %4</source>
-        <translation>voiture %1, « %2 » : les textures de %3 ne sont pas connues : %4</translation>
+        <translation>voiture %1, «&#xa0;%2&#xa0;» : les textures de %3 ne sont pas connues : %4</translation>
     </message>
     <message>
         <source>--files lists the cars&apos; files; it goes with &quot;list cars&quot; only</source>
-        <translation>--files liste les fichiers des voitures ; il ne va qu&apos;avec « list cars »</translation>
+        <translation>--files liste les fichiers des voitures ; il ne va qu&apos;avec «&#xa0;list cars&#xa0;»</translation>
     </message>
     <message>
         <source>with &quot;cars&quot;: each car&apos;s files (NUMBER, KIND, PATH), one a line</source>
-        <translation>avec « cars » : les fichiers de chaque voiture (NUMBER, KIND, PATH), un par ligne</translation>
+        <translation>avec «&#xa0;cars&#xa0;» : les fichiers de chaque voiture (NUMBER, KIND, PATH), un par ligne</translation>
     </message>
     <message>
         <source>&quot;list cars --files&quot; prints each car&apos;s files in models/ and maps/ instead: its
 models, explosion model, picture and the textures its models name (NUMBER, KIND,
 PATH); KIND is model, explosion model, picture, texture or missing texture.</source>
-        <translation>« list cars --files » affiche à la place les fichiers de chaque voiture dans models/ et
+        <translation>«&#xa0;list cars --files&#xa0;» affiche à la place les fichiers de chaque voiture dans models/ et
 maps/ : ses modèles, son modèle d&apos;explosion, son image et les textures que ses modèles
 nomment (NUMBER, KIND, PATH) ; KIND vaut model, explosion model, picture, texture ou
 missing texture.</translation>
@@ -497,7 +497,7 @@ ou plus de 1 Gio une fois décompressée est refusée.</translation>
     </message>
     <message>
         <source>The car &quot;%1&quot; was saved as the car package %2.</source>
-        <translation>La voiture « %1 » a été enregistrée comme paquet de voiture %2.</translation>
+        <translation>La voiture «&#xa0;%1&#xa0;» a été enregistrée comme paquet de voiture %2.</translation>
     </message>
     <message>
         <source>write an installed car as a car package, a folder or a .zip</source>
@@ -509,7 +509,7 @@ folder, or a .zip archive when it ends in .zip (--replace replaces an existing
 archive). The package holds the car&apos;s JSON file with its models in models/ and its
 textures and picture in maps/; add-car installs it into any game folder. What the
 package cannot carry (a texture that is not in maps/) is named on stderr.</source>
-        <translation>CAR est le numéro de la voiture tel que « list cars » l&apos;affiche, ou son nom exact. OUT est
+        <translation>CAR est le numéro de la voiture tel que «&#xa0;list cars&#xa0;» l&apos;affiche, ou son nom exact. OUT est
 un nouveau dossier, ou une archive .zip s&apos;il se termine par .zip (--replace remplace
 une archive existante). Le paquet contient le fichier JSON de la voiture, ses modèles
 dans models/, ses textures et son image dans maps/ ; add-car l&apos;installe dans tout
@@ -582,7 +582,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>The car &quot;%1&quot; was added to the manufacturer &quot;%2&quot; successfully.</source>
-        <translation>La voiture « %1 » a été ajoutée avec succès au constructeur « %2 ».</translation>
+        <translation>La voiture «&#xa0;%1&#xa0;» a été ajoutée avec succès au constructeur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Car not added</source>
@@ -590,7 +590,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>The car &quot;%1&quot; could not be added to the manufacturer &quot;%2&quot;.</source>
-        <translation>La voiture « %1 » n&apos;a pu être ajoutée au constructeur « %2 ».</translation>
+        <translation>La voiture «&#xa0;%1&#xa0;» n&apos;a pu être ajoutée au constructeur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Car removed successfully</source>
@@ -598,7 +598,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>The car &quot;%1&quot; was removed successfully.</source>
-        <translation>La voiture « %1 » a été supprimée avec succès.</translation>
+        <translation>La voiture «&#xa0;%1&#xa0;» a été supprimée avec succès.</translation>
     </message>
     <message>
         <source>Car not removed</source>
@@ -606,7 +606,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>The car &quot;%1&quot; could not be removed.</source>
-        <translation>La voiture « %1 » n&apos;a pu être supprimée.</translation>
+        <translation>La voiture «&#xa0;%1&#xa0;» n&apos;a pu être supprimée.</translation>
     </message>
     <message>
         <source>Manufacturer added successfully</source>
@@ -614,7 +614,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>The manufacturer &quot;%1&quot; was added successfully.</source>
-        <translation>Le constructeur « %1 » a été ajouté avec succès.</translation>
+        <translation>Le constructeur «&#xa0;%1&#xa0;» a été ajouté avec succès.</translation>
     </message>
     <message>
         <source>Manufacturer not added</source>
@@ -622,7 +622,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>The manufacturer &quot;%1&quot; could not be added.</source>
-        <translation>Le constructeur « %1 » n&apos;a pu être ajouté.</translation>
+        <translation>Le constructeur «&#xa0;%1&#xa0;» n&apos;a pu être ajouté.</translation>
     </message>
     <message>
         <source>Help file not found</source>
@@ -638,11 +638,11 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>The change &quot;%1&quot; was undone.</source>
-        <translation>La modification « %1 » a été annulée.</translation>
+        <translation>La modification «&#xa0;%1&#xa0;» a été annulée.</translation>
     </message>
     <message>
         <source>The change &quot;%1&quot; could not be undone.</source>
-        <translation>La modification « %1 » n&apos;a pas pu être annulée.</translation>
+        <translation>La modification «&#xa0;%1&#xa0;» n&apos;a pas pu être annulée.</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>The file is read-only: clear its read-only attribute (in its properties) and try again</source>
-        <translation>Le fichier est en lecture seule : décochez l&apos;attribut « Lecture seule » (dans ses propriétés) et réessayez</translation>
+        <translation>Le fichier est en lecture seule : décochez l&apos;attribut «&#xa0;Lecture seule&#xa0;» (dans ses propriétés) et réessayez</translation>
     </message>
     <message>
         <source>Velmaro may not change files in this folder. %1</source>
@@ -963,7 +963,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>no file was chosen for the %1</source>
-        <translation>aucun fichier n&apos;a été choisi pour « %1 »</translation>
+        <translation>aucun fichier n&apos;a été choisi pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the file %1 (%2) does not exist</source>
@@ -987,7 +987,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>there is no car at position %1 for the %2</source>
-        <translation>il n&apos;y a pas de voiture à la position %1 pour « %2 »</translation>
+        <translation>il n&apos;y a pas de voiture à la position %1 pour «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>explosion model</source>
@@ -1051,19 +1051,19 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>the model file name &quot;%1&quot; must be a plain file name, without \ / : * ? &quot; &lt; &gt; | or control characters</source>
-        <translation>le nom de fichier modèle « %1 » doit être un simple nom de fichier, sans \ / : * ? &quot; &lt; &gt; | ni caractères de contrôle</translation>
+        <translation>le nom de fichier modèle «&#xa0;%1&#xa0;» doit être un simple nom de fichier, sans \ / : * ? &quot; &lt; &gt; | ni caractères de contrôle</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; must not be . or .. or end in a dot or a blank</source>
-        <translation>le nom de fichier modèle « %1 » ne doit pas être . ou .. ni finir par un point ou un espace</translation>
+        <translation>le nom de fichier modèle «&#xa0;%1&#xa0;» ne doit pas être . ou .. ni finir par un point ou un espace</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; is the name of a Windows device; Windows cannot create files of that name</source>
-        <translation>le nom de fichier modèle « %1 » est le nom d&apos;un périphérique Windows ; Windows ne peut pas créer de fichiers de ce nom</translation>
+        <translation>le nom de fichier modèle «&#xa0;%1&#xa0;» est le nom d&apos;un périphérique Windows ; Windows ne peut pas créer de fichiers de ce nom</translation>
     </message>
     <message>
         <source>the model file name &quot;%1&quot; is the one car %2 &quot;%3&quot; uses; its files would be replaced. Choose another name</source>
-        <translation>le nom de fichier modèle « %1 » est celui de la voiture %2 « %3 » ; ses fichiers seraient remplacés. Choisissez un autre nom</translation>
+        <translation>le nom de fichier modèle «&#xa0;%1&#xa0;» est celui de la voiture %2 «&#xa0;%3&#xa0;» ; ses fichiers seraient remplacés. Choisissez un autre nom</translation>
     </message>
     <message>
         <source>the manufacturer needs a name</source>
@@ -1075,7 +1075,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>the menu already holds the manufacturer &quot;%1&quot;</source>
-        <translation>le menu contient déjà le constructeur « %1 »</translation>
+        <translation>le menu contient déjà le constructeur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the car-selection menu holds no manufacturer for the new car</source>
@@ -1201,7 +1201,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>the vehicle record &quot;%1&quot; is only %2 bytes long; a template needs at least %3</source>
-        <translation>l&apos;enregistrement de véhicule « %1 » ne fait que %2 octets ; un modèle en demande au moins %3</translation>
+        <translation>l&apos;enregistrement de véhicule «&#xa0;%1&#xa0;» ne fait que %2 octets ; un modèle en demande au moins %3</translation>
     </message>
     <message>
         <source>the text database would grow beyond 2 GiB</source>
@@ -1228,7 +1228,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>the file does not start with the mark of a model, &quot;4DS&quot; and a NUL byte</source>
-        <translation>le fichier ne commence pas par la marque d&apos;un modèle, « 4DS » et un octet NUL</translation>
+        <translation>le fichier ne commence pas par la marque d&apos;un modèle, «&#xa0;4DS&#xa0;» et un octet NUL</translation>
     </message>
     <message>
         <source>the model&apos;s version is %1; only version 29 can be read</source>
@@ -1247,7 +1247,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>a texture name is &quot;.&quot; or &quot;..&quot;, which names a folder, not a file</source>
-        <translation>un nom de texture est « . » ou « .. », qui désigne un dossier, pas un fichier</translation>
+        <translation>un nom de texture est «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;», qui désigne un dossier, pas un fichier</translation>
     </message>
     <message numerus="yes">
         <source>an animated texture has %n frames; two-digit frame numbers allow at most 100</source>
@@ -1280,17 +1280,17 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     <message>
         <source>added car %1 &quot;%2&quot;</source>
         <comment>history entry</comment>
-        <translation>voiture %1 « %2 » ajoutée</translation>
+        <translation>voiture %1 «&#xa0;%2&#xa0;» ajoutée</translation>
     </message>
     <message>
         <source>deleted car %1 &quot;%2&quot;</source>
         <comment>history entry</comment>
-        <translation>voiture %1 « %2 » supprimée</translation>
+        <translation>voiture %1 «&#xa0;%2&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>added manufacturer &quot;%1&quot;</source>
         <comment>history entry</comment>
-        <translation>constructeur « %1 » ajouté</translation>
+        <translation>constructeur «&#xa0;%1&#xa0;» ajouté</translation>
     </message>
     <message>
         <source>there is no edit to undo</source>
@@ -1302,7 +1302,7 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     </message>
     <message>
         <source>these files changed after the edit &quot;%1&quot;, so it cannot be undone; nothing was changed: %2</source>
-        <translation>ces fichiers ont changé après la modification « %1 », qui ne peut donc pas être annulée ; rien n&apos;a été changé : %2</translation>
+        <translation>ces fichiers ont changé après la modification «&#xa0;%1&#xa0;», qui ne peut donc pas être annulée ; rien n&apos;a été changé : %2</translation>
     </message>
     <message>
         <source>cannot rename the folder %1 to %2</source>
@@ -1570,7 +1570,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>the car &quot;%1&quot; has no preview picture in the maps folder to give</source>
-        <translation>la voiture « %1 » n&apos;a pas d&apos;image d&apos;aperçu dans le dossier maps à donner</translation>
+        <translation>la voiture «&#xa0;%1&#xa0;» n&apos;a pas d&apos;image d&apos;aperçu dans le dossier maps à donner</translation>
     </message>
     <message>
         <source>The car will have no preview picture of its own.</source>
@@ -1743,11 +1743,11 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>No car has the number &quot;%1&quot; (the list goes from 1 to %2).</source>
-        <translation>Aucune voiture ne porte le numéro « %1 » (la liste va de 1 à %2).</translation>
+        <translation>Aucune voiture ne porte le numéro «&#xa0;%1&#xa0;» (la liste va de 1 à %2).</translation>
     </message>
     <message>
         <source>No car&apos;s name contains &quot;%1&quot;.</source>
-        <translation>Aucun nom de voiture ne contient « %1 ».</translation>
+        <translation>Aucun nom de voiture ne contient «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>F&amp;ind</source>
@@ -1812,7 +1812,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
-        <translation>« %1 » refusé : un nom de fichier ne peut contenir \ / : * ? &quot; &lt; &gt; |.</translation>
+        <translation>«&#xa0;%1&#xa0;» refusé : un nom de fichier ne peut contenir \ / : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Refused: %1.</source>
@@ -1828,7 +1828,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
         <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
-        <translation>« %1 » refusé : ce jeu ne connaît que les caractères de la %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» refusé : ce jeu ne connaît que les caractères de la %2.</translation>
     </message>
 </context>
 <context>
@@ -1871,7 +1871,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
-        <translation>Ces fichiers se trouvent déjà dans les dossiers du jeu, avec un autre contenu. Ajouter la voiture « %1 » les remplacerait. Faut-il les remplacer ?</translation>
+        <translation>Ces fichiers se trouvent déjà dans les dossiers du jeu, avec un autre contenu. Ajouter la voiture «&#xa0;%1&#xa0;» les remplacerait. Faut-il les remplacer ?</translation>
     </message>
     <message>
         <source>Delete car?</source>
@@ -1879,7 +1879,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
-        <translation>Voulez-vous supprimer la voiture %1, « %2 », du jeu ?</translation>
+        <translation>Voulez-vous supprimer la voiture %1, «&#xa0;%2&#xa0;», du jeu ?</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1923,7 +1923,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
-        <translation>Ce dossier n&apos;a pas de dossier « tables » : ce n&apos;est pas le dossier du jeu Mafia.</translation>
+        <translation>Ce dossier n&apos;a pas de dossier «&#xa0;tables&#xa0;» : ce n&apos;est pas le dossier du jeu Mafia.</translation>
     </message>
     <message>
         <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
@@ -1943,15 +1943,15 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Adding the car &quot;%1&quot; ...</source>
-        <translation>Ajout de la voiture « %1 » ...</translation>
+        <translation>Ajout de la voiture «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
         <source>Deleting the car &quot;%1&quot; ...</source>
-        <translation>Suppression de la voiture « %1 » ...</translation>
+        <translation>Suppression de la voiture «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
         <source>Adding the manufacturer &quot;%1&quot; ...</source>
-        <translation>Ajout du constructeur « %1 » ...</translation>
+        <translation>Ajout du constructeur «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
         <source>Cannot open</source>
@@ -1979,7 +1979,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
-        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Fermer Velmaro et perdre ce qui a été saisi ?</translation>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Fermer Velmaro et perdre ce qui a été saisi ?</translation>
     </message>
     <message>
         <source>The tables could not be loaded (%1).</source>
@@ -2016,7 +2016,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
-        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Relire les tables dans la page de codes %1 et perdre ce qui a été saisi ?</translation>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Relire les tables dans la page de codes %1 et perdre ce qui a été saisi ?</translation>
     </message>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
@@ -2028,11 +2028,11 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The car &quot;%1&quot; could not be saved as a car package.</source>
-        <translation>La voiture « %1 » n&apos;a pas pu être enregistrée comme paquet de voiture.</translation>
+        <translation>La voiture «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistrée comme paquet de voiture.</translation>
     </message>
     <message>
         <source>Reading the files of the car &quot;%1&quot; ...</source>
-        <translation>Lecture des fichiers de la voiture « %1 » ...</translation>
+        <translation>Lecture des fichiers de la voiture «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
         <source>Car packages (*.zip)</source>
@@ -2040,11 +2040,11 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Saving the car &quot;%1&quot; ...</source>
-        <translation>Enregistrement de la voiture « %1 » ...</translation>
+        <translation>Enregistrement de la voiture «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
         <source>The car &quot;%1&quot; was saved as the car package %2.</source>
-        <translation>La voiture « %1 » a été enregistrée comme paquet de voiture %2.</translation>
+        <translation>La voiture «&#xa0;%1&#xa0;» a été enregistrée comme paquet de voiture %2.</translation>
     </message>
     <message>
         <source>&amp;Install car package...</source>
@@ -2072,7 +2072,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Do you want to undo the change &quot;%1&quot;?</source>
-        <translation>Voulez-vous annuler la modification « %1 » ?</translation>
+        <translation>Voulez-vous annuler la modification «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Every table and car file it changed is put back as it was before it.</source>
@@ -2080,7 +2080,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Undoing the change &quot;%1&quot; ...</source>
-        <translation>Annulation de la modification « %1 » ...</translation>
+        <translation>Annulation de la modification «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
         <source>History</source>
@@ -2116,11 +2116,11 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
-        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Remplir la page à partir du paquet de voiture %1 et perdre ce qui a été saisi ?</translation>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Remplir la page à partir du paquet de voiture %1 et perdre ce qui a été saisi ?</translation>
     </message>
     <message>
         <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
-        <translation>Les pages contiennent le paquet de voiture %1 : vérifiez-les et appuyez sur « Ajouter la voiture ».</translation>
+        <translation>Les pages contiennent le paquet de voiture %1 : vérifiez-les et appuyez sur «&#xa0;Ajouter la voiture&#xa0;».</translation>
     </message>
     <message>
         <source>Car package does not fit</source>
@@ -2129,6 +2129,30 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation>Des parties du paquet de voiture %1 ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
+    </message>
+    <message>
+        <source>Open another game directory?</source>
+        <translation>Ouvrir un autre répertoire de jeu ?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
+        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Ouvrir %1 et perdre ce que vous avez saisi ?</translation>
+    </message>
+    <message>
+        <source>This folder does not exist.</source>
+        <translation>Ce dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>This is not the game directory but a part of it. The game directory is %1: choose that folder.</source>
+        <translation>Ce n&apos;est pas le répertoire du jeu mais une partie de celui-ci. Le répertoire du jeu est %1 : choisissez ce dossier.</translation>
+    </message>
+    <message>
+        <source>Load the tables again?</source>
+        <translation>Recharger les tables ?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
+        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Recharger les tables et perdre ce que vous avez saisi ?</translation>
     </message>
 </context>
 <context>
