@@ -15,7 +15,6 @@
 
 using namespace velmaro;
 using namespace velmaro::operations;
-using test_support::ReadBytes;
 using test_support::SampleFolder;
 using test_support::WriteBytes;
 namespace fs = std::filesystem;
