@@ -546,10 +546,6 @@ with nothing changed, when a file that change left has been changed since.</sour
 war. Wird abgelehnt, ohne etwas zu ändern, wenn eine Datei, die diese Änderung
 hinterlassen hat, seither geändert wurde.</translation>
     </message>
-    <message>
-        <source>The edit is not in the history and cannot be undone: %1</source>
-        <translation>Die Änderung steht nicht im Verlauf und lässt sich nicht rückgängig machen: %1</translation>
-    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -564,6 +560,13 @@ hinterlassen hat, seither geändert wurde.</translation>
     <message>
         <source>The car was added, but its preview picture could not be copied from this file:</source>
         <translation>Das Auto wurde hinzugefügt, aber sein Vorschaubild konnte nicht aus dieser Datei kopiert werden:</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>(The whole text is in the details.)</source>
+        <translation>(Der ganze Text steht in den Details.)</translation>
     </message>
 </context>
 <context>
@@ -643,6 +646,22 @@ hinterlassen hat, seither geändert wurde.</translation>
     <message>
         <source>The change &quot;%1&quot; could not be undone.</source>
         <translation>Die Änderung „%1“ konnte nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Velmaro&apos;s backup of this table, %1, holds it as it was before the last edit made with &quot;Create backups&quot;: copy it to %2, together with the backups that edit made of the other tables (the .bak files of the same time), and load the files again.</source>
+        <translation>Velmaros Sicherung dieser Tabelle, %1, enthält sie so, wie sie vor der letzten Änderung mit „Backups erstellen“ war: Kopieren Sie sie nach %2, zusammen mit den Sicherungen, die diese Änderung von den anderen Tabellen angelegt hat (die .bak-Dateien derselben Zeit), und laden Sie die Dateien erneut.</translation>
+    </message>
+    <message>
+        <source>Velmaro has no backup of this table that could help. Put %1 back from a copy of your own, or have the game&apos;s files checked or the game installed again (Steam and GOG can verify the files); cars installed since then must be installed again.</source>
+        <translation>Velmaro hat keine Sicherung dieser Tabelle, die helfen könnte. Stellen Sie %1 aus einer eigenen Kopie wieder her, oder lassen Sie die Dateien des Spiels prüfen oder das Spiel neu installieren (Steam und GOG können die Dateien überprüfen); seither installierte Autos müssen dann erneut installiert werden.</translation>
+    </message>
+    <message>
+        <source>Not in the history</source>
+        <translation>Nicht im Verlauf</translation>
+    </message>
+    <message>
+        <source>The edit is not in the history and cannot be undone: %1</source>
+        <translation>Die Änderung steht nicht im Verlauf und lässt sich nicht rückgängig machen: %1</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1334,20 @@ hinterlassen hat, seither geändert wurde.</translation>
     <message>
         <source>the model file name &quot;%1&quot; ends in &quot;.4ds&quot;: it is the stem to which the game adds &quot;00.4ds&quot;, &quot;01.4ds&quot;, ...; leave out &quot;.4ds&quot;</source>
         <translation>der Name der Modell-Datei „%1“ endet auf „.4ds“: Er ist der Stamm, an den das Spiel „00.4ds“, „01.4ds“, ... anhängt; lassen Sie „.4ds“ weg</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models cannot be read: %1</source>
+        <translation>
+            <numerusform>%n Modell kann nicht gelesen werden: %1</numerusform>
+            <numerusform>%n Modelle können nicht gelesen werden: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models cannot be read, for different reasons</source>
+        <translation>
+            <numerusform>%n Modell kann nicht gelesen werden</numerusform>
+            <numerusform>%n Modelle können aus verschiedenen Gründen nicht gelesen werden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -519,10 +519,6 @@ keeps (tables/velmaro-history): the last 20 changes, newest first.</source>
 with nothing changed, when a file that change left has been changed since.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The edit is not in the history and cannot be undone: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -536,6 +532,13 @@ with nothing changed, when a file that change left has been changed since.</sour
     </message>
     <message>
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>(The whole text is in the details.)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -615,6 +618,22 @@ with nothing changed, when a file that change left has been changed since.</sour
     </message>
     <message>
         <source>The change &quot;%1&quot; could not be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmaro&apos;s backup of this table, %1, holds it as it was before the last edit made with &quot;Create backups&quot;: copy it to %2, together with the backups that edit made of the other tables (the .bak files of the same time), and load the files again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmaro has no backup of this table that could help. Put %1 back from a copy of your own, or have the game&apos;s files checked or the game installed again (Steam and GOG can verify the files); cars installed since then must be installed again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edit is not in the history and cannot be undone: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1288,6 +1307,20 @@ with nothing changed, when a file that change left has been changed since.</sour
     <message>
         <source>the model file name &quot;%1&quot; ends in &quot;.4ds&quot;: it is the stem to which the game adds &quot;00.4ds&quot;, &quot;01.4ds&quot;, ...; leave out &quot;.4ds&quot;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models cannot be read: %1</source>
+        <translation>
+            <numerusform>%n model cannot be read: %1</numerusform>
+            <numerusform>%n models cannot be read: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models cannot be read, for different reasons</source>
+        <translation>
+            <numerusform>%n model cannot be read</numerusform>
+            <numerusform>%n models cannot be read, for different reasons</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,6 @@ with nothing changed, when a file that change left has been changed since.</sour
 récente. Refusé, sans rien changer, quand un fichier laissé par cette modification a
 été changé depuis.</translation>
     </message>
-    <message>
-        <source>The edit is not in the history and cannot be undone: %1</source>
-        <translation>La modification n&apos;est pas dans l&apos;historique et ne peut pas être annulée : %1</translation>
-    </message>
 </context>
 <context>
     <name>EditReport</name>
@@ -564,6 +560,13 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     <message>
         <source>The car was added, but its preview picture could not be copied from this file:</source>
         <translation>La voiture a été ajoutée, mais son image d&apos;aperçu n&apos;a pas pu être copiée depuis ce fichier :</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>(The whole text is in the details.)</source>
+        <translation>(Le texte complet figure dans les détails.)</translation>
     </message>
 </context>
 <context>
@@ -643,6 +646,22 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     <message>
         <source>The change &quot;%1&quot; could not be undone.</source>
         <translation>La modification «&#xa0;%1&#xa0;» n&apos;a pas pu être annulée.</translation>
+    </message>
+    <message>
+        <source>Velmaro&apos;s backup of this table, %1, holds it as it was before the last edit made with &quot;Create backups&quot;: copy it to %2, together with the backups that edit made of the other tables (the .bak files of the same time), and load the files again.</source>
+        <translation>La sauvegarde de cette table faite par Velmaro, %1, la contient telle qu&apos;elle était avant la dernière modification faite avec « Créer une sauvegarde » : copiez-la vers %2, avec les sauvegardes des autres tables faites par cette modification (les fichiers .bak de la même heure), puis chargez à nouveau les fichiers.</translation>
+    </message>
+    <message>
+        <source>Velmaro has no backup of this table that could help. Put %1 back from a copy of your own, or have the game&apos;s files checked or the game installed again (Steam and GOG can verify the files); cars installed since then must be installed again.</source>
+        <translation>Velmaro n&apos;a aucune sauvegarde de cette table qui puisse aider. Remettez %1 en place à partir d&apos;une copie personnelle, ou faites vérifier les fichiers du jeu ou réinstallez le jeu (Steam et GOG savent vérifier les fichiers) ; les voitures installées depuis devront alors être installées à nouveau.</translation>
+    </message>
+    <message>
+        <source>Not in the history</source>
+        <translation>Absent de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>The edit is not in the history and cannot be undone: %1</source>
+        <translation>La modification n&apos;est pas dans l&apos;historique et ne peut pas être annulée : %1</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1334,20 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
     <message>
         <source>the model file name &quot;%1&quot; ends in &quot;.4ds&quot;: it is the stem to which the game adds &quot;00.4ds&quot;, &quot;01.4ds&quot;, ...; leave out &quot;.4ds&quot;</source>
         <translation>le nom de fichier modèle « %1 » finit par « .4ds » : c&apos;est la racine à laquelle le jeu ajoute « 00.4ds », « 01.4ds », ... ; omettez « .4ds »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models cannot be read: %1</source>
+        <translation>
+            <numerusform>%n modèle ne peut pas être lu : %1</numerusform>
+            <numerusform>%n modèles ne peuvent pas être lus : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models cannot be read, for different reasons</source>
+        <translation>
+            <numerusform>%n modèle ne peut pas être lu</numerusform>
+            <numerusform>%n modèles ne peuvent pas être lus, pour diverses raisons</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2136,7 +2169,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
-        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Ouvrir %1 et perdre ce que vous avez saisi ?</translation>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Ouvrir %1 et perdre ce que vous avez saisi ?</translation>
     </message>
     <message>
         <source>This folder does not exist.</source>
@@ -2152,7 +2185,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
-        <translation>La voiture commencée sur la page « Ajouter une voiture » n&apos;a pas été ajoutée. Recharger les tables et perdre ce que vous avez saisi ?</translation>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Recharger les tables et perdre ce que vous avez saisi ?</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace velmaro::app {
 
@@ -37,22 +40,96 @@ QString Dialogs::fileDialogFolder() const
     return beside.cdUp() ? beside.absolutePath() : QDir::cleanPath(QDir::fromNativeSeparators(m_gameFolder));
 }
 
+namespace {
+
+// The texts' context for the translators (lupdate reads `MessageBoxes::tr`).
+class MessageBoxes {
+    Q_DECLARE_TR_FUNCTIONS(MessageBoxes)
+};
+
+// About where a box wraps its text: it is 400 to 500 pixels wide on small screens, and fewer
+// characters than this fit a line only in large fonts.
+constexpr qsizetype kCharsPerLine = 50;
+
+qsizetype WrappedLines(const QString& line)
+{
+    return std::max<qsizetype>(1, (line.size() + kCharsPerLine - 1) / kCharsPerLine);
+}
+
+// The first lines of `text` that fit `room` lines, the last cut after a word; `room` is what is
+// left of it afterwards. Returns `text` whole when it fits.
+QString Head(const QString& text, qsizetype& room, bool& cut)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList kept;
+    for (const QString& line : lines) {
+        const qsizetype needed = WrappedLines(line);
+        if (needed <= room) {
+            kept.append(line);
+            room -= needed;
+            continue;
+        }
+        cut = true;
+        if (room > 0) {
+            QString head = line.left(room * kCharsPerLine - 1);
+            const qsizetype blank = head.lastIndexOf(QLatin1Char(' '));
+            if (blank > 0)
+                head.truncate(blank);
+            kept.append(head + QChar(0x2026));
+            room = 0;
+        }
+        break;
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+MessageBoxContent FittedToScreen(const MessageBoxContent& box)
+{
+    // One line for the note that says where the rest is.
+    qsizetype room = kBoxTextLines - 1;
+    bool cut = false;
+    MessageBoxContent fitted = box;
+    fitted.text = Head(box.text, room, cut);
+    fitted.informativeText = Head(box.informativeText, room, cut);
+    if (!cut)
+        return box;
+    const QString note = MessageBoxes::tr("(The whole text is in the details.)");
+    if (fitted.informativeText.isEmpty())
+        fitted.text += QLatin1Char('\n') + note;
+    else
+        fitted.informativeText += QLatin1Char('\n') + note;
+    QStringList details;
+    for (const QString& text : {box.text, box.informativeText, box.detailedText}) {
+        if (!text.isEmpty())
+            details.append(text);
+    }
+    fitted.detailedText = details.join(QStringLiteral("\n\n"));
+    return fitted;
+}
+
+std::unique_ptr<QMessageBox> QtDialogs::messageBox(QWidget* parent, const MessageBoxContent& box,
+                                                   QMessageBox::StandardButtons buttons)
+{
+    const MessageBoxContent fitted = FittedToScreen(box);
+    auto message = std::make_unique<QMessageBox>(fitted.icon, fitted.caption, fitted.text, buttons, parent);
+    message->setInformativeText(fitted.informativeText);
+    message->setDetailedText(fitted.detailedText);
+    return message;
+}
+
 void QtDialogs::showMessage(QWidget* parent, const MessageBoxContent& box)
 {
-    QMessageBox message(box.icon, box.caption, box.text, QMessageBox::Ok, parent);
-    message.setInformativeText(box.informativeText);
-    message.setDetailedText(box.detailedText);
-    message.exec();
+    messageBox(parent, box, QMessageBox::Ok)->exec();
 }
 
 bool QtDialogs::askQuestion(QWidget* parent, const MessageBoxContent& box)
 {
-    QMessageBox question(box.icon, box.caption, box.text, QMessageBox::Yes | QMessageBox::No, parent);
-    question.setInformativeText(box.informativeText);
-    question.setDetailedText(box.detailedText);
-    question.setDefaultButton(QMessageBox::No);
-    question.setEscapeButton(QMessageBox::No);
-    return question.exec() == QMessageBox::Yes;
+    const std::unique_ptr<QMessageBox> question = messageBox(parent, box, QMessageBox::Yes | QMessageBox::No);
+    question->setDefaultButton(QMessageBox::No);
+    question->setEscapeButton(QMessageBox::No);
+    return question->exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 
 namespace velmaro::app {
@@ -57,8 +59,18 @@ private:
     QString m_lastFolder;
 };
 
+// A box no taller than a small screen: texts longer than kBoxTextLines lines (a long line counted
+// as the lines it wraps to) keep their first lines and say that the whole text is in the details,
+// which then begin with it.
+inline constexpr int kBoxTextLines = 16;
+MessageBoxContent FittedToScreen(const MessageBoxContent& box);
+
 class QtDialogs final : public Dialogs {
 public:
+    // The box showMessage (OK) and askQuestion (Yes and No) show, fitted to the screen.
+    static std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const MessageBoxContent& box,
+                                                   QMessageBox::StandardButtons buttons);
+
     void showMessage(QWidget* parent, const MessageBoxContent& box) override;
     bool askQuestion(QWidget* parent, const MessageBoxContent& box) override;
     QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) override;

@@ -27,6 +27,11 @@ void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult&
 {
     if (result.succeeded) {
         dialogs.showMessage(parent, {QMessageBox::Information, success.caption, success.text, {}, {}});
+        // The edit stands, but the Edit menu cannot take it back: the player must not count on it.
+        if (!result.historyProblem.isEmpty()) {
+            const operations::Message notInHistory = operations::EditNotInHistoryMessage(result.historyProblem);
+            dialogs.showMessage(parent, {QMessageBox::Warning, notInHistory.caption, notInHistory.text, {}, {}});
+        }
         if (!result.filesNotDone.isEmpty())
             dialogs.showMessage(
                 parent,
@@ -40,17 +45,27 @@ void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult&
                                                 "copied from this file:"),
                                  QDir::toNativeSeparators(result.pictureNotCopiedFrom),
                                  {}});
-        // The car is gone; some textures that might have gone with it stayed, and why.
+        // The car is gone; some textures that might have gone with it stayed, and why: one line
+        // however many models are behind it, each of them in the details.
         if (!result.texturesKeptReason.isEmpty())
-            dialogs.showMessage(parent, {QMessageBox::Information, success.caption, result.texturesKeptReason, {}, {}});
+            dialogs.showMessage(
+                parent,
+                {QMessageBox::Information,
+                 success.caption,
+                 result.texturesKeptReason,
+                 {},
+                 result.unreadableModels.size() > 1 ? result.unreadableModels.join(QLatin1Char('\n')) : QString()});
         return;
     }
-    QString kept;
+    // The reason is what the player acts on ("load the tables again", "close the game"): it is
+    // part of the box's text, not hidden behind its details.
+    QString why = result.reason;
     if (!result.keptSafetyCopies.isEmpty())
-        kept = EditReport::tr("Not every table could be put back as it was. These safety copies hold the tables as "
-                              "they were before; they were kept so that you can copy each one over its table:")
+        why += QStringLiteral("\n\n")
+            + EditReport::tr("Not every table could be put back as it was. These safety copies hold the tables as "
+                             "they were before; they were kept so that you can copy each one over its table:")
             + QLatin1Char('\n') + ListedPaths(result.keptSafetyCopies);
-    dialogs.showMessage(parent, {QMessageBox::Critical, failure.caption, failure.text, kept, result.reason});
+    dialogs.showMessage(parent, {QMessageBox::Critical, failure.caption, failure.text, why.trimmed(), {}});
 }
 
 } // namespace velmaro::app

@@ -1,7 +1,8 @@
 #pragma once
-// The boxes that follow an edit: the success box, then a box naming the car files that could not
-// be handled and one naming the preview picture that could not be copied; or the failure box with the reason behind its
-// details button and, when a table could not be put back, the safety copies that were kept for it.
+// The boxes that follow an edit: the success box, then a warning when the edit is not in the
+// history, a box naming the car files that could not be handled, one naming the preview picture
+// that could not be copied and one saying why textures stayed; or the failure box with the reason
+// in its text and, when a table could not be put back, the safety copies that were kept for it.
 
 #include "dialogs.h"
 

@@ -362,17 +362,23 @@ void TForm1::showStatus(const QString& text)
     m_statusMessage->setMessage(text);
 }
 
+void TForm1::showStatusNote(const QString& text)
+{
+    m_statusMessage->showNote(text);
+}
+
 void TForm1::watchRefusals()
 {
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         const auto* validator = qobject_cast<const RefusingValidator*>(field->validator());
         if (!validator)
             continue;
-        connect(field, &QLineEdit::inputRejected, this, [this, validator] {
-            // Until the next page or load; the load's line comes back then.
+        connect(field, &QLineEdit::inputRejected, this, [this, field, validator] {
             if (!validator->lastRefusal().isEmpty())
-                showStatus(validator->lastRefusal());
+                m_statusMessage->showNote(validator->lastRefusal(), field);
         });
+        // A refusal holds until the field takes the next input.
+        connect(field, &QLineEdit::textChanged, this, [this, field] { m_statusMessage->endNote(field); });
     }
 }
 

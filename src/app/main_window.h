@@ -8,6 +8,7 @@
 
 #include "game/game_directory.h"
 #include "game/game_tables.h"
+#include "operations/edit_history.h"
 #include "operations/file_store.h"
 #include "operations/messages.h"
 #include "operations/requests.h"
@@ -194,6 +195,8 @@ private:
     void openUrl(const QUrl& url, QWidget* parent);
     // The status bar's message line.
     void showStatus(const QString& text);
+    // A line over it for a few seconds (StatusLine::kNoteTime): how something came out.
+    void showStatusNote(const QString& text);
     // Shows why a field refused what was typed or pasted into it.
     void watchRefusals();
 
@@ -220,7 +223,9 @@ private:
     QMenu* m_editMenu = nullptr;
     QAction* m_undoLastChange = nullptr;
     QAction* m_showHistory = nullptr;
-    QString m_lastChange; // the newest change of the history, as the menu names it; empty for none
+    // The newest change of the history, described in the language shown whenever the menu is
+    // written; none when there is nothing to undo.
+    std::optional<operations::HistoryEntry> m_lastChange;
     QMenu* m_codePageMenu = nullptr;
     QActionGroup* m_codePageItems = nullptr;
     QAction* m_codePageAutomatic = nullptr;

@@ -43,8 +43,9 @@ private:
     bool m_menuWasEnabled;
 };
 
-// While the tables are read or written: the wait cursor, and the status bar says what runs. Not
-// held while a box waits for the player, whose cursor stays the arrow.
+// While the tables are read or written: the wait cursor, and the status bar says what runs; then
+// the line of the last load again, until something says how the work came out. Not held while a
+// box waits for the player, whose cursor stays the arrow.
 class TForm1::WaitCursor {
 public:
     WaitCursor(TForm1& window, const QString& doing)
@@ -58,6 +59,7 @@ public:
     }
     ~WaitCursor()
     {
+        m_window.showStatus(m_window.m_status ? m_window.m_status() : QString());
         QApplication::restoreOverrideCursor();
         --m_window.m_busy;
     }

@@ -67,9 +67,13 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
         const QString file = game::FromTableText(failed->fileName, formats::CodePage::Windows1252);
         m_status = [file] { return tr("The tables could not be loaded (%1).").arg(file); };
         showStatus(m_status());
-        // The reason is part of the box's text, not hidden behind its details.
+        // The reason is part of the box's text, not hidden behind its details, and so is what
+        // puts a damaged table right.
         const operations::Message message = operations::LoadErrorMessage(file);
-        dialogs().showMessage(this, {QMessageBox::Critical, message.caption, message.text, failed->reason, {}});
+        QString why = failed->reason;
+        if (const QString advice = operations::LoadErrorAdvice(*failed, paths, store()); !advice.isEmpty())
+            why += QStringLiteral("\n\n") + advice;
+        dialogs().showMessage(this, {QMessageBox::Critical, message.caption, message.text, why, {}});
         return;
     }
     // The next start opens this folder; the file dialogs open beside it.
@@ -191,13 +195,11 @@ void TForm1::saveCarPackage(std::size_t number)
         return;
     const BusyGuard busy(*this);
     const QString name = game::FromTableText(m_tables->cars[number - 1], m_tables->codePage);
+    // The status bar says how it came out, in place of what was running.
     const auto refuse = [&](const QString& reason) {
-        dialogs().showMessage(this,
-                              {QMessageBox::Warning,
-                               tr("Save as car package"),
-                               tr("The car \"%1\" could not be saved as a car package.").arg(name),
-                               reason,
-                               {}});
+        const QString notSaved = tr("The car \"%1\" could not be saved as a car package.").arg(name);
+        showStatusNote(notSaved);
+        dialogs().showMessage(this, {QMessageBox::Warning, tr("Save as car package"), notSaved, reason, {}});
     };
     packages::CarPackageExport package;
     try {
@@ -224,13 +226,11 @@ void TForm1::saveCarPackage(std::size_t number)
         return;
     }
     settings().setValue(QStringLiteral("packages/folder"), QFileInfo(target).absolutePath());
+    const QString saved =
+        tr("The car \"%1\" was saved as the car package %2.").arg(name, QDir::toNativeSeparators(target));
+    showStatusNote(saved);
     dialogs().showMessage(
-        this,
-        {QMessageBox::Information,
-         tr("Save as car package"),
-         tr("The car \"%1\" was saved as the car package %2.").arg(name, QDir::toNativeSeparators(target)),
-         package.notes.join(QLatin1Char('\n')),
-         {}});
+        this, {QMessageBox::Information, tr("Save as car package"), saved, package.notes.join(QLatin1Char('\n')), {}});
 }
 
 void TForm1::addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName)

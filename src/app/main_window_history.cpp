@@ -29,20 +29,20 @@ void TForm1::buildEditMenu()
 void TForm1::retranslateEditMenu()
 {
     m_editMenu->setTitle(tr("&Edit"));
-    m_undoLastChange->setText(m_lastChange.isEmpty() ? tr("&Undo last change")
-                                                     : tr("&Undo last change: %1").arg(m_lastChange));
+    m_undoLastChange->setText(m_lastChange ? tr("&Undo last change: %1").arg(operations::DescribeEntry(*m_lastChange))
+                                           : tr("&Undo last change"));
     m_showHistory->setText(tr("&History..."));
 }
 
 void TForm1::showHistory()
 {
-    m_lastChange.clear();
+    m_lastChange.reset();
     if (m_tables) {
-        const std::vector<operations::HistoryEntry> entries = operations::ReadHistory(m_tables->paths.gameDir);
+        std::vector<operations::HistoryEntry> entries = operations::ReadHistory(m_tables->paths.gameDir);
         if (!entries.empty())
-            m_lastChange = operations::DescribeEntry(entries.front());
+            m_lastChange = std::move(entries.front());
     }
-    m_undoLastChange->setEnabled(!m_lastChange.isEmpty());
+    m_undoLastChange->setEnabled(m_lastChange.has_value());
     m_showHistory->setEnabled(m_tables != nullptr);
     retranslateEditMenu();
 }

@@ -1,6 +1,7 @@
 #include "status_line.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -69,11 +70,41 @@ QString FitStatusText(const QString& text, const QFontMetrics& metrics, int room
     return shown + ellipsis;
 }
 
+StatusLine::StatusLine(QWidget* parent)
+    : QLabel(parent)
+    , m_noteTimer(new QTimer(this))
+{
+    m_noteTimer->setObjectName(QStringLiteral("StatusNoteTimer"));
+    m_noteTimer->setSingleShot(true);
+    m_noteTimer->setInterval(kNoteTime);
+    connect(m_noteTimer, &QTimer::timeout, this, [this] { endNote(m_noteAbout); });
+}
+
 void StatusLine::setMessage(const QString& text)
 {
+    m_noteTimer->stop();
+    m_noting = false;
+    m_noteAbout = nullptr;
     m_message = text;
-    setToolTip(text);
-    showElided();
+    display(text);
+}
+
+void StatusLine::showNote(const QString& text, const QObject* about)
+{
+    m_noting = true;
+    m_noteAbout = about;
+    m_noteTimer->start();
+    display(text);
+}
+
+void StatusLine::endNote(const QObject* about)
+{
+    if (!m_noting || about != m_noteAbout)
+        return;
+    m_noteTimer->stop();
+    m_noting = false;
+    m_noteAbout = nullptr;
+    display(m_message);
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event)
@@ -82,10 +113,17 @@ void StatusLine::resizeEvent(QResizeEvent* event)
     showElided();
 }
 
+void StatusLine::display(const QString& text)
+{
+    m_shown = text;
+    setToolTip(text);
+    showElided();
+}
+
 void StatusLine::showElided()
 {
     const int room = contentsRect().width();
-    setText(room > 0 ? FitStatusText(m_message, fontMetrics(), room) : m_message);
+    setText(room > 0 ? FitStatusText(m_shown, fontMetrics(), room) : m_shown);
 }
 
 } // namespace velmaro::app

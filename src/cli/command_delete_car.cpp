@@ -27,8 +27,14 @@ int RunDeleteCar(const Invocation& invocation)
     const QString car = GameSession::text(result.carName, tables->codePage);
     const int status = session.report(result, operations::CarRemovedMessage(car), operations::CarNotRemovedMessage(car),
                                       Cli::tr("These files could not be removed or renamed:"));
-    if (result.succeeded && !result.texturesKeptReason.isEmpty())
+    if (result.succeeded && !result.texturesKeptReason.isEmpty()) {
         invocation.output.error(result.texturesKeptReason);
+        // One model is named in the line itself.
+        if (result.unreadableModels.size() > 1) {
+            for (const QString& model : result.unreadableModels)
+                invocation.output.error(QStringLiteral("  ") + model);
+        }
+    }
     return status;
 }
 

@@ -61,6 +61,10 @@ std::optional<game::GameTables> GameSession::load()
             operations::LoadErrorMessage(text(result.error->fileName, formats::CodePage::Windows1252));
         m_output.error(message.text);
         m_output.error(result.error->reason);
+        operations::DiskFileStore store;
+        const QString advice = operations::LoadErrorAdvice(*result.error, m_directory.paths(), store);
+        if (!advice.isEmpty())
+            m_output.error(advice);
         return std::nullopt;
     }
     return std::move(result.tables);
@@ -92,8 +96,7 @@ int GameSession::report(const operations::EditResult& result, const operations::
                 m_output.error(QStringLiteral("  ") + file);
         }
         if (!result.historyProblem.isEmpty())
-            m_output.error(
-                Cli::tr("The edit is not in the history and cannot be undone: %1").arg(result.historyProblem));
+            m_output.error(operations::EditNotInHistoryMessage(result.historyProblem).text);
         return kSuccess;
     }
     m_output.error(failure.text);

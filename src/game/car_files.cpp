@@ -76,8 +76,14 @@ private:
     QHash<QString, QString> m_byLowerName;
 };
 
+// Why a model's textures are not known: the reason naming the file, and the cause alone.
+struct ModelProblem {
+    QString reason;
+    QString cause;
+};
+
 // The texture names a model's materials give, or why they are not known.
-using ModelTextureNames = std::variant<std::vector<std::string>, QString>;
+using ModelTextureNames = std::variant<std::vector<std::string>, ModelProblem>;
 
 // Reads the materials of a model: the header tells how many there are, and no material is
 // longer than model::kMaxMaterialSize, so the rest of a model (its meshes, often most of the
@@ -85,8 +91,12 @@ using ModelTextureNames = std::variant<std::vector<std::string>, QString>;
 ModelTextureNames ReadTextureNames(const QString& path, const QString& relativePath)
 {
     QFile file(path);
+    const auto cannotRead = [&] {
+        return ModelProblem{Reasons::tr("cannot read %1: %2").arg(relativePath, file.errorString()),
+                            file.errorString()};
+    };
     if (!file.open(QIODevice::ReadOnly))
-        return Reasons::tr("cannot read %1: %2").arg(relativePath, file.errorString());
+        return cannotRead();
     QByteArray data = file.read(model::kHeaderSize);
     if (data.size() == static_cast<qsizetype>(model::kHeaderSize)) {
         const auto low = static_cast<std::uint8_t>(data[model::kMaterialCountOffset]);
@@ -96,11 +106,11 @@ ModelTextureNames ReadTextureNames(const QString& path, const QString& relativeP
         data += file.read(static_cast<qint64>(needed));
     }
     if (file.error() != QFileDevice::NoError)
-        return Reasons::tr("cannot read %1: %2").arg(relativePath, file.errorString());
+        return cannotRead();
     try {
         return ReadModelTextures(SpanOf(data), relativePath.toStdString()).names;
     } catch (const FormatError& error) {
-        return Words(error);
+        return ModelProblem{Words(error), FaultWords(error)};
     }
 }
 
@@ -192,8 +202,8 @@ InstalledCarFiles::InstalledCarFiles(const GameTables& tables)
             auto found = read.find(key);
             if (found == read.end())
                 found = read.emplace(key, ReadTextureNames(model.path, model.relativePath)).first;
-            if (const auto* reason = std::get_if<QString>(&found->second)) {
-                car.unreadableModels.push_back({model.relativePath, *reason});
+            if (const auto* problem = std::get_if<ModelProblem>(&found->second)) {
+                car.unreadableModels.push_back({model.relativePath, problem->reason, problem->cause});
                 continue;
             }
             for (const std::string& texture : std::get<std::vector<std::string>>(found->second)) {

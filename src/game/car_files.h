@@ -41,7 +41,8 @@ struct CarFile {
 // damaged) or it could not be read.
 struct UnreadableModel {
     QString relativePath;
-    QString reason;
+    QString reason; // names the file: "cannot read models/harrow20.4ds: Permission denied"
+    QString cause;  // what is wrong, without the file: "Permission denied"
 };
 
 struct InstalledCar {

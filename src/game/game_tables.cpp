@@ -88,14 +88,26 @@ QString WithWriteBlockedHint(const QString& reason, const QString& path)
 
 namespace {
 
+// What the load tells apart in its error, so that the player is told what helps.
+class TableMissing : public TableFileError {
+public:
+    using TableFileError::TableFileError;
+};
+class TableDamaged : public TableFileError {
+public:
+    using TableFileError::TableFileError;
+};
+
 // Into a QByteArray for the load, into Bytes for an edit: the file's bytes are copied once.
 template <typename Buffer>
 Buffer ReadTable(const QString& path)
 {
     if (path.isEmpty())
-        throw TableFileError(Reasons::tr("the file was not found in the game directory"));
+        throw TableMissing(Reasons::tr("the file was not found in the game directory"));
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        if (!QFileInfo::exists(path))
+            throw TableMissing(Reasons::tr("cannot open %1 for reading and writing: %2").arg(path, file.errorString()));
         throw TableFileError(WithWriteBlockedHint(
             Reasons::tr("cannot open %1 for reading and writing: %2").arg(path, file.errorString()), path));
     }
@@ -126,25 +138,33 @@ namespace {
 void RequireWholeRecords(std::size_t size, std::size_t recordSize)
 {
     if (size % recordSize != 0)
-        throw TableFileError(Reasons::tr("its size of %n bytes is not a whole number of %1-byte records; "
-                                         "the file is cut short or damaged",
-                                         nullptr, static_cast<int>(size))
-                                 .arg(recordSize));
+        throw TableDamaged(Reasons::tr("its size of %n bytes is not a whole number of %1-byte records; "
+                                       "the file is cut short or damaged",
+                                       nullptr, static_cast<int>(size))
+                               .arg(recordSize));
 }
 
 // Runs one step of the load; any failure becomes the load's error, naming the step's table.
 template <typename Step>
-bool RunStep(Table table, const std::string& languageCode, LoadResult& result, Step&& step)
+bool RunStep(Table table, const QString& path, const std::string& languageCode, LoadResult& result, Step&& step)
 {
+    using Fault = LoadError::Fault;
+    const auto fail = [&](const QString& reason, Fault fault) {
+        result.error = LoadError{table, TableFileName(table, languageCode), reason, fault, path};
+    };
     try {
         step();
         return true;
+    } catch (const TableMissing& error) {
+        fail(error.reason(), Fault::Missing);
+    } catch (const TableDamaged& error) {
+        fail(error.reason(), Fault::Damaged);
     } catch (const TableFileError& error) {
-        result.error = LoadError{table, TableFileName(table, languageCode), error.reason()};
+        fail(error.reason(), Fault::Unreadable);
     } catch (const formats::FormatError& error) {
-        result.error = LoadError{table, TableFileName(table, languageCode), Words(error)};
+        fail(Words(error), Fault::Damaged);
     } catch (const std::exception& error) {
-        result.error = LoadError{table, TableFileName(table, languageCode), QString::fromLocal8Bit(error.what())};
+        fail(QString::fromLocal8Bit(error.what()), Fault::Unreadable);
     }
     return false;
 }
@@ -170,9 +190,11 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
     tables.manufacturerMenuPresent = manufacturerMenuPresent;
     std::size_t cyclopediaCars = 0;
     std::map<QString, QByteArray>& files = tables.loaded.m_files;
-    const auto step = [&](Table table, auto&& body) { return RunStep(table, languageCode, result, body); };
+    const auto step = [&](Table table, const QString& path, auto&& body) {
+        return RunStep(table, path, languageCode, result, body);
+    };
 
-    const bool loaded = step(Table::CarCyclopedia,
+    const bool loaded = step(Table::CarCyclopedia, paths.carCyclopedia,
                              [&] {
                                  const QByteArray data = ReadTableFile(paths.carCyclopedia);
                                  tables.carCyclopediaSize = static_cast<std::size_t>(data.size());
@@ -182,7 +204,7 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                                  tables.carCyclopediaRecordSize = cyclopedia.recordSize;
                                  cyclopediaCars = cyclopedia.displayNames.size();
                              })
-        && step(Table::CarIndex,
+        && step(Table::CarIndex, paths.carIndex,
                 [&] {
                     const QByteArray& data = files[paths.carIndex] = ReadTableFile(paths.carIndex);
                     tables.carIndexSize = static_cast<std::size_t>(data.size());
@@ -191,19 +213,19 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                     // Record k of both tables is car k, and a new car's colour fields follow its car
                     // index part inside the encyclopedia record.
                     if (index.displayNames.size() != cyclopediaCars)
-                        throw TableFileError(Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
-                                                 .arg(index.displayNames.size())
-                                                 .arg(cyclopediaCars));
+                        throw TableDamaged(Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
+                                               .arg(index.displayNames.size())
+                                               .arg(cyclopediaCars));
                     if (index.recordSize + carcyclopedia::kExtensionSize > tables.carCyclopediaRecordSize)
-                        throw TableFileError(Reasons::tr("its %1-byte records do not fit the %2-byte records of "
-                                                         "carcyclopedia.def")
-                                                 .arg(index.recordSize)
-                                                 .arg(tables.carCyclopediaRecordSize));
+                        throw TableDamaged(Reasons::tr("its %1-byte records do not fit the %2-byte records of "
+                                                       "carcyclopedia.def")
+                                               .arg(index.recordSize)
+                                               .arg(tables.carCyclopediaRecordSize));
                     tables.carIndexRecordSize = index.recordSize;
                     tables.cars = std::move(index.displayNames);
                     tables.carModels = std::move(index.modelNames);
                 })
-        && step(Table::TextDb,
+        && step(Table::TextDb, paths.textDb,
                 [&] {
                     const QByteArray data = ReadTableFile(paths.textDb);
                     tables.textDbSize = static_cast<std::size_t>(data.size());
@@ -212,7 +234,7 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                     tables.texts = ReadTextDb(SpanOf(data), std::make_shared<const QByteArray>(data),
                                               TableFileName(Table::TextDb, languageCode));
                 })
-        && step(Table::Vehicles,
+        && step(Table::Vehicles, paths.vehicles,
                 [&] {
                     const QByteArray data = ReadTableFile(paths.vehicles);
                     tables.vehiclesSize = static_cast<std::size_t>(data.size());
@@ -228,7 +250,7 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                     for (std::size_t i = 0; i < names.size(); ++i)
                         tables.vehicles.push_back({std::move(names[i]), std::move(displayNames[i])});
                 })
-        && step(Table::MenuDef,
+        && step(Table::MenuDef, paths.menuDef,
                 [&] {
                     const QByteArray& data = files[paths.menuDef] = ReadTableFile(paths.menuDef);
                     tables.menuDefSize = static_cast<std::size_t>(data.size());
@@ -236,7 +258,7 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
                     tables.manufacturerItems = std::move(menu.items);
                     tables.manufacturerList = std::move(menu.list);
                 })
-        && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, [&] {
+        && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, paths.manufacturerMenu, [&] {
                             const QByteArray data = ReadTableFile(paths.manufacturerMenu);
                             tables.manufacturerMenuSize = static_cast<std::size_t>(data.size());
                             files[paths.manufacturerMenu] = data;

@@ -80,9 +80,16 @@ struct GameTables {
 };
 
 struct LoadError {
+    enum class Fault {
+        Unreadable, // the file could not be opened or read
+        Missing,    // the file is not there
+        Damaged,    // its content is not what its format requires, or does not match the other tables
+    };
     Table table = Table::CarCyclopedia;
     std::string fileName; // as the error message names it
     QString reason;       // what went wrong, for the details of the message
+    Fault fault = Fault::Unreadable;
+    QString path; // the table's full path; empty when the directory check found none
 };
 
 struct LoadResult {

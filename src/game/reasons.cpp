@@ -6,8 +6,6 @@
 
 namespace velmaro::game {
 
-namespace {
-
 QString FaultWords(const formats::FormatError& error)
 {
     using formats::FormatFault;
@@ -68,8 +66,6 @@ QString FaultWords(const formats::FormatError& error)
     }
     return QString::fromStdString(formats::EnglishFaultText(error));
 }
-
-} // namespace
 
 QString Words(const formats::FormatError& error)
 {

@@ -24,6 +24,8 @@ class Reasons {
 
 // "carindex.def, record 3, offset 40: the file ends after 1 byte, but 4 bytes are needed here".
 QString Words(const formats::FormatError& error);
+// What is wrong, without where: "the file ends after 1 byte, but 4 bytes are needed here".
+QString FaultWords(const formats::FormatError& error);
 // "there is no vehicle at position 40"; a vehicle's name is read in the tables' `codePage`.
 QString Words(const formats::WriteRefused& refusal, formats::CodePage codePage);
 // "cannot write the new file: No space left on device" (the system's words as it gives them).

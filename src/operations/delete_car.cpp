@@ -142,30 +142,52 @@ PictureChanges PlanPictureChanges(const game::GameTables& tables, FileStore& sto
     return changes;
 }
 
+// The models whose textures are not known, summed up for a sentence: one model with its reason;
+// several with the count and, when they share it, the cause ("35 models cannot be read:
+// Permission denied"). Each model with its reason goes to `listed`, once.
+QString SumUpUnreadable(const std::vector<game::UnreadableModel>& models, QStringList& listed)
+{
+    QStringList seen;
+    QStringList causes;
+    for (const game::UnreadableModel& model : models) {
+        if (seen.contains(model.relativePath, Qt::CaseInsensitive))
+            continue;
+        seen.append(model.relativePath);
+        listed.append(model.reason);
+        if (!causes.contains(model.cause))
+            causes.append(model.cause);
+    }
+    const int count = static_cast<int>(seen.size());
+    if (count == 1)
+        return listed.back();
+    if (causes.size() == 1)
+        return Reasons::tr("%n models cannot be read: %1", nullptr, count).arg(causes.front());
+    return Reasons::tr("%n models cannot be read, for different reasons", nullptr, count);
+}
+
 // The textures that go with the deleted car when the player asks for it: those its models name
 // and no other installed car's file is. A texture cannot be proven unused while another car has
 // a model whose textures are not known, so then none goes; the textures that a model of the
 // deleted car alone might name stay too (nothing can tell which they are).
 struct TextureRemoval {
     QStringList removed;
-    QString keptReason; // why textures may have stayed, or empty
+    QString keptReason;           // why textures may have stayed, in one line, or empty
+    QStringList unreadableModels; // the models behind it, each with its reason
 };
 
 TextureRemoval PlanTextureRemoval(const game::GameTables& tables, std::size_t deleted, const PictureChanges& pictures)
 {
     TextureRemoval plan;
     const game::InstalledCarFiles installed(tables);
-    QStringList othersUnknown;
+    std::vector<game::UnreadableModel> othersUnknown;
     for (const game::InstalledCar& car : installed.cars()) {
-        for (const game::UnreadableModel& model : car.unreadableModels) {
-            if (car.number != deleted)
-                othersUnknown.append(model.reason);
-        }
+        if (car.number != deleted)
+            othersUnknown.insert(othersUnknown.end(), car.unreadableModels.begin(), car.unreadableModels.end());
     }
-    if (!othersUnknown.isEmpty()) {
+    if (!othersUnknown.empty()) {
         plan.keptReason = Reasons::tr("No texture was removed: other cars have models that cannot be read, and these "
                                       "might name any texture (%1)")
-                              .arg(othersUnknown.join(QStringLiteral("; ")));
+                              .arg(SumUpUnreadable(othersUnknown, plan.unreadableModels));
         return plan;
     }
     // A picture the delete removes or moves is never taken for a texture too.
@@ -180,14 +202,10 @@ TextureRemoval PlanTextureRemoval(const game::GameTables& tables, std::size_t de
             && !pictureFiles.contains(file.path, Qt::CaseInsensitive))
             plan.removed.append(file.path);
     }
-    if (!car.unreadableModels.empty()) {
-        QStringList unknown;
-        for (const game::UnreadableModel& model : car.unreadableModels)
-            unknown.append(model.reason);
+    if (!car.unreadableModels.empty())
         plan.keptReason = Reasons::tr("Some of the car's models cannot be read, so the textures they name may have "
                                       "stayed in maps/ (%1)")
-                              .arg(unknown.join(QStringLiteral("; ")));
-    }
+                              .arg(SumUpUnreadable(car.unreadableModels, plan.unreadableModels));
     return plan;
 }
 
@@ -240,6 +258,7 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
         if (request.removeUnusedTextures)
             textures = PlanTextureRemoval(tables, number, pictures);
         planned.texturesKeptReason = textures.keptReason;
+        planned.unreadableModels = textures.unreadableModels;
         // The textures leave as the pictures do: moved aside until the edit is committed.
         pictures.removed += textures.removed;
         // The models go inside the edit too, so that its history keeps them; one that cannot be

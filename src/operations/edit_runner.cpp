@@ -34,6 +34,7 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
     } catch (const std::exception& error) {
         result.reason = Describe(error, tables.codePage);
         result.texturesKeptReason.clear();
+        result.unreadableModels.clear();
         return result;
     }
     RecoveryReport cleanUp;
@@ -54,6 +55,7 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
         result.filesNotDone.clear();
         result.pictureNotCopiedFrom.clear();
         result.texturesKeptReason.clear();
+        result.unreadableModels.clear();
         if (!report.completed) {
             result.keptSafetyCopies = transaction.safetyCopiesLeft();
             result.reason = Reasons::tr("%1; putting the tables back did not finish (%2); Velmaro tries again when "

@@ -6,7 +6,14 @@
 
 class QCoreApplication;
 
+namespace velmaro::game {
+struct LoadError;
+struct TablePaths;
+} // namespace velmaro::game
+
 namespace velmaro::operations {
+
+class FileStore;
 
 enum class Language { German, English, French };
 
@@ -20,6 +27,10 @@ struct Message {
 };
 
 Message LoadErrorMessage(const QString& fileName);
+// What the player can do about a table that is damaged or gone: put back its backup (.bak),
+// naming it, when one is there that differs from the table; else where else the table can come
+// from. Empty when the table could not be opened, whose reason says what to do.
+QString LoadErrorAdvice(const game::LoadError& error, const game::TablePaths& paths, FileStore& store);
 Message CarAddedMessage(const QString& carName, const QString& manufacturer);
 Message CarNotAddedMessage(const QString& carName, const QString& manufacturer);
 Message CarRemovedMessage(const QString& carName);
@@ -30,5 +41,7 @@ Message HelpMissingMessage();
 // `edit` as the history describes it: "added car 13 "Harrow Special"".
 Message EditUndoneMessage(const QString& edit);
 Message EditNotUndoneMessage(const QString& edit);
+// After a successful edit whose history entry could not be made; `problem` says why.
+Message EditNotInHistoryMessage(const QString& problem);
 
 } // namespace velmaro::operations

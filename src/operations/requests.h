@@ -85,9 +85,11 @@ struct EditResult {
     QStringList unapprovedReplacements;
     // Add car: the preview picture could not be copied; its source (the car is installed).
     QString pictureNotCopiedFrom;
-    // Delete car, removing unused textures: why textures it names may have stayed in maps/ (a
-    // model whose textures are not known), or empty.
+    // Delete car, removing unused textures: why textures it names may have stayed in maps/ (models
+    // whose textures are not known), in one line however many they are, or empty; and each of
+    // those models with why it cannot be read.
     QString texturesKeptReason;
+    QStringList unreadableModels;
     // The edit stands, but its history entry could not be made (it cannot be undone): why.
     QString historyProblem;
     // For the message: the car's and the manufacturer's names, as 8-bit texts.

@@ -87,6 +87,28 @@ TEST(CliCheck, ListsTheTablesAndTellsWhetherTheyCanBeLoaded)
     EXPECT_NE(list.err.find("Error while loading the vehicles.bin."), std::string::npos) << list.err;
 }
 
+// A damaged table's load error says what puts it right: the backup an earlier edit made of it,
+// named, and without one where else the table can come from.
+TEST(CliLoad, ADamagedTablesErrorNamesItsBackup)
+{
+    const SampleFolder folder;
+    ASSERT_EQ(Cli(folder, {QStringLiteral("add-manufacturer"), QStringLiteral("Quenby")}).exitCode, 0);
+    const std::string backup =
+        QDir::toNativeSeparators(QString::fromStdString(folder.table("menu.bak").string())).toStdString();
+    ASSERT_TRUE(fs::exists(folder.table("menu.bak")));
+    for (const bool withBackup : {true, false}) {
+        if (!withBackup)
+            fs::remove(folder.table("menu.bak"));
+        WriteBytes(folder.table("menu.def"), formats::Bytes(3, 0));
+        const CliRun list = Cli(folder, {QStringLiteral("list"), QStringLiteral("cars")});
+        EXPECT_EQ(list.exitCode, 1);
+        EXPECT_EQ(list.err.find("Error while loading the menu.def.\n"), 0U) << list.err;
+        EXPECT_NE(list.err.find("menu.def, offset"), std::string::npos) << list.err;
+        EXPECT_EQ(list.err.find(backup) != std::string::npos, withBackup) << list.err;
+        EXPECT_EQ(list.err.find("no backup") != std::string::npos, !withBackup) << list.err;
+    }
+}
+
 // The folder line: what --game named, made absolute, or what the game's registry entry names.
 TEST(CliCheck, NamesTheGameFolderItUses)
 {

@@ -843,7 +843,7 @@ private slots:
         QCOMPARE(box.text,
                  QStringLiteral("The car \"Falcon\" could not be added to the manufacturer \"%1\".")
                      .arg(f.find<QComboBox>("ComboBox1")->itemText(4)));
-        QVERIFY2(box.detailedText.contains(explosion), qPrintable(box.detailedText));
+        QVERIFY2(box.informativeText.contains(explosion), qPrintable(box.informativeText));
         QVERIFY(
             velmaro::test_support::DifferingFiles(before, velmaro::test_support::Snapshot(f.folder.root())).empty());
         QCOMPARE(f.window->tables()->cars.size(), f.folder.loaded().cars.size());

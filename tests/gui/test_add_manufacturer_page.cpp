@@ -242,7 +242,8 @@ private slots:
         const auto& box = f.dialogs.messages[0];
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.caption, QStringLiteral("Manufacturer not added"));
-        QVERIFY2(box.detailedText.contains(QStringLiteral("load the tables again")), qPrintable(box.detailedText));
+        QVERIFY2(box.informativeText.contains(QStringLiteral("load the tables again")),
+                 qPrintable(box.informativeText));
         // The other change is still there, and nothing of ours.
         QVERIFY(ReadBytes(textDb) == otherChange);
         QCOMPARE(f.folder.loaded().manufacturerList.size(), menuEntries);
@@ -294,11 +295,13 @@ private slots:
         const auto& first = dialogs.messages[0];
         QCOMPARE(first.text, succeeded ? QStringLiteral("It worked.") : QStringLiteral("It failed."));
         QCOMPARE(first.caption, succeeded ? QStringLiteral("Done") : QStringLiteral("Not done"));
-        QCOMPARE(first.detailedText, result.reason);
+        // The reason is in the box's text, first; the safety copies kept follow it.
+        QCOMPARE(first.detailedText, QString());
+        QVERIFY(first.informativeText.startsWith(result.reason));
         for (const QString& kept : keptSafetyCopies)
             QVERIFY(first.informativeText.contains(QDir::toNativeSeparators(kept)));
         if (keptSafetyCopies.isEmpty())
-            QCOMPARE(first.informativeText, QString());
+            QCOMPARE(first.informativeText, result.reason);
         if (!filesNotDone.isEmpty()) {
             QCOMPARE(dialogs.messages[1].text, QStringLiteral("These files were left:"));
             QVERIFY(dialogs.messages[1].informativeText.contains(QDir::toNativeSeparators(filesNotDone[0])));

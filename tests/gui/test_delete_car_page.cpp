@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.caption, QStringLiteral("Car not removed"));
         QCOMPARE(box.text, QStringLiteral("The car \"%1\" could not be removed.").arg(name));
-        QVERIFY2(box.detailedText.contains(QStringLiteral("vehicles.bin")), qPrintable(box.detailedText));
+        QVERIFY2(box.informativeText.contains(QStringLiteral("vehicles.bin")), qPrintable(box.informativeText));
         const auto after = velmaro::test_support::Snapshot(f.folder.root());
         const auto changed = velmaro::test_support::DifferingFiles(before, after);
         for (const std::string& file : changed)

@@ -577,7 +577,7 @@ private slots:
             f.find<QLineEdit>("AdvDirectoryEdit1")->setText(f.gameDir());
             texts.append(f.find<QLabel>("DirectoryProblem")->text());
             for (const auto& box : f.dialogs.messages)
-                texts << box.caption << box.text << box.detailedText;
+                texts << box.caption << box.text << box.informativeText << box.detailedText;
             for (const auto& box : f.dialogs.questions)
                 texts << box.caption << box.text;
             // What stays the same in every language: names, paths, addresses.

@@ -168,3 +168,41 @@ TEST(ReplacedFiles, EachIsNamedWithTheInstalledCarsThatUseIt)
     EXPECT_EQ(chrome,
               maps + QStringLiteral("vlx_chrome.bmp (used by: ") + cars.join(QStringLiteral(", ")) + QLatin1Char(')'));
 }
+
+// However many models of other cars cannot be read, the reason is one line: their count and, when
+// they share it, the cause; each of them, with why, is listed beside it for the details.
+TEST(DeleteCarWithItsTextures, ManyModelsThatCannotBeReadAreSummedUpInOneLine)
+{
+    const struct {
+        const char* what;
+        bool versionThirtyToo; // half of them are whole models of a version that cannot be read
+        const char* summary;
+    } cases[] = {
+        {"one cause", false, "(40 models cannot be read: the file ends after 3 bytes"},
+        {"different causes", true, "(40 models cannot be read, for different reasons)"},
+    };
+    for (const auto& c : cases) {
+        const SampleFolder folder;
+        std::vector<std::string> models;
+        for (int car = 4; car <= 7; ++car) {
+            for (const char* name : {"00", "01", "02", "03", "04", "10", "11", "12", "13", "14"})
+                models.push_back("vlx_car0" + std::to_string(car) + name + ".4ds");
+        }
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            if (c.versionThirtyToo && i % 2 == 0)
+                WriteModel(folder, models[i], {"VLX_CHROME.BMP"}, 30);
+            else
+                WriteBytes(folder.root() / "models" / models[i], formats::ToBytes("bad"));
+        }
+        DiskFileStore store;
+        const EditResult result = DeleteCar(folder.loaded(), {3, false, true}, store);
+        ASSERT_TRUE(result.succeeded) << c.what << ": " << result.reason.toStdString();
+        const std::string reason = result.texturesKeptReason.toStdString();
+        EXPECT_NE(reason.find(c.summary), std::string::npos) << c.what << ": " << reason;
+        EXPECT_EQ(reason.find("vlx_car0"), std::string::npos) << c.what << ": " << reason;
+        EXPECT_EQ(reason.find('\n'), std::string::npos) << c.what;
+        ASSERT_EQ(static_cast<std::size_t>(result.unreadableModels.size()), models.size()) << c.what;
+        for (const std::string& model : models)
+            EXPECT_EQ(result.unreadableModels.filter(QString::fromStdString(model)).size(), 1) << c.what << model;
+    }
+}
