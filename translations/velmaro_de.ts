@@ -1704,6 +1704,10 @@ hinterlassen hat, seither geändert wurde.</translation>
         <source>%1 is not in the game&apos;s maps folder</source>
         <translation>%1 liegt nicht im Ordner maps des Spiels</translation>
     </message>
+    <message>
+        <source>Listing the car&apos;s files...</source>
+        <translation>Die Dateien des Autos werden ermittelt...</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>

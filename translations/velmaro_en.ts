@@ -1677,6 +1677,10 @@ with nothing changed, when a file that change left has been changed since.</sour
         <source>%1 is not in the game&apos;s maps folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Listing the car&apos;s files...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>

@@ -1705,6 +1705,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>%1 is not in the game&apos;s maps folder</source>
         <translation>%1 n&apos;est pas dans le dossier maps du jeu</translation>
     </message>
+    <message>
+        <source>Listing the car&apos;s files...</source>
+        <translation>Recherche des fichiers de la voiture...</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>

@@ -12,7 +12,7 @@ target_include_directories(velmaro_gui_tests PRIVATE ${gui_tests_dir}/..)
 velmaro_warnings(velmaro_gui_tests)
 set(gui_test_classes CarSearchTest MainWindowTest DeleteCarPageTest AddManufacturerPageTest AddCarPageTest
                      LanguagesTest AboutAndHelpTest AppIconTest WindowAnswersTest EditionsTest
-                     CarPackagesTest PictureThumbnailTest WizardPicturesTest)
+                     CarPackagesTest PictureThumbnailTest WizardPicturesTest DeleteCarFilesTest)
 foreach(test_class IN LISTS gui_test_classes)
   # The platform as an argument, not only through QT_QPA_PLATFORM: Wine hides QT_* variables
   # from Windows programs.
