@@ -7,8 +7,8 @@ namespace velmaro::app {
 
 CarFilesListing::CarFilesListing(QObject* parent)
     : QObject(parent)
-    , m_lister([](const game::CarFileNames& names, std::stop_token stop) {
-        return game::InstalledCarFiles(names, std::move(stop));
+    , m_lister([](const game::CarFileNames& names, const std::stop_token& stop) {
+        return game::InstalledCarFiles(names, stop);
     })
 {}
 
@@ -23,8 +23,8 @@ void CarFilesListing::start(game::CarFileNames names)
     cancel();
     const std::uint64_t number = ++m_started;
     m_running = true;
-    auto work = [this, number, lister = m_lister, names = std::move(names)](std::stop_token stop) {
-        auto files = std::make_shared<const game::InstalledCarFiles>(lister(names, std::move(stop)));
+    auto work = [this, number, lister = m_lister, names = std::move(names)](const std::stop_token& stop) {
+        auto files = std::make_shared<const game::InstalledCarFiles>(lister(names, stop));
         // This object is alive until the thread has ended (its destructor waits for it), and an
         // event posted to it is dropped when it goes.
         QMetaObject::invokeMethod(

@@ -22,7 +22,7 @@ class CarFilesListing : public QObject {
     Q_OBJECT
 public:
     // Makes the list on the worker thread; tests put in their own to see where and when it runs.
-    using Lister = std::function<game::InstalledCarFiles(const game::CarFileNames&, std::stop_token)>;
+    using Lister = std::function<game::InstalledCarFiles(const game::CarFileNames&, const std::stop_token&)>;
 
     explicit CarFilesListing(QObject* parent = nullptr);
     // Asks every listing still running to stop and waits for them.

@@ -267,7 +267,8 @@ InstalledCarFiles::InstalledCarFiles(const GameTables& tables)
     : InstalledCarFiles(CarFileNamesOf(tables))
 {}
 
-InstalledCarFiles::InstalledCarFiles(const CarFileNames& names, std::stop_token stop, const ModelFileOpener& open)
+InstalledCarFiles::InstalledCarFiles(const CarFileNames& names, const std::stop_token& stop,
+                                     const ModelFileOpener& open)
 {
     CarLister lister(names.gameDir, open);
     m_cars.reserve(names.models.size());

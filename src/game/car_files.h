@@ -85,7 +85,7 @@ public:
     explicit InstalledCarFiles(const GameTables& tables);
     // The same from the names alone. A stop asked for ends the listing early, with the cars
     // listed so far.
-    explicit InstalledCarFiles(const CarFileNames& names, std::stop_token stop = {},
+    explicit InstalledCarFiles(const CarFileNames& names, const std::stop_token& stop = {},
                                const ModelFileOpener& open = OpenModelFile);
 
     const std::vector<InstalledCar>& cars() const { return m_cars; }

@@ -111,13 +111,13 @@ private slots:
         const QThread* windowThread = QThread::currentThread();
         const auto f = velmaro::test_support::LoadedWindow();
         const auto letGo = qScopeGuard([gate] { gate->open(); });
-        Listing(*f)->setLister([&, gate](const game::CarFileNames& names, std::stop_token stop) {
+        Listing(*f)->setLister([&, gate](const game::CarFileNames& names, const std::stop_token& stop) {
             ++listings;
             if (QThread::currentThread() == windowThread)
                 onWindowThread = true; // the window would freeze: never held
             else
                 gate->wait();
-            return game::InstalledCarFiles(names, std::move(stop));
+            return game::InstalledCarFiles(names, stop);
         });
 
         f->click("SpeedButton2");
@@ -147,9 +147,9 @@ private slots:
         const auto letGo = qScopeGuard([gate] { gate->open(); });
         CarFilesListing* listing = Listing(*f);
         const Deliveries deliveries(listing);
-        listing->setLister([&, gate](const game::CarFileNames& names, std::stop_token stop) {
+        listing->setLister([&, gate](const game::CarFileNames& names, const std::stop_token& stop) {
             const bool first = ++listings == 1;
-            game::InstalledCarFiles files(names, std::move(stop));
+            game::InstalledCarFiles files(names, stop);
             if (first) {
                 firstListed = true;
                 gate->wait();
