@@ -1835,6 +1835,10 @@ hinterlassen hat, seither geändert wurde.</translation>
         <source>Reached the start of the list; the search went on from the last car.</source>
         <translation>Anfang der Liste erreicht; die Suche ging beim letzten Auto weiter.</translation>
     </message>
+    <message>
+        <source>Listing the car&apos;s files...</source>
+        <translation>Die Dateien des Autos werden ermittelt...</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>

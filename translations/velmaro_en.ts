@@ -1808,6 +1808,10 @@ with nothing changed, when a file that change left has been changed since.</sour
         <source>Reached the start of the list; the search went on from the last car.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Listing the car&apos;s files...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>

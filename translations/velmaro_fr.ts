@@ -1836,6 +1836,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>Reached the start of the list; the search went on from the last car.</source>
         <translation>Début de la liste atteint ; la recherche a repris à la dernière voiture.</translation>
     </message>
+    <message>
+        <source>Listing the car&apos;s files...</source>
+        <translation>Recherche des fichiers de la voiture...</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::ModelFileNameValidator</name>

@@ -1,5 +1,6 @@
 #include "delete_car_page.h"
 
+#include "car_files_listing.h"
 #include "picture_thumbnail.h"
 #include "widget_helpers.h"
 #include "widget_names.h"
@@ -59,6 +60,7 @@ QTableWidgetItem* Cell(const QString& text)
 
 DeleteCarPage::DeleteCarPage(QWidget* parent)
     : QGroupBox(parent)
+    , m_carFilesListing(new CarFilesListing(this))
 {
     setObjectName(QStringLiteral("GroupBox5"));
 
@@ -85,6 +87,7 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
             emit saveCarPackageRequested(*car);
     });
     connect(m_stringGrid1, &QTableWidget::itemSelectionChanged, this, &DeleteCarPage::scheduleCarFiles);
+    connect(m_carFilesListing, &CarFilesListing::listed, this, &DeleteCarPage::carFilesListed);
 
     retranslateUi();
 }
@@ -210,6 +213,7 @@ void DeleteCarPage::showCars(const std::vector<std::string>& cars, formats::Code
 {
     m_tables = nullptr;
     m_carFiles.reset();
+    m_carFilesListing->cancel();
     scheduleCarFiles();
     m_cars = cars;
     m_codePage = codePage;
@@ -340,13 +344,18 @@ void DeleteCarPage::showCarFiles()
     m_carFileList->clear();
     const std::optional<std::size_t> number = selectedCar();
     // Only what the player sees is worth listing every car's files for; showing the page asks again.
-    if (!m_tables || !number || *number > m_tables->cars.size() || !isVisible()) {
+    const bool shown = m_tables && number && *number <= m_tables->cars.size() && isVisible();
+    if (shown && !m_carFiles && !m_carFilesListing->running())
+        m_carFilesListing->start(game::CarFileNamesOf(*m_tables));
+    if (!shown || !m_carFiles) {
         m_carPicture->setPixmap(PictureThumbnail::placeholder(kPictureSize, {}));
         m_carPicture->setToolTip(QString());
+        if (shown) {
+            auto* item = new QListWidgetItem(tr("Listing the car's files..."), m_carFileList);
+            item->setForeground(m_carFileList->palette().color(QPalette::Disabled, QPalette::Text));
+        }
         return;
     }
-    if (!m_carFiles)
-        m_carFiles.emplace(*m_tables);
 
     QString picture;
     for (const game::CarFile& file : m_carFiles->cars().at(*number - 1).files) {
@@ -368,6 +377,12 @@ void DeleteCarPage::showCarFiles()
     m_carPicture->setToolTip(problem == PictureProblem::Missing
                                  ? tr("%1 is not in the game's maps folder").arg(pictureName)
                                  : QDir::toNativeSeparators(picture));
+}
+
+void DeleteCarPage::carFilesListed(std::shared_ptr<const game::InstalledCarFiles> files)
+{
+    m_carFiles = std::move(files);
+    showCarFiles();
 }
 
 void DeleteCarPage::numberRows()

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class QRadioButton;
 class QTableWidget;
 
 namespace velmaro::app {
+
+class CarFilesListing;
 
 class DeleteCarPage : public QGroupBox {
     Q_OBJECT
@@ -88,10 +91,12 @@ private:
     void Button25Click();
 
     void selectCar(std::size_t number);
-    // The selected car's picture and files, shown once the window has nothing else to do: the
-    // first time after a load lists every car's files, which the load itself does not wait for.
+    // The selected car's picture and files, shown once the window has nothing else to do. Every
+    // car's files are listed on another thread the first time after a load that the page is seen;
+    // the page can be used meanwhile, and shows them when they come.
     void scheduleCarFiles();
     void showCarFiles();
+    void carFilesListed(std::shared_ptr<const game::InstalledCarFiles> files);
     void showEvent(QShowEvent* event) override;
     void numberRows();
     SearchDirection shownDirection() const;
@@ -108,7 +113,8 @@ private:
     std::vector<std::string> m_cars;
     const game::GameTables* m_tables = nullptr;
     // Every car's files, listed on first need after a load and kept until the next one.
-    std::optional<game::InstalledCarFiles> m_carFiles;
+    std::shared_ptr<const game::InstalledCarFiles> m_carFiles;
+    CarFilesListing* m_carFilesListing;
     bool m_carFilesScheduled = false;
     formats::CodePage m_codePage = formats::CodePage::Windows1252; // the code page of the cars' names
 

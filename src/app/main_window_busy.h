@@ -10,9 +10,43 @@
 
 namespace velmaro::app {
 
+// Takes the clicks and keys that wait to be handled and drops them: they were made while the
+// window was busy, meant for what it showed then, and would otherwise land on whatever it shows
+// now (another page, a button in the clicked place).
+inline void DropWaitingInput()
+{
+    class Drop final : public QObject {
+    public:
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::TabletPress:
+            case QEvent::TabletRelease: return true;
+            default: return false;
+            }
+        }
+    } drop;
+    QCoreApplication::instance()->installEventFilter(&drop);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&drop);
+}
+
 // Keeps the window's inputs and menu disabled while a load or an edit runs, so that nothing can
-// start another one from inside it (a message box shown meanwhile still handles events).
-// Nested guards restore what the outer one found.
+// start another one from inside it (a message box shown meanwhile still handles events). The
+// input that came meanwhile is dropped before the inputs come back. Nested guards restore what
+// the outer one found.
 class TForm1::BusyGuard {
 public:
     explicit BusyGuard(TForm1& window)
@@ -26,6 +60,8 @@ public:
     }
     ~BusyGuard()
     {
+        if (m_window.m_busy == 1)
+            DropWaitingInput();
         m_window.centralWidget()->setEnabled(m_centralWasEnabled);
         m_window.menuBar()->setEnabled(m_menuWasEnabled);
         // A close asked for during the edit comes now that it has ended.

@@ -103,11 +103,10 @@ private:
     std::unordered_set<std::string> m_seen;
 };
 
-} // namespace
-
-ModelTextures ReadModelTextures(ByteSpan data, const std::string& fileName)
+// The material count of the header that `reader` starts with, in a file of `fileSize` bytes: the
+// mark and the version first, then whether the file can hold that many materials at all.
+std::size_t MaterialCount(const ByteReader& reader, std::size_t fileSize)
 {
-    const ByteReader reader(data, fileName);
     const ByteSpan header = reader.span(0, kHeaderSize);
     if (!std::equal(kMark.begin(), kMark.end(), header.begin()))
         reader.fail(-1, 0, FormatFault::ModelMark);
@@ -115,9 +114,25 @@ ModelTextures ReadModelTextures(ByteSpan data, const std::string& fileName)
     if (version != kVersion)
         reader.fail(-1, kVersionOffset, FormatFault::ModelVersion, {version});
     const std::size_t count = reader.u16(kMaterialCountOffset);
-    if (count * kMinMaterialSize > data.size() - kHeaderSize)
+    if (fileSize < kHeaderSize || count * kMinMaterialSize > fileSize - kHeaderSize)
         reader.fail(-1, kMaterialCountOffset, FormatFault::MaterialCount,
-                    {static_cast<std::int64_t>(count), static_cast<std::int64_t>(data.size())});
+                    {static_cast<std::int64_t>(count), static_cast<std::int64_t>(fileSize)});
+    return count;
+}
+
+} // namespace
+
+std::size_t ModelReadSize(ByteSpan header, std::size_t fileSize, const std::string& fileName)
+{
+    const ByteReader reader(header.first(std::min(header.size(), kHeaderSize)), fileName);
+    const std::size_t count = MaterialCount(reader, fileSize);
+    return std::min(fileSize, kHeaderSize + count * kMaxMaterialSize + kFrameTypeOffset + 1);
+}
+
+ModelTextures ReadModelTextures(ByteSpan data, const std::string& fileName)
+{
+    const ByteReader reader(data, fileName);
+    const std::size_t count = MaterialCount(reader, data.size());
 
     TextureList textures;
     MaterialReader material(reader, kHeaderSize);

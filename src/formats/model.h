@@ -90,4 +90,12 @@ struct ModelTextures {
 // 1 to 17 after the materials.
 ModelTextures ReadModelTextures(ByteSpan data, const std::string& fileName = "model");
 
+// How many of the first bytes of a model file of `fileSize` bytes ReadModelTextures can need: the
+// header, every material at its longest and the frame section's first bytes, never more than the
+// file holds. `header` is the file's first kHeaderSize bytes (all of a shorter file). Throws the
+// FormatError ReadModelTextures gives for a file shorter than the header, a wrong mark or version,
+// or a material count the file cannot hold, so that a file that is no model, or lies about its
+// materials, is refused on its header alone.
+std::size_t ModelReadSize(ByteSpan header, std::size_t fileSize, const std::string& fileName = "model");
+
 } // namespace velmaro::formats

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 namespace velmaro::game {
@@ -85,30 +86,42 @@ struct ModelProblem {
 // The texture names a model's materials give, or why they are not known.
 using ModelTextureNames = std::variant<std::vector<std::string>, ModelProblem>;
 
-// Reads the materials of a model: the header tells how many there are, and no material is
-// longer than model::kMaxMaterialSize, so the rest of a model (its meshes, often most of the
-// file) is never read.
-ModelTextureNames ReadTextureNames(const QString& path, const QString& relativePath)
+// Reads up to `length` more bytes of `file` onto `data`; false when the file cannot be read.
+bool ReadOnto(QIODevice& file, QByteArray& data, std::size_t length)
 {
-    QFile file(path);
+    const qsizetype start = data.size();
+    data.resize(start + static_cast<qsizetype>(length));
+    const qint64 read = file.read(data.data() + start, static_cast<qint64>(length));
+    if (read < 0)
+        return false;
+    data.resize(start + static_cast<qsizetype>(read));
+    return true;
+}
+
+// Reads the materials of a model: the header first, which tells whether the file is a model at
+// all and how many materials it has, then no more than these can take (no material is longer
+// than model::kMaxMaterialSize) and no more than the file holds. The rest of a model (its meshes,
+// often most of the file) is never read.
+ModelTextureNames ReadTextureNames(QIODevice& file, const QString& relativePath)
+{
     const auto cannotRead = [&] {
         return ModelProblem{Reasons::tr("cannot read %1: %2").arg(relativePath, file.errorString()),
                             file.errorString()};
     };
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the two reads below are all that is read, without a buffer's read-ahead.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return cannotRead();
-    QByteArray data = file.read(model::kHeaderSize);
-    if (data.size() == static_cast<qsizetype>(model::kHeaderSize)) {
-        const auto low = static_cast<std::uint8_t>(data[model::kMaterialCountOffset]);
-        const auto high = static_cast<std::uint8_t>(data[model::kMaterialCountOffset + 1]);
-        const std::size_t materials = low | (std::size_t{high} << 8);
-        const std::size_t needed = materials * model::kMaxMaterialSize + model::kFrameTypeOffset + 1;
-        data += file.read(static_cast<qint64>(needed));
-    }
-    if (file.error() != QFileDevice::NoError)
+    const auto size = static_cast<std::size_t>(std::max<qint64>(file.size(), 0));
+    QByteArray data;
+    if (!ReadOnto(file, data, std::min(size, model::kHeaderSize)))
         return cannotRead();
+    const std::string name = relativePath.toStdString();
     try {
-        return ReadModelTextures(SpanOf(data), relativePath.toStdString()).names;
+        const std::size_t needed = ModelReadSize(SpanOf(data), size, name);
+        if (needed > static_cast<std::size_t>(data.size())
+            && !ReadOnto(file, data, needed - static_cast<std::size_t>(data.size())))
+            return cannotRead();
+        return ReadModelTextures(SpanOf(data), name).names;
     } catch (const FormatError& error) {
         return ModelProblem{Words(error), FaultWords(error)};
     }
@@ -138,6 +151,91 @@ std::vector<QString> ExplosionModelNames(const GameTables& tables)
     return names;
 }
 
+QString ExplosionModelOf(const CarFileNames& names, std::size_t number)
+{
+    return number <= names.explosionModels.size() ? names.explosionModels[number - 1] : QString();
+}
+
+// Lists cars' files: both folders once, each model once however many cars share it (most often
+// an explosion model).
+class CarLister {
+public:
+    CarLister(const QString& gameDir, const ModelFileOpener& open)
+        : m_models(gameDir, kModels)
+        , m_maps(gameDir, kMaps)
+        , m_open(open)
+    {}
+
+    InstalledCar list(std::size_t number, const QString& base, const QString& explosion)
+    {
+        InstalledCar car;
+        car.number = number;
+        QSet<QString> listed;
+        const auto add = [&](const GameFolder& folder, CarFileKind kind, const QString& name) {
+            if (listed.contains(FileKey(folder.name(), name)))
+                return false;
+            listed.insert(FileKey(folder.name(), name));
+            car.files.push_back(folder.file(kind, name));
+            return true;
+        };
+
+        std::vector<CarFile> modelFiles;
+        if (!base.isEmpty()) {
+            for (int colour = 0; colour < 5; ++colour) {
+                for (const char* set : {"0", "1"}) {
+                    const QString name = base + QLatin1String(set) + QString::number(colour) + QStringLiteral(".4ds");
+                    if (const auto onDisk = m_models.find(name); onDisk && add(m_models, CarFileKind::Model, *onDisk))
+                        modelFiles.push_back(car.files.back());
+                }
+            }
+        }
+        if (!explosion.isEmpty()) {
+            if (const auto onDisk = m_models.find(explosion);
+                onDisk && add(m_models, CarFileKind::ExplosionModel, *onDisk))
+                modelFiles.push_back(car.files.back());
+        }
+        if (const auto picture = m_maps.find(CarPictureFileName(number)))
+            add(m_maps, CarFileKind::Picture, *picture);
+
+        for (const CarFile& model : modelFiles) {
+            const ModelTextureNames& textures = read(model);
+            if (const auto* problem = std::get_if<ModelProblem>(&textures)) {
+                car.unreadableModels.push_back({model.relativePath, problem->reason, problem->cause});
+                continue;
+            }
+            for (const std::string& texture : std::get<std::vector<std::string>>(textures)) {
+                const QString name = QString::fromLatin1(texture);
+                if (const auto onDisk = m_maps.find(name)) {
+                    add(m_maps, CarFileKind::Texture, *onDisk);
+                    QStringList& named = car.texturesOfModel[model.relativePath];
+                    const QString relative = m_maps.file(CarFileKind::Texture, *onDisk).relativePath;
+                    if (!named.contains(relative))
+                        named.append(relative);
+                } else
+                    add(m_maps, CarFileKind::MissingTexture, name);
+            }
+        }
+        return car;
+    }
+
+private:
+    const ModelTextureNames& read(const CarFile& model)
+    {
+        const QString key = model.path.toLower();
+        auto found = m_read.find(key);
+        if (found == m_read.end()) {
+            const std::unique_ptr<QIODevice> file = m_open(model.path);
+            found = m_read.emplace(key, ReadTextureNames(*file, model.relativePath)).first;
+        }
+        return found->second;
+    }
+
+    const GameFolder m_models;
+    const GameFolder m_maps;
+    const ModelFileOpener& m_open;
+    std::map<QString, ModelTextureNames> m_read;
+};
+
 } // namespace
 
 QString CarPictureFileName(std::size_t number)
@@ -157,74 +255,53 @@ const char* CarFileKindWord(CarFileKind kind)
     return "";
 }
 
-InstalledCarFiles::InstalledCarFiles(const GameTables& tables)
+CarFileNames CarFileNamesOf(const GameTables& tables)
 {
-    const GameFolder models(tables.paths.gameDir, kModels);
-    const GameFolder maps(tables.paths.gameDir, kMaps);
-    const std::vector<QString> explosionModels = ExplosionModelNames(tables);
-    // Many cars share a model (most often an explosion model): each is read once.
-    std::map<QString, ModelTextureNames> read;
+    CarFileNames names;
+    names.gameDir = tables.paths.gameDir;
+    names.models.reserve(tables.cars.size());
+    for (std::size_t k = 1; k <= tables.cars.size(); ++k)
+        names.models.push_back(FromTableText(tables.carModels[k - 1], tables.codePage));
+    for (const QString& recordName : ExplosionModelNames(tables))
+        names.explosionModels.push_back(ExplosionModelFileName(recordName));
+    return names;
+}
 
-    m_cars.reserve(tables.cars.size());
-    for (std::size_t k = 1; k <= tables.cars.size(); ++k) {
-        InstalledCar car;
-        car.number = k;
-        QSet<QString> listed;
-        const auto add = [&](const GameFolder& folder, CarFileKind kind, const QString& name) {
-            if (listed.contains(FileKey(folder.name(), name)))
-                return false;
-            listed.insert(FileKey(folder.name(), name));
-            car.files.push_back(folder.file(kind, name));
-            return true;
-        };
+std::unique_ptr<QIODevice> OpenModelFile(const QString& path)
+{
+    return std::make_unique<QFile>(path);
+}
 
-        std::vector<CarFile> modelFiles;
-        const QString base = FromTableText(tables.carModels[k - 1], tables.codePage);
-        if (!base.isEmpty()) {
-            for (int colour = 0; colour < 5; ++colour) {
-                for (const char* set : {"0", "1"}) {
-                    const QString name = base + QLatin1String(set) + QString::number(colour) + QStringLiteral(".4ds");
-                    if (const auto onDisk = models.find(name); onDisk && add(models, CarFileKind::Model, *onDisk))
-                        modelFiles.push_back(car.files.back());
-                }
-            }
-        }
-        const QString explosion = ExplosionModelFileName(explosionModels[k - 1]);
-        if (!explosion.isEmpty()) {
-            if (const auto onDisk = models.find(explosion); onDisk && add(models, CarFileKind::ExplosionModel, *onDisk))
-                modelFiles.push_back(car.files.back());
-        }
-        if (const auto picture = maps.find(CarPictureFileName(k)))
-            add(maps, CarFileKind::Picture, *picture);
+InstalledCarFiles::InstalledCarFiles(const GameTables& tables)
+    : InstalledCarFiles(CarFileNamesOf(tables))
+{}
 
-        for (const CarFile& model : modelFiles) {
-            const QString key = model.path.toLower();
-            auto found = read.find(key);
-            if (found == read.end())
-                found = read.emplace(key, ReadTextureNames(model.path, model.relativePath)).first;
-            if (const auto* problem = std::get_if<ModelProblem>(&found->second)) {
-                car.unreadableModels.push_back({model.relativePath, problem->reason, problem->cause});
-                continue;
-            }
-            for (const std::string& texture : std::get<std::vector<std::string>>(found->second)) {
-                const QString name = QString::fromLatin1(texture);
-                if (const auto onDisk = maps.find(name)) {
-                    add(maps, CarFileKind::Texture, *onDisk);
-                    QStringList& named = car.texturesOfModel[model.relativePath];
-                    const QString relative = maps.file(CarFileKind::Texture, *onDisk).relativePath;
-                    if (!named.contains(relative))
-                        named.append(relative);
-                } else
-                    add(maps, CarFileKind::MissingTexture, name);
-            }
-        }
-
+InstalledCarFiles::InstalledCarFiles(const CarFileNames& names, const std::stop_token& stop,
+                                     const ModelFileOpener& open)
+{
+    CarLister lister(names.gameDir, open);
+    m_cars.reserve(names.models.size());
+    for (std::size_t k = 1; k <= names.models.size() && !stop.stop_requested(); ++k) {
+        InstalledCar car = lister.list(k, names.models[k - 1], ExplosionModelOf(names, k));
         for (const CarFile& file : car.files) {
             const QString folder = file.relativePath.section(QLatin1Char('/'), 0, 0);
             m_users[FileKey(folder, QFileInfo(file.path).fileName())].push_back(k);
         }
         m_cars.push_back(std::move(car));
     }
+}
+
+InstalledCar ListCarFiles(const GameTables& tables, std::size_t number)
+{
+    return ListCarFiles(CarFileNamesOf(tables), number);
+}
+
+InstalledCar ListCarFiles(const CarFileNames& names, std::size_t number, const ModelFileOpener& open)
+{
+    if (number < 1 || number > names.models.size())
+        throw std::out_of_range("no car of that number");
+    CarLister lister(names.gameDir, open);
+    return lister.list(number, names.models[number - 1], ExplosionModelOf(names, number));
 }
 
 std::vector<std::size_t> InstalledCarFiles::carsUsing(const QString& path) const

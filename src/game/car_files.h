@@ -13,15 +13,20 @@
 // whatever their letter case, as Windows finds them.
 //
 // Nothing here is read by the load: the listing is made when it is needed (listing the cars'
-// files, deleting a car, the add-car edit's question about files it would replace).
+// files, deleting a car, the add-car edit's question about files it would replace). A model costs
+// no more than its materials, and never more than its size: its header is checked first.
 
 #include "game/game_tables.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QStringList>
 #include <QString>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <stop_token>
 #include <vector>
 
 namespace velmaro::game {
@@ -57,11 +62,32 @@ struct InstalledCar {
     std::vector<UnreadableModel> unreadableModels;
 };
 
+// What the listing needs of the tables as loaded, copied out of them: it can then be made on
+// another thread while the tables are loaded again or go.
+struct CarFileNames {
+    QString gameDir;
+    // Car k at k - 1: the first part of its colour models' names ("vlx_car01"), and its explosion
+    // model's file name in models/ ("vlx_car01.4ds"); either may be empty.
+    std::vector<QString> models;
+    std::vector<QString> explosionModels;
+};
+CarFileNames CarFileNamesOf(const GameTables& tables);
+
+// Gives a model file's device, not yet open; the listing opens it to read the materials. Tests
+// put in their own to see what is read.
+using ModelFileOpener = std::function<std::unique_ptr<QIODevice>(const QString& path)>;
+// The disk's: the file itself.
+std::unique_ptr<QIODevice> OpenModelFile(const QString& path);
+
 class InstalledCarFiles {
 public:
     // Lists the models and maps folders once each and reads each model file once (its
     // materials, not the whole file). The tables are taken as loaded.
     explicit InstalledCarFiles(const GameTables& tables);
+    // The same from the names alone. A stop asked for ends the listing early, with the cars
+    // listed so far.
+    explicit InstalledCarFiles(const CarFileNames& names, const std::stop_token& stop = {},
+                               const ModelFileOpener& open = OpenModelFile);
 
     const std::vector<InstalledCar>& cars() const { return m_cars; }
 
@@ -73,6 +99,11 @@ private:
     std::vector<InstalledCar> m_cars;
     QHash<QString, std::vector<std::size_t>> m_users; // by FileKey
 };
+
+// The files of car `number` (1-based, as listed) alone, as InstalledCarFiles lists them: only its
+// own models are read.
+InstalledCar ListCarFiles(const GameTables& tables, std::size_t number);
+InstalledCar ListCarFiles(const CarFileNames& names, std::size_t number, const ModelFileOpener& open = OpenModelFile);
 
 // The picture of car `number` in maps/: car07.bmp, car10.bmp, car123.bmp.
 QString CarPictureFileName(std::size_t number);

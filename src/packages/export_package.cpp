@@ -63,7 +63,7 @@ public:
     PackageWriter(const game::GameTables& tables, std::size_t number)
         : m_tables(tables)
         , m_number(number)
-        , m_installed(game::InstalledCarFiles(tables).cars().at(number - 1))
+        , m_installed(game::ListCarFiles(tables, number))
     {
         const auto index = tables.loadedContent(tables.paths.carIndex);
         const auto cyclopedia = tables.loadedContent(tables.paths.carCyclopedia);

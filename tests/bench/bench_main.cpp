@@ -8,6 +8,8 @@
 //                        flushed to the disk as the edit's are
 //   peak memory of a load (growth of the resident memory) vs the total size of the tables
 //   every installed car's files vs listing maps/ and models/ and reading each model once
+//   the add-car question about files it would replace, and export-car, on the folder with every
+//                        model damaged vs the same on the folder with its models whole
 //   the window from its start to a loaded folder with its lists filled (window_bench.cpp)
 
 #include "formats/bytes.h"
@@ -18,14 +20,19 @@
 #include "platform/memory.h"
 #include "operations/edits.h"
 #include "operations/file_store.h"
+#include "packages/car_package.h"
+#include "packages/export_package.h"
 #include "sample_game.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,28 +92,56 @@ struct Folder {
     std::size_t tableBytes = 0;
 };
 
+// A damaged model, or a file of another kind by a model's name: 48 bytes whose header, that of a
+// version-29 model, claims 65,535 materials.
+formats::Bytes DamagedModel()
+{
+    // The mark, version 29, a time stamp of 0, 65,535 materials.
+    constexpr std::array<std::uint8_t, 16> kHeader = {0x34, 0x44, 0x53, 0, 29, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+    formats::Bytes data(48, 0);
+    std::copy(kHeader.begin(), kHeader.end(), data.begin());
+    return data;
+}
+
+// A copy of the pristine folder under `name`; with `damagedModels`, every model is DamagedModel().
+Folder MakeFolder(const char* name, bool damagedModels)
+{
+    Folder f;
+    const fs::path base = fs::path(std::getenv("VELMARO_BENCH_DIR") ? std::getenv("VELMARO_BENCH_DIR") : "bench-data");
+    f.pristine = base / "pristine";
+    f.root = base / name;
+    if (!fs::exists(f.pristine / "tables" / "carindex.def")) {
+        fs::remove_all(f.pristine);
+        sample::WriteSampleGame(f.pristine, sample::ScaledSampleGame(kScale));
+    }
+    fs::remove_all(f.root);
+    fs::copy(f.pristine, f.root, fs::copy_options::recursive);
+    if (damagedModels) {
+        const formats::Bytes damaged = DamagedModel();
+        for (const auto& entry : fs::directory_iterator(f.root / "models")) {
+            std::ofstream out(entry.path(), std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+        }
+    }
+    f.directory.check(QString::fromStdString(fs::absolute(f.root).string()));
+    const game::TablePaths& paths = f.directory.paths();
+    f.tables = {paths.carCyclopedia, paths.carIndex, paths.textDb,
+                paths.vehicles,      paths.menuDef,  paths.manufacturerMenu};
+    for (const QString& table : f.tables)
+        f.tableBytes += static_cast<std::size_t>(QFileInfo(table).size());
+    return f;
+}
+
 Folder& TheFolder()
 {
-    static Folder folder = [] {
-        Folder f;
-        const fs::path base =
-            fs::path(std::getenv("VELMARO_BENCH_DIR") ? std::getenv("VELMARO_BENCH_DIR") : "bench-data");
-        f.pristine = base / "pristine";
-        f.root = base / "game";
-        if (!fs::exists(f.pristine / "tables" / "carindex.def")) {
-            fs::remove_all(f.pristine);
-            sample::WriteSampleGame(f.pristine, sample::ScaledSampleGame(kScale));
-        }
-        fs::remove_all(f.root);
-        fs::copy(f.pristine, f.root, fs::copy_options::recursive);
-        f.directory.check(QString::fromStdString(fs::absolute(f.root).string()));
-        const game::TablePaths& paths = f.directory.paths();
-        f.tables = {paths.carCyclopedia, paths.carIndex, paths.textDb,
-                    paths.vehicles,      paths.menuDef,  paths.manufacturerMenu};
-        for (const QString& table : f.tables)
-            f.tableBytes += static_cast<std::size_t>(QFileInfo(table).size());
-        return f;
-    }();
+    static Folder folder = MakeFolder("game", false);
+    return folder;
+}
+
+// Never edited: the benchmarks on it only read.
+Folder& TheFolderWithDamagedModels()
+{
+    static Folder folder = MakeFolder("damaged-models", true);
     return folder;
 }
 
@@ -262,6 +297,55 @@ void CarFilesFloor(benchmark::State& state)
 }
 BENCHMARK(CarFilesFloor)->Name("car files/floor")->Repetitions(5)->Unit(benchmark::kMillisecond);
 
+// The add-car edit refusing a car whose texture has the name of car 1's, with other content, and
+// the cars named beside that file, as velmaro-cli add-car says them and the window asks: every
+// installed car's models are read. Set against the same on the folder with its models whole.
+void ConflictCheck(benchmark::State& state, bool damagedModels)
+{
+    Folder& folder = damagedModels ? TheFolderWithDamagedModels() : TheFolder();
+    const game::GameTables tables = Load(folder);
+    operations::AddCarRequest request = NewCar(folder);
+    request.colours[0].textureFiles = {Source(folder, (sample::SampleModelName(1) + "a.bmp").c_str(), 65000)};
+    operations::DiskFileStore store;
+    for (auto _ : state) {
+        const operations::EditResult refused = operations::AddCar(tables, request, store);
+        if (refused.succeeded || refused.unapprovedReplacements.size() != 1)
+            state.SkipWithError("the car was not refused for the file it would replace");
+        benchmark::DoNotOptimize(operations::DescribeReplacedFiles(tables, refused.unapprovedReplacements));
+    }
+}
+BENCHMARK_CAPTURE(ConflictCheck, whole, false)->Name("conflict check")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ConflictCheck, damaged, true)
+    ->Name("conflict check/damaged models")
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
+
+// velmaro-cli export-car of car 3 (one colour, an explosion model of its own) into a new folder;
+// with every model damaged it is refused, as the car's models cannot be read. Set against the same on the folder with
+// its models whole.
+void ExportCar(benchmark::State& state, bool damagedModels)
+{
+    Folder& folder = damagedModels ? TheFolderWithDamagedModels() : TheFolder();
+    const game::GameTables tables = Load(folder);
+    for (auto _ : state) {
+        const QTemporaryDir target;
+        try {
+            packages::WriteCarPackage(packages::DescribeCarPackage(tables, 3), target.filePath(QStringLiteral("car")),
+                                      false);
+            if (damagedModels)
+                state.SkipWithError("a car with damaged models was exported");
+        } catch (const packages::PackageError& error) {
+            if (!damagedModels)
+                state.SkipWithError(error.reason().toStdString().c_str());
+        }
+    }
+}
+BENCHMARK_CAPTURE(ExportCar, whole, false)->Name("export car")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportCar, damaged, true)
+    ->Name("export car/damaged models")
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
+
 template <typename EditBody, typename Floor>
 void RunEdit(benchmark::State& state, EditBody edit, Floor floor, bool measureFloor, bool renumbers = false)
 {
@@ -387,15 +471,17 @@ public:
     void printRatios() const
     {
         std::cout << "\nEach against its floor, best runs (goal):\n";
-        const auto ratio = [&](const std::string& name, double goal) {
-            const auto time = m_seconds.find(name);
-            const auto floor = m_seconds.find(name + "/floor");
+        const auto compare = [&](const std::string& label, const std::string& measured, const std::string& reference,
+                                 double goal) {
+            const auto time = m_seconds.find(measured);
+            const auto floor = m_seconds.find(reference);
             if (time == m_seconds.end() || floor == m_seconds.end())
                 return;
             const double value = time->second / floor->second;
-            std::printf("  %-18s %6.2fx  (goal at most %.0fx: %s)\n", name.c_str(), value, goal,
+            std::printf("  %-18s %6.2fx  (goal at most %gx: %s)\n", label.c_str(), value, goal,
                         value <= goal ? "met" : "MISSED");
         };
+        const auto ratio = [&](const std::string& name, double goal) { compare(name, name, name + "/floor", goal); };
         ratio("load", 2);
         ratio("add car", 3);
         ratio("delete car 1", 3);
@@ -403,6 +489,9 @@ public:
         ratio("car files", 2);
         std::printf("  %-18s %6.2fx  (goal at most 3x: %s)\n", "load peak memory", m_memoryRatio,
                     m_memoryRatio <= 3 ? "met" : "MISSED");
+        std::printf("  with every model damaged, against the same with the models whole (goal):\n");
+        for (const std::string name : {"conflict check", "export car"})
+            compare(name, name + "/damaged models", name, 1.5);
         for (const auto& [name, time] : m_window)
             std::printf("  %-28s %8.1f ms (1: the sample folder, 100: a hundred times the game)\n", name.c_str(), time);
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace velmaro::formats;
 using velmaro::test_support::kModelFrameSection;
 using velmaro::test_support::ModelBytes;
@@ -258,4 +260,52 @@ TEST(ModelTextures, EveryCutBeforeTheFrameTypeIsRefusedAndWhatFollowsItIsNeverRe
     Bytes longer = data;
     longer.resize(data.size() + 30000, 0xFF);
     EXPECT_EQ(NamesOf(longer), names);
+}
+
+// What to read of a model file is told by its header and the file's size: a file that is no model,
+// or whose count of materials the file cannot hold, is refused on its header alone, however many
+// materials it claims; a model is read no further than its materials can reach.
+TEST(ModelTextures, TheHeaderAndTheFileSizeBoundWhatIsRead)
+{
+    const Bytes model = ModelBytes({Plain("A.BMP"), Plain("SEA.BMP")}); // 122 bytes
+    const auto header = [&](std::size_t offset, std::uint8_t byte, std::uint8_t countHigh = 0) {
+        Bytes data(model.begin(), model.begin() + model::kHeaderSize);
+        data[offset] = byte;
+        data[15] = countHigh;
+        return data;
+    };
+    const struct {
+        const char* what;
+        Bytes header;
+        std::size_t fileSize;
+        std::optional<FormatFault> fault;
+        std::size_t readSize;
+    } cases[] = {
+        {"a lying count: 65,535 materials in 48 bytes", header(14, 0xFF, 0xFF), 48, FormatFault::MaterialCount, 0},
+        {"a lying count in a file of 2 MB", header(14, 0xFF, 0xFF), 2'000'000, FormatFault::MaterialCount, 0},
+        {"another mark, whatever its count", header(0, 'P', 0xFF), 48, FormatFault::ModelMark, 0},
+        {"another version, whatever its count", header(4, 30, 0xFF), 64'000'000, FormatFault::ModelVersion, 0},
+        {"fewer bytes than a header", Bytes(model.begin(), model.begin() + 10), 10, FormatFault::EndsEarly, 0},
+        {"two materials in 48 bytes", header(0, 0x34), 48, FormatFault::MaterialCount, 0},
+        {"a model read whole", header(0, 0x34), model.size(), std::nullopt, model.size()},
+        {"a model whose meshes are never read", header(0, 0x34), 5'000'000, std::nullopt,
+         model::kHeaderSize + 2 * model::kMaxMaterialSize + 3},
+        {"65,535 materials that may fit", header(14, 0xFF, 0xFF), 64'000'000, std::nullopt,
+         model::kHeaderSize + 65535 * model::kMaxMaterialSize + 3},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(ModelReadSize(c.header, c.fileSize, "car.4ds"), c.readSize) << c.what;
+            EXPECT_FALSE(c.fault) << c.what << ": not refused";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.fault(), c.fault) << c.what << ": " << error.what();
+            EXPECT_EQ(error.table(), "car.4ds") << c.what;
+        }
+    }
+    // What ModelReadSize asks for is all the reader needs.
+    Bytes longer = model;
+    longer.resize(5000, 0xFF);
+    const std::size_t readSize = ModelReadSize(ByteSpan(longer).first(model::kHeaderSize), longer.size());
+    EXPECT_EQ(NamesOf(Bytes(longer.begin(), longer.begin() + static_cast<std::ptrdiff_t>(readSize))),
+              (Names{"A.BMP", "SEA.BMP"}));
 }

@@ -25,6 +25,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -322,6 +323,12 @@ void FuzzMnu(Input input)
 
 void FuzzModel(Input input)
 {
+    std::optional<std::size_t> readSize;
+    try {
+        readSize = ModelReadSize(input.first(std::min(input.size(), model::kHeaderSize)), input.size());
+    } catch (const FormatError& error) {
+        Require(!game::Words(error).isEmpty(), "a model refused on its header says why");
+    }
     ModelTextures model;
     try {
         model = ReadModelTextures(input);
@@ -329,6 +336,9 @@ void FuzzModel(Input input)
         Require(!game::Words(error).isEmpty(), "a refused model says why");
         return;
     }
+    Require(readSize && *readSize <= input.size(), "a model that reads passes its header's check");
+    Require(ReadModelTextures(input.first(*readSize)).names == model.names,
+            "the bytes the header and the size call for are all the reader needs");
     const std::size_t needed = model.materialsEnd + model::kFrameTypeOffset + 1;
     Require(model.materialsEnd >= model::kHeaderSize + model.materialCount * model::kMinMaterialSize
                 && needed <= input.size(),

@@ -6,9 +6,16 @@
 #include "support/model_bytes.h"
 #include "support/sample_folder.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +81,54 @@ struct CarFolder {
     {
         WriteBytes(folder.root() / "models" / name, ModelBytes(materials));
     }
+};
+
+// Model files as the listing reads them, each noting the most bytes it was asked for in one read
+// (what the reader allocates for it) and how many it gave, by the file's name.
+class WatchedModels {
+public:
+    struct Reads {
+        qint64 size = 0;
+        qint64 largestRequest = 0;
+        qint64 given = 0;
+    };
+
+    ModelFileOpener opener()
+    {
+        return [this](const QString& path) -> std::unique_ptr<QIODevice> {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return std::make_unique<QFile>(path);
+            Reads& reads = m_reads[QFileInfo(path).fileName().toStdString()];
+            return std::make_unique<File>(file.readAll(), reads);
+        };
+    }
+    const std::map<std::string, Reads>& reads() const { return m_reads; }
+
+private:
+    class File final : public QBuffer {
+    public:
+        File(const QByteArray& content, Reads& reads)
+            : m_reads(reads)
+        {
+            setData(content);
+            m_reads.size = content.size();
+        }
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            m_reads.largestRequest = std::max(m_reads.largestRequest, maxSize);
+            const qint64 given = QBuffer::readData(data, maxSize);
+            m_reads.given += std::max<qint64>(given, 0);
+            return given;
+        }
+
+    private:
+        Reads& m_reads;
+    };
+
+    std::map<std::string, Reads> m_reads;
 };
 
 } // namespace
@@ -170,4 +225,81 @@ TEST(InstalledCarFiles, AFileIsFoundWithTheCarsThatUseItWhateverItsLetterCase)
     };
     for (const auto& c : cases)
         EXPECT_EQ(files.carsUsing(root + QLatin1Char('/') + QLatin1String(c.path)), c.cars) << c.path;
+}
+
+// A damaged model, or a file of another kind under a model's name, costs no more than its size:
+// the header is checked before anything else is read, and no read asks for more than the file
+// holds, whatever material count its header gives. A model is read no further than its materials.
+TEST(InstalledCarFiles, AModelIsNeverReadBeyondItsSizeOrItsMaterials)
+{
+    const CarFolder f;
+    formats::Bytes lying = ModelBytes({Diffuse("BODY2.BMP")});
+    lying.resize(48);
+    lying[14] = 0xFF; // 65,535 materials
+    lying[15] = 0xFF;
+    formats::Bytes foreign = lying;
+    foreign[0] = 'P';
+    foreign[1] = 'K';
+    formats::Bytes otherVersion = lying;
+    otherVersion[4] = 30;
+    formats::Bytes withMeshes = ModelBytes({Diffuse("BODY2.BMP")});
+    withMeshes.resize(200'000, 0x55);
+    const struct {
+        const char* what;
+        formats::Bytes content;
+        const char* reason; // empty: the model is read
+        qint64 mostRead;
+    } cases[] = {
+        {"a count the file cannot hold", lying, "65535", 16},
+        {"another kind of file", foreign, "4DS", 16},
+        {"another engine's version", otherVersion, "version is 30", 16},
+        {"a model with its meshes", withMeshes, "", 16 + 834 + 3},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(f.folder.root() / "models" / "vlx_car0200.4ds", c.content);
+        WatchedModels models;
+        const InstalledCarFiles files(CarFileNamesOf(f.folder.loaded()), {}, models.opener());
+        const InstalledCar& car = files.cars()[1];
+        const WatchedModels::Reads& reads = models.reads().at("vlx_car0200.4ds");
+        EXPECT_LE(reads.largestRequest, reads.size) << c.what;
+        EXPECT_LE(reads.given, c.mostRead) << c.what;
+        if (std::string(c.reason).empty()) {
+            EXPECT_TRUE(car.unreadableModels.empty()) << c.what;
+            EXPECT_EQ(Listed(car)[2], "texture Maps/Body2.bmp") << c.what;
+        } else {
+            ASSERT_EQ(car.unreadableModels.size(), 1U) << c.what;
+            EXPECT_TRUE(car.unreadableModels[0].reason.contains(QLatin1String(c.reason)))
+                << c.what << ": " << car.unreadableModels[0].reason.toStdString();
+        }
+    }
+}
+
+// One car's files, as an export needs them, are those the whole listing gives it, and only its
+// own models are read for them.
+TEST(InstalledCarFiles, OneCarsFilesAreListedFromItsOwnModelsAlone)
+{
+    const CarFolder f;
+    const CarFileNames names = CarFileNamesOf(f.folder.loaded());
+    const InstalledCarFiles all(names);
+    const std::map<std::size_t, std::vector<std::string>> ownModels = {
+        {1, {"VLX_CAR0100.4ds", "vlx_car0110.4ds", "vlx_car01.4ds"}},
+        {2, {"vlx_car0200.4ds", "vlx_car01.4ds"}},
+        {3, {"vlx_car0300.4ds", "vlx_car03.4ds"}},
+        {4, {"vlx_car01.4ds"}},
+    };
+    for (const auto& [number, models] : ownModels) {
+        WatchedModels watched;
+        const InstalledCar car = ListCarFiles(names, number, watched.opener());
+        std::vector<std::string> read;
+        for (const auto& [name, reads] : watched.reads())
+            read.push_back(name);
+        std::vector<std::string> expected = models;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(read, expected) << number;
+        const InstalledCar& listed = all.cars()[number - 1];
+        EXPECT_EQ(car.number, number);
+        EXPECT_EQ(Listed(car), Listed(listed)) << number;
+        EXPECT_EQ(car.texturesOfModel, listed.texturesOfModel) << number;
+        EXPECT_EQ(car.unreadableModels.size(), listed.unreadableModels.size()) << number;
+    }
 }
