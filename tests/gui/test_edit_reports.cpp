@@ -224,6 +224,7 @@ private slots:
 
         const auto menu = velmaro::test_support::ReadBytes(f.folder.table("menu.def"));
         velmaro::test_support::WriteBytes(f.folder.table("menu.def"), velmaro::formats::Bytes(3, 0));
+        f.dialogs.answers.enqueue(true); // give up the car name typed above
         f.load();
         QVERIFY2(StatusText(f).contains(QLatin1String("menu.def")), qPrintable(StatusText(f)));
         velmaro::test_support::WriteBytes(f.folder.table("menu.def"), menu);
@@ -243,7 +244,8 @@ private slots:
         auto* undo = f.window->findChild<QAction*>(QLatin1String(velmaro::app::kUndoLastChangeName));
         QVERIFY2(undo->text().contains(QString::fromUtf8("Hersteller „Quenby“ hinzugefügt")), qPrintable(undo->text()));
         f.click(qPrintable(QStringLiteral("RadioGroup1Item%1").arg(velmaro::test_support::LanguageItem(Lang::French))));
-        QVERIFY2(undo->text().contains(QString::fromUtf8("constructeur « Quenby » ajouté")), qPrintable(undo->text()));
+        QVERIFY2(undo->text().contains(QString::fromUtf8("constructeur «\u00a0Quenby\u00a0» ajouté")),
+                 qPrintable(undo->text()));
         QVERIFY2(!undo->text().contains(QLatin1String("Hersteller")), qPrintable(undo->text()));
     }
 };

@@ -213,6 +213,8 @@ private slots:
         WindowStart start;
         start.registryDir = otherDir.toStdString();
         start.settingsFile = f.settings.fileName();
+        // Started on the other game, not on the folder loaded last.
+        f.settings.remove(QLatin1String(velmaro::app::kLastGameDirKey));
         f.settings.sync();
         WindowFixture again(start);
         QVERIFY(Checked(again, "CodePageAutomatic"));
