@@ -5,6 +5,7 @@
 
 #include "gui_test.h"
 #include "language_texts.h"
+#include "status_text.h"
 #include "window_fixture.h"
 
 #include "app/dialogs.h"
@@ -24,17 +25,12 @@
 #include <filesystem>
 
 using velmaro::test_support::Lang;
+using velmaro::test_support::StatusText;
 using velmaro::test_support::WindowFixture;
 using velmaro::test_support::WindowStart;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The status bar's message whole (a narrow window shows it shortened in the middle).
-QString StatusText(const WindowFixture& f)
-{
-    return f.find<QLabel>("StatusBar1Message")->toolTip();
-}
 
 QString Native(const fs::path& path)
 {

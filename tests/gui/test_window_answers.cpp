@@ -4,6 +4,7 @@
 
 #include "gui_test.h"
 #include "language_texts.h"
+#include "status_text.h"
 #include "window_fixture.h"
 
 #include "about/about_box.h"
@@ -28,18 +29,13 @@
 #include <map>
 
 using velmaro::test_support::Lang;
+using velmaro::test_support::StatusText;
 using velmaro::test_support::Texts;
 using velmaro::test_support::WindowFixture;
 using velmaro::test_support::WindowStart;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The status bar's message whole (a narrow window shows it shortened in the middle).
-QString StatusText(const WindowFixture& f)
-{
-    return f.find<QLabel>("StatusBar1Message")->toolTip();
-}
 
 void ChooseLanguage(const WindowFixture& f, Lang lang)
 {
