@@ -27,7 +27,8 @@ bash "$project_root/scripts/install-packages.sh" dpkg-dev qt6-base-dev qt6-base-
 
 gcc_version=$("$triple-gcc-posix" -dumpversion) # "12-posix"
 gcc_version=${gcc_version%-posix}
-name=qt-$qt_version-$triple-gcc$gcc_version-posix-static
+# The suffix names the patches below: a Qt built without them is built again.
+name=qt-$qt_version-$triple-gcc$gcc_version-posix-static-ini
 prefix=$cache/$name
 if [ -e "$prefix/.velmaro-complete" ]; then
   echo "$prefix"
@@ -53,6 +54,18 @@ if [ ! -e "$source_dir/.velmaro-unpacked" ]; then
   unpacked=$(find "$source_parent" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
   mv -- "$unpacked" "$source_dir"
   touch -- "$source_dir/.velmaro-unpacked"
+fi
+
+# Qt's file and colour dialogs keep their state in QSettings of the organisation "QtProject" in the
+# native format, which on Windows is the registry; Velmaro keeps every setting in INI files. The
+# dialogs are made to use the program's default format instead (Velmaro sets it to INI). The
+# patched text no longer matches, so this runs once on fresh sources and again on kept ones.
+sed -i -E 's/QSettings settings\(QSettings::UserScope, ("QtProject"_L1|QStringLiteral\("QtProject"\))\)/QSettings settings(QSettings::defaultFormat(), QSettings::UserScope, \1)/' \
+  "$source_dir/src/widgets/dialogs/qfiledialog.cpp" "$source_dir/src/gui/kernel/qplatformdialoghelper.cpp"
+if grep -q 'QSettings settings(QSettings::UserScope, ' \
+  "$source_dir/src/widgets/dialogs/qfiledialog.cpp" "$source_dir/src/gui/kernel/qplatformdialoghelper.cpp"; then
+  echo "error: Qt's dialogs still write their settings to the registry; the patch no longer fits the sources" >&2
+  exit 1
 fi
 
 build_dir=$cache/build-$name

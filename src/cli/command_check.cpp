@@ -23,6 +23,8 @@ int RunCheck(const Invocation& invocation)
     for (const game::TableCheck& table : directory.tableChecks())
         output.line(table.relativePath + QLatin1Char('\t')
                     + (table.present ? QStringLiteral("present") : QStringLiteral("missing")));
+    if (session.explainWrongFolder())
+        return kNotLoadable;
     if (!directory.loadEnabled() && !QFileInfo(directory.versionPath()).isFile())
         output.error(Cli::tr("%1 holds no tables/version.txt").arg(directory.gameDir()));
     return directory.loadEnabled() ? kSuccess : kNotLoadable;

@@ -10,6 +10,7 @@
 #include "operations/file_store.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -70,9 +71,12 @@ std::optional<game::GameTables> GameSession::load()
     return std::move(result.tables);
 }
 
-// Why the directory check did not enable the load: the first table missing, or no version.txt.
+// Why the directory check did not enable the load: the folder is not there or is a part of the
+// game directory, the first table missing, or no version.txt.
 void GameSession::reportNotLoadable() const
 {
+    if (explainWrongFolder())
+        return;
     for (const game::TableCheck& table : m_directory.tableChecks()) {
         if (table.required && !table.present) {
             const QString fileName = table.relativePath.section(QLatin1Char('/'), -1);
@@ -83,6 +87,23 @@ void GameSession::reportNotLoadable() const
     }
     m_output.error(
         Cli::tr("%1 holds no tables/version.txt, so the tables cannot be loaded").arg(m_directory.gameDir()));
+}
+
+bool GameSession::explainWrongFolder() const
+{
+    if (!m_settings.gameGiven || m_directory.loadEnabled())
+        return false;
+    const QString given = QDir::cleanPath(QDir(m_settings.gameDir).absolutePath());
+    if (!QFileInfo::exists(given)) {
+        m_output.error(Cli::tr("%1 does not exist").arg(QDir::toNativeSeparators(given)));
+        return true;
+    }
+    if (const std::optional<QString> suggested = game::GameDirectory::SuggestedGameDir(given)) {
+        m_output.error(Cli::tr("%1 is not the game directory but a part of it; the game directory is %2")
+                           .arg(QDir::toNativeSeparators(given), *suggested));
+        return true;
+    }
+    return false;
 }
 
 int GameSession::report(const operations::EditResult& result, const operations::Message& success,

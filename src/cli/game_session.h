@@ -46,6 +46,10 @@ public:
     // A table text as a QString.
     static QString text(const std::string& tableText, formats::CodePage codePage);
 
+    // When --game names a folder that is not there, or a part of a game directory (its tables
+    // folder, a file in it), prints that and the folder to choose instead; returns whether it did.
+    bool explainWrongFolder() const;
+
 private:
     void reportNotLoadable() const;
 

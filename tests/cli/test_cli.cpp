@@ -109,6 +109,36 @@ TEST(CliLoad, ADamagedTablesErrorNamesItsBackup)
     }
 }
 
+// --game naming a part of the game directory, or a folder that is not there, says so and names
+// the folder to choose, for the commands that load and for check.
+TEST(CliCheck, AWrongGameFolderIsNamedWithTheFolderToChoose)
+{
+    const SampleFolder folder;
+    const auto native = [](const fs::path& path) {
+        return QDir::toNativeSeparators(QString::fromStdString(path.generic_string())).toStdString();
+    };
+    const std::string gameDir = native(folder.root()) + std::string(1, QDir::separator().toLatin1());
+    struct Case {
+        fs::path given;
+        std::string says;
+    };
+    const Case cases[] = {
+        {folder.root() / "tables", "is not the game directory but a part of it; the game directory is " + gameDir},
+        {folder.table("carindex.def"), "the game directory is " + gameDir},
+        {folder.root() / "nowhere", native(folder.root() / "nowhere") + " does not exist"},
+    };
+    for (const Case& c : cases) {
+        for (const QStringList& command : {QStringList{QStringLiteral("check")},
+                                           QStringList{QStringLiteral("list"), QStringLiteral("cars")}}) {
+            const CliRun run =
+                Cli(folder, QStringList{QStringLiteral("--game"), QString::fromStdString(c.given.string())} + command,
+                    false);
+            EXPECT_NE(run.exitCode, 0) << c.given;
+            EXPECT_NE(run.err.find(c.says), std::string::npos) << c.given << "\n" << run.err;
+        }
+    }
+}
+
 // The folder line: what --game named, made absolute, or what the game's registry entry names.
 TEST(CliCheck, NamesTheGameFolderItUses)
 {

@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <optional>
 
@@ -32,6 +34,39 @@ private slots:
         QCOMPARE(settings->scope(), QSettings::UserScope);
         const QString file = QDir::fromNativeSeparators(settings->fileName());
         QVERIFY2(file.endsWith(QLatin1String("/Velmaro/Velmaro.ini")), qPrintable(file));
+    }
+
+    // Qt's own file dialog remembers its last folder when it closes. On Windows its native format
+    // would be the registry (HKCU\\Software\\QtProject); it follows the program's INI format instead.
+    void qtsFileDialogKeepsItsStateInAnIniFileToo()
+    {
+        const QTemporaryDir config;
+        const QSettings::Format before = QSettings::defaultFormat();
+        velmaro::app::UseIniSettings();
+        // Never the files of the user running the tests; the registry cannot be moved.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+#ifndef Q_OS_WIN
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+#endif
+        const QString visited = QUrl::fromLocalFile(config.path()).toString();
+        {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setDirectory(config.path());
+        }
+        QSettings::setDefaultFormat(before);
+        const auto lastVisited = [](QSettings::Format format) {
+            return QSettings(format, QSettings::UserScope, QStringLiteral("QtProject"))
+                .value(QStringLiteral("FileDialog/lastVisited"))
+                .toString();
+        };
+#ifdef Q_OS_WIN
+        QVERIFY2(lastVisited(QSettings::NativeFormat) != visited, "Qt's file dialog wrote to the registry");
+        QCOMPARE(lastVisited(QSettings::IniFormat), visited);
+#else
+        // The system's Qt on Linux: its native format is an INI file in the same folder.
+        QVERIFY(lastVisited(QSettings::NativeFormat) == visited || lastVisited(QSettings::IniFormat) == visited);
+#endif
     }
 
     void aCodePageChoiceIsFoundByItsFolderHoweverItIsNamed_data()
