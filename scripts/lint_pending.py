@@ -58,7 +58,9 @@ def read_record():
     return passed
 
 
-tidy_version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True).stdout
+# Only the version line: the rest names the machine's processor ("Host CPU: ..."), which differs
+# between machines that check alike.
+tidy_version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True).stdout.split("\n")[0]
 config = digest(os.path.join(root, ".clang-tidy")) + "\n" + tidy_version
 recorded = read_record()
 passed = []
