@@ -546,6 +546,14 @@ with nothing changed, when a file that change left has been changed since.</sour
 war. Wird abgelehnt, ohne etwas zu ändern, wenn eine Datei, die diese Änderung
 hinterlassen hat, seither geändert wurde.</translation>
     </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
+        <translation>%1 ist nicht das Spielverzeichnis, sondern ein Teil davon; das Spielverzeichnis ist %2</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>

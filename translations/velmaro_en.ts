@@ -519,6 +519,14 @@ keeps (tables/velmaro-history): the last 20 changes, newest first.</source>
 with nothing changed, when a file that change left has been changed since.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>

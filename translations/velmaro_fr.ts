@@ -546,6 +546,14 @@ with nothing changed, when a file that change left has been changed since.</sour
 récente. Refusé, sans rien changer, quand un fichier laissé par cette modification a
 été changé depuis.</translation>
     </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
+        <translation>%1 n&apos;est pas le répertoire du jeu mais une partie de celui-ci ; le répertoire du jeu est %2</translation>
+    </message>
 </context>
 <context>
     <name>EditReport</name>
