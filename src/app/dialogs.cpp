@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -109,6 +111,26 @@ MessageBoxContent FittedToScreen(const MessageBoxContent& box)
     return fitted;
 }
 
+namespace {
+
+// The box's text label begins at the height of its font's ascent, but the dots and accents of
+// capitals (Ä, Ö, É) reach above it in many fonts, Wine's Tahoma and DejaVu Sans among them: on
+// the first line they were cut off ("Anderung"). The label gets room above for the highest.
+void MakeRoomForAccentsOfCapitals(QMessageBox& message)
+{
+    auto* label = message.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        return;
+    const QFontMetrics metrics(label->font());
+    const int above =
+        -metrics.tightBoundingRect(QStringLiteral("\u00C4\u00C5\u00C9\u00D6\u00DC\u00CA\u010C\u0160\u0419\u0401")).top()
+        - metrics.ascent();
+    if (above > 0)
+        label->setContentsMargins(0, above, 0, 0);
+}
+
+} // namespace
+
 std::unique_ptr<QMessageBox> QtDialogs::messageBox(QWidget* parent, const MessageBoxContent& box,
                                                    QMessageBox::StandardButtons buttons)
 {
@@ -116,6 +138,7 @@ std::unique_ptr<QMessageBox> QtDialogs::messageBox(QWidget* parent, const Messag
     auto message = std::make_unique<QMessageBox>(fitted.icon, fitted.caption, fitted.text, buttons, parent);
     message->setInformativeText(fitted.informativeText);
     message->setDetailedText(fitted.detailedText);
+    MakeRoomForAccentsOfCapitals(*message);
     return message;
 }
 

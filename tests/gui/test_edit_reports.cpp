@@ -126,6 +126,29 @@ private slots:
         QCOMPARE(fitted.detailedText, QString());
     }
 
+    // The dots of a capital umlaut on the box's first line are drawn whole: no ink touches the
+    // top edge of the text label, as it does when they are cut off.
+    void theDotsOfCapitalsOnTheFirstLineAreNotCutOff()
+    {
+        for (const char* first :
+             {"\u00C4nderung r\u00FCckg\u00E4ngig machen?", "\u00D6ffnen", "\u00C9dition", "\u0419 \u0401"}) {
+            const velmaro::app::MessageBoxContent content{
+                QMessageBox::Question, QStringLiteral("Velmaro"), QString::fromUtf8(first), {}, {}};
+            const auto box = velmaro::app::QtDialogs::messageBox(nullptr, content, QMessageBox::Yes);
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label != nullptr);
+            const QImage image = label->grab().toImage();
+            const QRgb background = label->palette().color(label->backgroundRole()).rgb();
+            int inked = 0;
+            for (int x = 0; x < image.width(); ++x)
+                inked += qGray(image.pixel(x, 0)) < qGray(background) - 40 ? 1 : 0;
+            QVERIFY2(inked == 0, first);
+            box->close();
+        }
+    }
+
     // The edit stands, but its history entry could not be written: a warning follows the
     // success, and the Edit menu offers nothing to undo.
     void anEditTheHistoryLacksIsSaidAfterTheSuccess()

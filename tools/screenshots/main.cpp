@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -51,9 +52,9 @@ public:
 
     void showMessage(QWidget* parent, const MessageBoxContent& box) override
     {
-        QMessageBox message(box.icon, box.caption, box.text, QMessageBox::Ok, parent);
-        message.setInformativeText(box.informativeText);
-        message.setDetailedText(box.detailedText);
+        // The box as the window makes it.
+        const std::unique_ptr<QMessageBox> shown = velmaro::app::QtDialogs::messageBox(parent, box, QMessageBox::Ok);
+        QMessageBox& message = *shown;
         const QString name = m_boxNames.isEmpty() ? QString() : m_boxNames.takeFirst();
         QTimer::singleShot(300, &message, [this, &message, name] {
             if (!name.isEmpty())
@@ -65,9 +66,9 @@ public:
     // Shows the real question, takes its picture and answers as told.
     bool askQuestion(QWidget* parent, const MessageBoxContent& box) override
     {
-        QMessageBox question(box.icon, box.caption, box.text, QMessageBox::Yes | QMessageBox::No, parent);
-        question.setInformativeText(box.informativeText);
-        question.setDetailedText(box.detailedText);
+        const std::unique_ptr<QMessageBox> shown =
+            velmaro::app::QtDialogs::messageBox(parent, box, QMessageBox::Yes | QMessageBox::No);
+        QMessageBox& question = *shown;
         question.setDefaultButton(QMessageBox::No);
         const QString name = m_boxNames.isEmpty() ? QString() : m_boxNames.takeFirst();
         const QMessageBox::StandardButton answer = m_nextAnswer ? QMessageBox::Yes : QMessageBox::No;
