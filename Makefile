@@ -33,7 +33,7 @@ clean:
 
 # Windows: velmaro.exe and velmaro-cli.exe cross-built with MinGW-w64 against a static Qt for
 # Windows, which scripts/build-qt-windows.sh builds once from Debian's sources into the cache
-# folder (${XDG_CACHE_HOME:-~/.cache}/velmaro; 35-45 minutes the first time), and a static libzip
+# folder (${XDG_CACHE_HOME:-~/.cache}/velmaro; about 30 minutes the first time), and a static libzip
 # that scripts/build-libzip-windows.sh builds there too (configure-windows.sh calls both). The tests run under
 # Wine in a prefix of their own below build/windows; velmaro-cli.exe is compared with the Linux
 # velmaro-cli of `make build`.

@@ -6,7 +6,7 @@
 #   VELMARO_CACHE   the cache folder (default: ${XDG_CACHE_HOME:-$HOME/.cache}/velmaro)
 #   VELMARO_JOBS    parallel build jobs (default: the number of processors)
 #
-# The first run downloads the sources and builds about 1,000 steps: 35 to 45 minutes on two
+# The first run downloads the sources and builds about 1,000 steps: about 30 minutes on two
 # cores. A run after a complete build returns at once; a run after an interrupted one goes on
 # where that one stopped.
 #
@@ -71,7 +71,7 @@ fi
 build_dir=$cache/build-$name
 mkdir -p -- "$build_dir"
 started=$(date +%s)
-echo "Building Qt $qt_version for Windows in $build_dir ($jobs jobs); the first build takes 35-45 minutes on two cores"
+echo "Building Qt $qt_version for Windows in $build_dir ($jobs jobs); the first build takes about 30 minutes on two cores"
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$project_root/cmake/mingw-w64.cmake" \
