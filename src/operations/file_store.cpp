@@ -78,12 +78,18 @@ bool RetriedWithAttributesCleared(const QString& path, Step&& step)
 
 } // namespace
 
-platform::FolderFlush DiskFileStore::folderFlush(const QString& path)
+void DiskFileStore::flushFolder(const QString& folder)
 {
-    if (!m_holding)
-        return platform::FolderFlush::Now;
-    m_heldFolders.insert(QFileInfo(path).absolutePath());
-    return platform::FolderFlush::Later;
+    platform::FlushFolder(FileSystemPath(folder));
+}
+
+void DiskFileStore::changed(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (m_holding)
+        m_heldFolders.insert(folder);
+    else
+        flushFolder(folder);
 }
 
 void DiskFileStore::holdFolderFlushes()
@@ -94,7 +100,7 @@ void DiskFileStore::holdFolderFlushes()
 void DiskFileStore::flushFolders()
 {
     for (const QString& folder : m_heldFolders)
-        platform::FlushFolder(FileSystemPath(folder));
+        flushFolder(folder);
     m_heldFolders.clear();
     m_holding = false;
 }
@@ -102,10 +108,11 @@ void DiskFileStore::flushFolders()
 void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
 {
     platform::FileFailure failure;
-    const platform::FolderFlush flush = folderFlush(path);
-    if (!RetriedWithAttributesCleared(
-            path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, failure, flush); }))
+    if (!RetriedWithAttributesCleared(path, [&] {
+            return platform::WriteFileAtomically(FileSystemPath(path), data, failure, platform::FolderFlush::Later);
+        }))
         Fail(path, Reasons::tr("cannot write %1: %2").arg(path, game::Words(failure)));
+    changed(path);
 }
 
 FileState DiskFileStore::copyFile(const QString& from, const QString& to)
@@ -117,7 +124,10 @@ FileState DiskFileStore::copyFile(const QString& from, const QString& to)
 
 bool DiskFileStore::linkFile(const QString& from, const QString& to)
 {
-    return platform::LinkFile(FileSystemPath(from), FileSystemPath(to), folderFlush(to));
+    if (!platform::LinkFile(FileSystemPath(from), FileSystemPath(to), platform::FolderFlush::Later))
+        return false;
+    changed(to);
+    return true;
 }
 
 void DiskFileStore::removeFile(const QString& path)
@@ -147,9 +157,13 @@ void DiskFileStore::renameFile(const QString& from, const QString& to)
 void DiskFileStore::replaceFile(const QString& from, const QString& to)
 {
     platform::FileFailure failure;
-    if (!RetriedWithAttributesCleared(
-            to, [&] { return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), failure); }))
+    if (!RetriedWithAttributesCleared(to, [&] {
+            return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), failure,
+                                         platform::FolderFlush::Later);
+        }))
         Fail(to, Reasons::tr("cannot put %1 in place of %2: %3").arg(from, to, game::Words(failure)));
+    // Put back at once, also while other flushes are held.
+    flushFolder(QFileInfo(to).absolutePath());
 }
 
 void DiskFileStore::setAttributesNormal(const QString& path)

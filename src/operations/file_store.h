@@ -84,7 +84,7 @@ public:
 };
 
 // The real file system through QtCore.
-class DiskFileStore final : public FileStore {
+class DiskFileStore : public FileStore {
 public:
     formats::Bytes readTable(const QString& path) override;
     formats::Bytes readFile(const QString& path) override;
@@ -105,8 +105,14 @@ public:
     bool folderExists(const QString& path) const override;
     bool isReadable(const QString& path) const override;
 
+protected:
+    // Flushes the entries of one folder to the disk; every folder flush of the store goes here.
+    virtual void flushFolder(const QString& folder);
+
 private:
-    platform::FolderFlush folderFlush(const QString& path);
+    // After a step changed an entry of the folder of `path`: flushes it now, or notes it for
+    // flushFolders() while the flushes are held.
+    void changed(const QString& path);
 
     bool m_holding = false;
     std::set<QString> m_heldFolders;

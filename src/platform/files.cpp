@@ -85,7 +85,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return ok;
 }
 
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure)
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure,
+                 FolderFlush)
 {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
         failure = LastError(FileFailure::Step::Rename);
@@ -192,7 +193,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return true;
 }
 
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure)
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure,
+                 FolderFlush folderFlush)
 {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         failure = Errno(FileFailure::Step::Rename);
@@ -207,7 +209,8 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
         failure = Errno(FileFailure::Step::Rename);
         return false;
     }
-    SyncFolderOf(to);
+    if (folderFlush == FolderFlush::Now)
+        SyncFolderOf(to);
     return true;
 }
 

@@ -42,10 +42,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // nothing to do there.
 void FlushFolder(const std::filesystem::path& folder);
 
-// Renames `from` over `to`, replacing it in one step, and flushes the folder entry; `from` is gone
+// Renames `from` over `to`, replacing it in one step, and flushes the folder entry (or leaves it to
+// a later FlushFolder()); `from` is gone
 // afterwards also when both were names of one file. False with `failure` set when it fails; both
 // files are then as they were.
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure,
+                 FolderFlush folderFlush = FolderFlush::Now);
 
 // Renames `from` to `to` unless `to` exists, in one step (no window in which another program could
 // make `to` and see it replaced); the folder entry is left to a later FlushFolder(). Renamed, or
