@@ -17,6 +17,16 @@ QString Replace3(const QString& path, const char* extension)
     return path.left(path.size() - 3) + QLatin1String(extension);
 }
 
+// Ends a hold of the folder flushes while an edit is failing: the recovery that follows flushes
+// what it puts back and reports what it cannot.
+void FlushQuietly(FileStore& store)
+{
+    try {
+        store.flushFolders();
+    } catch (const FileStoreError&) {
+    }
+}
+
 } // namespace
 
 QString SafetyCopyPath(const QString& tablePath)
@@ -169,7 +179,7 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
 // Removes what begin() made before any table changed.
 void EditTransaction::abandon()
 {
-    m_store.flushFolders();
+    FlushQuietly(m_store);
     if (m_journalWritten) {
         EditJournal journal = m_journal;
         journal.phase = EditJournal::Phase::Protecting;
@@ -212,7 +222,8 @@ QStringList EditTransaction::safetyCopiesLeft() const
 
 RecoveryReport EditTransaction::commit(const HistoryRecord* record, QString* historyProblem)
 {
-    // Once the journal says so, a cut-off edit is finished rather than undone.
+    // The tables, the car files and the renames are on the disk before the journal says that they
+    // are final; once it says so, a cut-off edit is finished rather than undone.
     m_store.flushFolders();
     writeJournal(EditJournal::Phase::Finishing);
     m_open = false;
@@ -234,7 +245,7 @@ RecoveryReport EditTransaction::commit(const HistoryRecord* record, QString* his
 
 RecoveryReport EditTransaction::rollBack()
 {
-    m_store.flushFolders();
+    FlushQuietly(m_store);
     m_open = false;
     RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
     m_lock.reset();

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace velmaro::operations {
 
 using game::Reasons;
@@ -80,16 +83,22 @@ bool RetriedWithAttributesCleared(const QString& path, Step&& step)
 
 void DiskFileStore::flushFolder(const QString& folder)
 {
-    platform::FlushFolder(FileSystemPath(folder));
+    if (!platform::FlushFolder(FileSystemPath(folder)))
+        throw FileStoreError(
+            Reasons::tr("cannot flush the folder %1 to the disk: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-void DiskFileStore::changed(const QString& path)
+void DiskFileStore::flushOrHold(const QString& folder)
 {
-    const QString folder = QFileInfo(path).absolutePath();
     if (m_holding)
         m_heldFolders.insert(folder);
     else
         flushFolder(folder);
+}
+
+void DiskFileStore::changed(const QString& path)
+{
+    flushOrHold(QFileInfo(path).absolutePath());
 }
 
 void DiskFileStore::holdFolderFlushes()
@@ -99,10 +108,11 @@ void DiskFileStore::holdFolderFlushes()
 
 void DiskFileStore::flushFolders()
 {
-    for (const QString& folder : m_heldFolders)
-        flushFolder(folder);
-    m_heldFolders.clear();
+    std::set<QString> folders;
+    folders.swap(m_heldFolders);
     m_holding = false;
+    for (const QString& folder : folders)
+        flushFolder(folder);
 }
 
 void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
@@ -135,6 +145,7 @@ void DiskFileStore::removeFile(const QString& path)
     QFile file(path);
     if (!RetriedWithAttributesCleared(path, [&] { return file.remove(); }))
         Fail(path, Reasons::tr("cannot remove %1: %2").arg(path, file.errorString()));
+    changed(path);
 }
 
 void DiskFileStore::renameFile(const QString& from, const QString& to)
@@ -147,8 +158,11 @@ void DiskFileStore::renameFile(const QString& from, const QString& to)
         result = platform::RenameFile(FileSystemPath(from), FileSystemPath(to), failure);
         return result == platform::RenameResult::Renamed;
     };
-    if (RetriedWithAttributesCleared(from, rename))
+    if (RetriedWithAttributesCleared(from, rename)) {
+        changed(from);
+        changed(to);
         return;
+    }
     if (result == platform::RenameResult::TargetExists)
         throw FileStoreError(Reasons::tr("cannot rename %1: %2 already exists").arg(from, to));
     Fail(from, Reasons::tr("cannot rename %1 to %2: %3").arg(from, to, game::Words(failure)));
@@ -162,8 +176,7 @@ void DiskFileStore::replaceFile(const QString& from, const QString& to)
                                          platform::FolderFlush::Later);
         }))
         Fail(to, Reasons::tr("cannot put %1 in place of %2: %3").arg(from, to, game::Words(failure)));
-    // Put back at once, also while other flushes are held.
-    flushFolder(QFileInfo(to).absolutePath());
+    changed(to);
 }
 
 void DiskFileStore::setAttributesNormal(const QString& path)
@@ -182,22 +195,37 @@ QStringList DiskFileStore::listFiles(const QString& folder)
 
 void DiskFileStore::makeFolder(const QString& path)
 {
+    // Each folder made is an entry of its parent.
+    QStringList made;
+    for (QFileInfo folder(QFileInfo(path).absoluteFilePath()); !folder.exists() && !folder.isRoot();
+         folder = QFileInfo(folder.absolutePath()))
+        made.prepend(folder.absoluteFilePath());
     if (!QDir().mkpath(path))
         throw FileStoreError(Reasons::tr("cannot create the folder %1").arg(path));
+    for (const QString& folder : made)
+        changed(folder);
 }
 
 void DiskFileStore::renameFolder(const QString& from, const QString& to)
 {
-    if (QFileInfo::exists(to))
+    platform::FileFailure failure;
+    switch (platform::RenameFile(FileSystemPath(from), FileSystemPath(to), failure)) {
+    case platform::RenameResult::Renamed:
+        changed(from);
+        changed(to);
+        return;
+    case platform::RenameResult::TargetExists:
         throw FileStoreError(Reasons::tr("cannot rename %1: %2 already exists").arg(from, to));
-    if (!QDir().rename(from, to))
-        throw FileStoreError(Reasons::tr("cannot rename the folder %1 to %2").arg(from, to));
+    case platform::RenameResult::Failed: break;
+    }
+    throw FileStoreError(Reasons::tr("cannot rename the folder %1 to %2").arg(from, to));
 }
 
 void DiskFileStore::removeFolder(const QString& path)
 {
     if (!QDir().rmdir(path))
         throw FileStoreError(Reasons::tr("cannot remove the folder %1").arg(path));
+    changed(path);
 }
 
 bool DiskFileStore::fileExists(const QString& path) const

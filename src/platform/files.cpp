@@ -35,6 +35,7 @@ std::string FileFailure::english() const
     case Step::FlushNew: what = "cannot flush the new file to the disk"; break;
     case Step::CloseNew: what = "cannot close the new file"; break;
     case Step::PutInPlace: what = "cannot put the new file in place"; break;
+    case Step::FlushFolder: what = "cannot flush the folder to the disk"; break;
     case Step::Rename: break;
     }
     return std::string(what) + ": " + system;
@@ -112,7 +113,10 @@ bool LinkFile(const std::filesystem::path&, const std::filesystem::path&, Folder
     return false; // the caller copies
 }
 
-void FlushFolder(const std::filesystem::path&) {}
+bool FlushFolder(const std::filesystem::path&)
+{
+    return true; // see files.h: each step is written through
+}
 
 #else
 
@@ -129,7 +133,9 @@ bool SyncFolder(const std::filesystem::path& folder)
     if (dir < 0)
         return false;
     const bool synced = ::fsync(dir) == 0;
+    const int error = errno;
     ::close(dir);
+    errno = error;
     return synced;
 }
 
@@ -141,9 +147,9 @@ bool SyncFolderOf(const std::filesystem::path& path)
 
 } // namespace
 
-void FlushFolder(const std::filesystem::path& folder)
+bool FlushFolder(const std::filesystem::path& folder)
 {
-    SyncFolder(folder);
+    return SyncFolder(folder);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure,
@@ -188,8 +194,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         ::unlink(temporary.c_str());
         return false;
     }
-    if (folderFlush == FolderFlush::Now)
-        SyncFolderOf(path);
+    if (folderFlush == FolderFlush::Now && !SyncFolderOf(path)) {
+        failure = Errno(FileFailure::Step::FlushFolder);
+        return false;
+    }
     return true;
 }
 
@@ -209,8 +217,10 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
         failure = Errno(FileFailure::Step::Rename);
         return false;
     }
-    if (folderFlush == FolderFlush::Now)
-        SyncFolderOf(to);
+    if (folderFlush == FolderFlush::Now && !SyncFolderOf(to)) {
+        failure = Errno(FileFailure::Step::FlushFolder);
+        return false;
+    }
     return true;
 }
 

@@ -108,13 +108,15 @@ std::vector<std::string> HistoryNames(const QString& gameDir, std::string& broke
     return names;
 }
 
-// The files no opened folder may hold.
-std::vector<std::string> Leftovers(const FolderState& state)
+// The files no opened folder may hold; a history entry cut off while it was made or removed
+// goes with the next edit.
+std::vector<std::string> Leftovers(const FolderState& state, bool afterNextEdit)
 {
     std::vector<std::string> stray;
     for (const auto& [name, content] : state.files) {
         if (name.ends_with(".vlx") || name.ends_with(kJournalName) || name.ends_with(platform::kTemporarySuffix)
-            || name.find(".partial/") != std::string::npos || name.find(".removed/") != std::string::npos)
+            || (afterNextEdit
+                && (name.find(".partial/") != std::string::npos || name.find(".removed/") != std::string::npos)))
             stray.push_back(name);
     }
     return stray;
@@ -166,11 +168,12 @@ public:
         const auto known = m_checked.find(key);
         if (known != m_checked.end())
             return problems + known->second;
-        return problems + (m_checked[key] = checkOpened(opened, paths, reportedDone));
+        return problems + (m_checked[key] = checkOpened(root, opened, paths, reportedDone));
     }
 
 private:
-    std::string checkOpened(const FolderState& opened, const game::TablePaths& paths, bool reportedDone) const
+    std::string checkOpened(const fs::path& root, const FolderState& opened, const game::TablePaths& paths,
+                            bool reportedDone) const
     {
         const Reference& r = m_reference;
         std::ostringstream problems;
@@ -201,7 +204,7 @@ private:
             }
             problems << "; ";
         }
-        for (const std::string& stray : Leftovers(opened))
+        for (const std::string& stray : Leftovers(opened, false))
             problems << "left behind: " << stray << "; ";
         std::string broken;
         const std::vector<std::string> history = HistoryNames(paths.gameDir, broken);
@@ -220,6 +223,8 @@ private:
             const EditResult next = AddManufacturer(*load.tables, {"Ashby", false}, disk);
             if (!next.succeeded)
                 problems << "the next edit fails: " << next.reason.toStdString() << "; ";
+            for (const std::string& stray : Leftovers(FolderState::Read(root, {}), true))
+                problems << "left after the next edit: " << stray << "; ";
         }
         return problems.str();
     }
