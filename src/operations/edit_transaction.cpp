@@ -104,6 +104,22 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
     for (const QString& file : m_carFiles.replaced + m_carFiles.removed)
         protectedFiles.emplace_back(file, CarFileSafetyCopyPath(file));
     for (const auto& [file, copy] : protectedFiles) {
+        if (!m_store.fileExists(copy))
+            continue;
+        // No journal explains it. One that holds what its table holds protects nothing: it goes.
+        // One that differs may be the only good copy of a damaged table: the player chooses.
+        if (m_tables.contains(file)) {
+            if (m_store.fileExists(file) && m_store.readFile(copy) == m_store.readFile(file)) {
+                m_store.removeFile(copy);
+                m_removedSafetyCopies.append(copy);
+                continue;
+            }
+            throw FileStoreError(
+                Reasons::tr("%1 is a safety copy left by an earlier edit that was cut off, and it differs from %2; "
+                            "nothing was changed. Put the tables back from the safety copies, or keep the tables as "
+                            "they are and remove the copies (velmaro-cli safety-copies restore|discard).")
+                    .arg(QDir::toNativeSeparators(copy), QFileInfo(file).fileName()));
+        }
         if (m_store.fileExists(copy))
             throw FileStoreError(Reasons::tr("%1 is already there, left by an earlier edit or another program. "
                                              "Put it back over %2 if that file is damaged, or move it away; "
