@@ -30,10 +30,10 @@ int RunSafetyCopies(const Invocation& invocation)
     switch (result.outcome) {
     case Outcome::Done:
         for (const QString& table : result.tables)
-            invocation.output.line(restore ? Cli::tr("%1 was put back from its safety copy.")
-                                                 .arg(QDir::toNativeSeparators(table))
-                                           : Cli::tr("The safety copy of %1 was removed; the table was kept.")
-                                                 .arg(QDir::toNativeSeparators(table)));
+            invocation.output.line(
+                restore ? Cli::tr("%1 was put back from its safety copy.").arg(QDir::toNativeSeparators(table))
+                        : Cli::tr("The safety copy of %1 was removed; the table was kept.")
+                              .arg(QDir::toNativeSeparators(table)));
         return kSuccess;
     case Outcome::NoneLeft:
     case Outcome::JournalThere: throw UsageError(result.reason);

@@ -7,8 +7,8 @@ namespace velmaro::cli {
 std::span<const Command* const> Commands()
 {
     static constexpr std::array<const Command*, 9> kCommands = {
-        &kCheckCommand,     &kListCommand,       &kAddCarCommand,           &kExportCarCommand,    &kHistoryCommand,
-        &kUndoCommand,      &kDeleteCarCommand,  &kAddManufacturerCommand,  &kSafetyCopiesCommand,
+        &kCheckCommand, &kListCommand,      &kAddCarCommand,          &kExportCarCommand,    &kHistoryCommand,
+        &kUndoCommand,  &kDeleteCarCommand, &kAddManufacturerCommand, &kSafetyCopiesCommand,
     };
     return kCommands;
 }

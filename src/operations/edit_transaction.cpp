@@ -23,8 +23,7 @@ void FlushQuietly(FileStore& store)
 {
     try {
         store.flushFolders();
-    } catch (const FileStoreError&) {
-    }
+    } catch (const FileStoreError&) {}
 }
 
 } // namespace

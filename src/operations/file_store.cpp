@@ -84,8 +84,8 @@ bool RetriedWithAttributesCleared(const QString& path, Step&& step)
 void DiskFileStore::flushFolder(const QString& folder)
 {
     if (!platform::FlushFolder(FileSystemPath(folder)))
-        throw FileStoreError(
-            Reasons::tr("cannot flush the folder %1 to the disk: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+        throw FileStoreError(Reasons::tr("cannot flush the folder %1 to the disk: %2")
+                                 .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void DiskFileStore::flushOrHold(const QString& folder)
@@ -99,6 +99,15 @@ void DiskFileStore::flushOrHold(const QString& folder)
 void DiskFileStore::changed(const QString& path)
 {
     flushOrHold(QFileInfo(path).absolutePath());
+}
+
+void DiskFileStore::changedBoth(const QString& from, const QString& to)
+{
+    const QString source = QFileInfo(from).absolutePath();
+    const QString target = QFileInfo(to).absolutePath();
+    flushOrHold(source);
+    if (target != source)
+        flushOrHold(target);
 }
 
 void DiskFileStore::holdFolderFlushes()
@@ -159,8 +168,7 @@ void DiskFileStore::renameFile(const QString& from, const QString& to)
         return result == platform::RenameResult::Renamed;
     };
     if (RetriedWithAttributesCleared(from, rename)) {
-        changed(from);
-        changed(to);
+        changedBoth(from, to);
         return;
     }
     if (result == platform::RenameResult::TargetExists)
@@ -210,10 +218,7 @@ void DiskFileStore::renameFolder(const QString& from, const QString& to)
 {
     platform::FileFailure failure;
     switch (platform::RenameFile(FileSystemPath(from), FileSystemPath(to), failure)) {
-    case platform::RenameResult::Renamed:
-        changed(from);
-        changed(to);
-        return;
+    case platform::RenameResult::Renamed: changedBoth(from, to); return;
     case platform::RenameResult::TargetExists:
         throw FileStoreError(Reasons::tr("cannot rename %1: %2 already exists").arg(from, to));
     case platform::RenameResult::Failed: break;

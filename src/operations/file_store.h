@@ -140,6 +140,8 @@ private:
     // After a step changed an entry of the folder of `path`: flushes it now, or notes it for
     // flushFolders() while the flushes are held.
     void changed(const QString& path);
+    // The same after a rename: each of the two folders once.
+    void changedBoth(const QString& from, const QString& to);
     void flushOrHold(const QString& folder);
 
     bool m_holding = false;

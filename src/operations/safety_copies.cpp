@@ -13,8 +13,8 @@ using game::Reasons;
 std::vector<std::pair<QString, QString>> SafetyCopiesThere(const game::TablePaths& paths, FileStore& store)
 {
     std::vector<std::pair<QString, QString>> copies;
-    for (const QString& table : {paths.carCyclopedia, paths.carIndex, paths.textDb, paths.vehicles, paths.menuDef,
-                                 paths.manufacturerMenu}) {
+    for (const QString& table :
+         {paths.carCyclopedia, paths.carIndex, paths.textDb, paths.vehicles, paths.menuDef, paths.manufacturerMenu}) {
         if (!table.isEmpty() && store.fileExists(SafetyCopyPath(table)))
             copies.emplace_back(table, SafetyCopyPath(table));
     }

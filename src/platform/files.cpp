@@ -86,8 +86,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return ok;
 }
 
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure,
-                 FolderFlush)
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure, FolderFlush)
 {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
         failure = LastError(FileFailure::Step::Rename);

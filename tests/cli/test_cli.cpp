@@ -128,8 +128,8 @@ TEST(CliCheck, AWrongGameFolderIsNamedWithTheFolderToChoose)
         {folder.root() / "nowhere", native(folder.root() / "nowhere") + " does not exist"},
     };
     for (const Case& c : cases) {
-        for (const QStringList& command : {QStringList{QStringLiteral("check")},
-                                           QStringList{QStringLiteral("list"), QStringLiteral("cars")}}) {
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("check")}, QStringList{QStringLiteral("list"), QStringLiteral("cars")}}) {
             const CliRun run =
                 Cli(folder, QStringList{QStringLiteral("--game"), QString::fromStdString(c.given.string())} + command,
                     false);

@@ -61,16 +61,18 @@ EditResult AddSmallCar(const SampleFolder& folder, const game::GameTables& table
 
 const PowerCutCase kCases[] = {
     {"add car", nullptr, AddSmallCar},
-    {"delete car",
-     nullptr,
-     [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return DeleteCar(t, {3, true}, s); }},
-    {"add manufacturer",
-     nullptr,
+    {"delete car", nullptr,
+     [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+         return DeleteCar(t, {3, true}, s);
+     }},
+    {"add manufacturer", nullptr,
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
          return AddManufacturer(t, {"Quenby", true}, s);
      }},
     {"undo of delete car",
-     [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return DeleteCar(t, {3, false}, s); },
+     [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
+         return DeleteCar(t, {3, false}, s);
+     },
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return UndoLastEdit(t, s); }},
     {"undo of add car", AddSmallCar,
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return UndoLastEdit(t, s); }},

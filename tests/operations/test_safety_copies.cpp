@@ -46,8 +46,8 @@ TEST(LeftSafetyCopies, OneThatDiffersStopsEditsUntilThePlayerRestoresOrDiscards)
         EXPECT_EQ(test_support::DifferingFiles(test_support::Snapshot(folder.root()), before),
                   std::vector<std::string>{});
 
-        const SafetyCopiesResult result = restore ? RestoreFromSafetyCopies(folder.paths(), store)
-                                                  : DiscardSafetyCopies(folder.paths(), store);
+        const SafetyCopiesResult result =
+            restore ? RestoreFromSafetyCopies(folder.paths(), store) : DiscardSafetyCopies(folder.paths(), store);
         EXPECT_EQ(result.outcome, SafetyCopiesResult::Outcome::Done) << result.reason.toStdString();
         EXPECT_EQ(result.tables.size(), 2);
         EXPECT_EQ(ReadBytes(folder.table("carindex.def")), restore ? formats::ToBytes("an older carindex") : good);

@@ -335,9 +335,8 @@ private:
             break;
         }
         case Change::RemoveFolder: {
-            const bool empty =
-                std::none_of(state.files.begin(), state.files.end(),
-                             [&](const auto& file) { return file.first.starts_with(change.path + '/'); })
+            const bool empty = std::none_of(state.files.begin(), state.files.end(),
+                                            [&](const auto& file) { return file.first.starts_with(change.path + '/'); })
                 && std::none_of(state.folders.begin(), state.folders.end(),
                                 [&](const std::string& folder) { return folder.starts_with(change.path + '/'); });
             if (empty)
