@@ -547,12 +547,57 @@ war. Wird abgelehnt, ohne etwas zu ändern, wenn eine Datei, die diese Änderung
 hinterlassen hat, seither geändert wurde.</translation>
     </message>
     <message>
+        <source>say restore or discard, not &quot;%1&quot;</source>
+        <translation>geben Sie restore oder discard an, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%1 was put back from its safety copy.</source>
+        <translation>%1 wurde aus seiner Sicherheitskopie zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>The safety copy of %1 was removed; the table was kept.</source>
+        <translation>Die Sicherheitskopie von %1 wurde entfernt; die Tabelle blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The tables could not be put back from their safety copies.</source>
+        <translation>Die Tabellen konnten nicht aus ihren Sicherheitskopien zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>The safety copies could not be removed.</source>
+        <translation>Die Sicherheitskopien konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>put the tables back from safety copies left behind, or remove them</source>
+        <translation>die Tabellen aus zurückgebliebenen Sicherheitskopien zurückholen oder diese entfernen</translation>
+    </message>
+    <message>
+        <source>Velmaro takes a safety copy (tables/*.vlx) of each table before an edit and removes it
+afterwards. A copy left without the edit&apos;s journal (by a power cut, an older tool or
+by hand) that differs from its table stops every edit until you choose:
+  restore  put every table back from its safety copy
+  discard  keep the tables as they are and remove the copies
+Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is there
+(opening the folder again handles that); 1 when it fails (nothing changed).</source>
+        <translation>Velmaro legt vor jeder Änderung eine Sicherheitskopie (tables/*.vlx) jeder Tabelle an und
+entfernt sie danach. Eine Kopie ohne das Journal der Änderung (durch einen Stromausfall, ein
+älteres Programm oder von Hand), die sich von ihrer Tabelle unterscheidet, hält jede Änderung
+an, bis Sie wählen:
+  restore  jede Tabelle aus ihrer Sicherheitskopie zurückholen
+  discard  die Tabellen behalten, wie sie sind, und die Kopien entfernen
+Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Änderung da ist
+(erneutes Öffnen des Ordners erledigt das); 1, wenn es fehlschlägt (nichts geändert).</translation>
+    </message>
+    <message>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
         <source>%1 is not the game directory but a part of it; the game directory is %2</source>
         <translation>%1 ist nicht das Spielverzeichnis, sondern ein Teil davon; das Spielverzeichnis ist %2</translation>
+    </message>
+    <message>
+        <source>Removed %1, a safety copy left behind that held what its table holds.</source>
+        <translation>%1 wurde entfernt: eine zurückgebliebene Sicherheitskopie mit demselben Inhalt wie ihre Tabelle.</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1401,34 @@ hinterlassen hat, seither geändert wurde.</translation>
             <numerusform>%n Modell kann nicht gelesen werden</numerusform>
             <numerusform>%n Modelle können aus verschiedenen Gründen nicht gelesen werden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>cannot flush the folder to the disk</source>
+        <translation>der Ordner kann nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is a safety copy left by an earlier edit that was cut off, and it differs from %2; nothing was changed. Put the tables back from the safety copies, or keep the tables as they are and remove the copies (velmaro-cli safety-copies restore|discard).</source>
+        <translation>%1 ist eine Sicherheitskopie, die eine abgebrochene frühere Änderung zurückgelassen hat, und sie unterscheidet sich von %2; es wurde nichts geändert. Holen Sie die Tabellen aus den Sicherheitskopien zurück, oder behalten Sie die Tabellen, wie sie sind, und entfernen Sie die Kopien (velmaro-cli safety-copies restore|discard).</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder %1 to the disk: %2</source>
+        <translation>der Ordner %1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the tables folder %1 cannot be written to</source>
+        <translation>in den Tabellenordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>an edit of this game folder was cut off; opening the folder again finishes or undoes it, safety copies included</source>
+        <translation>eine Änderung dieses Spielordners wurde abgebrochen; wenn Sie den Ordner erneut öffnen, wird sie abgeschlossen oder rückgängig gemacht, die Sicherheitskopien eingeschlossen</translation>
+    </message>
+    <message>
+        <source>there is no safety copy left beside the tables</source>
+        <translation>neben den Tabellen ist keine Sicherheitskopie zurückgeblieben</translation>
+    </message>
+    <message>
+        <source>%1; Velmaro finishes it when the folder is opened next</source>
+        <translation>%1; Velmaro schließt dies ab, wenn der Ordner das nächste Mal geöffnet wird</translation>
     </message>
 </context>
 <context>

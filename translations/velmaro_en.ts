@@ -520,11 +520,49 @@ with nothing changed, when a file that change left has been changed since.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>say restore or discard, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was put back from its safety copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copy of %1 was removed; the table was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables could not be put back from their safety copies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copies could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the tables back from safety copies left behind, or remove them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmaro takes a safety copy (tables/*.vlx) of each table before an edit and removes it
+afterwards. A copy left without the edit&apos;s journal (by a power cut, an older tool or
+by hand) that differs from its table stops every edit until you choose:
+  restore  put every table back from its safety copy
+  discard  keep the tables as they are and remove the copies
+Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is there
+(opening the folder again handles that); 1 when it fails (nothing changed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 is not the game directory but a part of it; the game directory is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1, a safety copy left behind that held what its table holds.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1329,6 +1367,34 @@ with nothing changed, when a file that change left has been changed since.</sour
             <numerusform>%n model cannot be read</numerusform>
             <numerusform>%n models cannot be read, for different reasons</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>cannot flush the folder to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a safety copy left by an earlier edit that was cut off, and it differs from %2; nothing was changed. Put the tables back from the safety copies, or keep the tables as they are and remove the copies (velmaro-cli safety-copies restore|discard).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush the folder %1 to the disk: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tables folder %1 cannot be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an edit of this game folder was cut off; opening the folder again finishes or undoes it, safety copies included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no safety copy left beside the tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; Velmaro finishes it when the folder is opened next</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

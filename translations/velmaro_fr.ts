@@ -547,12 +547,56 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
 été changé depuis.</translation>
     </message>
     <message>
+        <source>say restore or discard, not &quot;%1&quot;</source>
+        <translation>indiquez restore ou discard, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 was put back from its safety copy.</source>
+        <translation>%1 a été remise depuis sa copie de sécurité.</translation>
+    </message>
+    <message>
+        <source>The safety copy of %1 was removed; the table was kept.</source>
+        <translation>La copie de sécurité de %1 a été supprimée&#xa0;; la table a été gardée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The tables could not be put back from their safety copies.</source>
+        <translation>Les tables n’ont pas pu être remises depuis leurs copies de sécurité.</translation>
+    </message>
+    <message>
+        <source>The safety copies could not be removed.</source>
+        <translation>Les copies de sécurité n’ont pas pu être supprimées.</translation>
+    </message>
+    <message>
+        <source>put the tables back from safety copies left behind, or remove them</source>
+        <translation>remettre les tables depuis les copies de sécurité restées, ou supprimer celles-ci</translation>
+    </message>
+    <message>
+        <source>Velmaro takes a safety copy (tables/*.vlx) of each table before an edit and removes it
+afterwards. A copy left without the edit&apos;s journal (by a power cut, an older tool or
+by hand) that differs from its table stops every edit until you choose:
+  restore  put every table back from its safety copy
+  discard  keep the tables as they are and remove the copies
+Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is there
+(opening the folder again handles that); 1 when it fails (nothing changed).</source>
+        <translation>Velmaro fait une copie de sécurité (tables/*.vlx) de chaque table avant une modification et
+la supprime ensuite. Une copie restée sans le journal de la modification (coupure de courant,
+ancien outil ou à la main) qui diffère de sa table arrête toute modification jusqu’à votre choix&#xa0;:
+  restore  remettre chaque table depuis sa copie de sécurité
+  discard  garder les tables telles quelles et supprimer les copies
+Code 2 s’il n’y a pas de telle copie, ou si le journal d’une modification interrompue est là
+(rouvrir le dossier s’en charge)&#xa0;; 1 en cas d’échec (rien n’est modifié).</translation>
+    </message>
+    <message>
         <source>%1 does not exist</source>
         <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 is not the game directory but a part of it; the game directory is %2</source>
-        <translation>%1 n&apos;est pas le répertoire du jeu mais une partie de celui-ci ; le répertoire du jeu est %2</translation>
+        <translation>%1 n&apos;est pas le répertoire du jeu mais une partie de celui-ci&#xa0;; le répertoire du jeu est %2</translation>
+    </message>
+    <message>
+        <source>Removed %1, a safety copy left behind that held what its table holds.</source>
+        <translation>%1 a été supprimée&#xa0;: une copie de sécurité restée, identique à sa table.</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1400,34 @@ récente. Refusé, sans rien changer, quand un fichier laissé par cette modific
             <numerusform>%n modèle ne peut pas être lu</numerusform>
             <numerusform>%n modèles ne peuvent pas être lus, pour diverses raisons</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>cannot flush the folder to the disk</source>
+        <translation>impossible d’écrire le dossier sur le disque</translation>
+    </message>
+    <message>
+        <source>%1 is a safety copy left by an earlier edit that was cut off, and it differs from %2; nothing was changed. Put the tables back from the safety copies, or keep the tables as they are and remove the copies (velmaro-cli safety-copies restore|discard).</source>
+        <translation>%1 est une copie de sécurité laissée par une modification précédente interrompue, et elle diffère de %2&#xa0;; rien n’a été modifié. Remettez les tables depuis les copies de sécurité, ou gardez les tables telles quelles et supprimez les copies (velmaro-cli safety-copies restore|discard).</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder %1 to the disk: %2</source>
+        <translation>impossible d’écrire le dossier %1 sur le disque&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the tables folder %1 cannot be written to</source>
+        <translation>impossible d’écrire dans le dossier des tables %1</translation>
+    </message>
+    <message>
+        <source>an edit of this game folder was cut off; opening the folder again finishes or undoes it, safety copies included</source>
+        <translation>une modification de ce dossier de jeu a été interrompue&#xa0;; rouvrir le dossier la termine ou l’annule, copies de sécurité comprises</translation>
+    </message>
+    <message>
+        <source>there is no safety copy left beside the tables</source>
+        <translation>aucune copie de sécurité n’est restée à côté des tables</translation>
+    </message>
+    <message>
+        <source>%1; Velmaro finishes it when the folder is opened next</source>
+        <translation>%1&#xa0;; Velmaro termine cela à la prochaine ouverture du dossier</translation>
     </message>
 </context>
 <context>

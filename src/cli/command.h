@@ -63,6 +63,7 @@ extern const Command kHistoryCommand;
 extern const Command kUndoCommand;
 extern const Command kDeleteCarCommand;
 extern const Command kAddManufacturerCommand;
+extern const Command kSafetyCopiesCommand;
 
 // Every command, in the order the usage lists them.
 std::span<const Command* const> Commands();

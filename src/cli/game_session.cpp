@@ -109,6 +109,9 @@ bool GameSession::explainWrongFolder() const
 int GameSession::report(const operations::EditResult& result, const operations::Message& success,
                         const operations::Message& failure, const QString& notDoneIntro) const
 {
+    for (const QString& copy : result.removedSafetyCopies)
+        m_output.error(Cli::tr("Removed %1, a safety copy left behind that held what its table holds.")
+                           .arg(QDir::toNativeSeparators(copy)));
     if (result.succeeded) {
         m_output.line(success.text);
         if (!result.filesNotDone.isEmpty()) {

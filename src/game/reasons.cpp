@@ -116,6 +116,7 @@ QString Words(const platform::FileFailure& failure)
     case Step::CloseNew: what = Reasons::tr("cannot close the new file"); break;
     case Step::PutInPlace: what = Reasons::tr("cannot put the new file in place"); break;
     case Step::Rename: what = Reasons::tr("cannot rename the file"); break;
+    case Step::FlushFolder: what = Reasons::tr("cannot flush the folder to the disk"); break;
     }
     return Reasons::tr("%1: %2").arg(what, QString::fromLocal8Bit(failure.system.c_str()));
 }

@@ -196,6 +196,8 @@ void RemoveEntryFolder(FileStore& store, const QString& folder)
         doomed = folder + kRemoved;
         store.renameFolder(folder, doomed);
     }
+    // The rename is on the disk (flushed by the step); what it holds goes with one flush per folder.
+    HeldFolderFlushes flushes(store);
     QStringList folders{doomed};
     QDirIterator it(doomed, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -207,6 +209,7 @@ void RemoveEntryFolder(FileStore& store, const QString& folder)
             store.removeFile(QDir(path).filePath(name));
         store.removeFolder(path);
     }
+    flushes.flush();
 }
 
 void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJournal& journal, const QStringList& tables,
@@ -222,6 +225,9 @@ void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJour
     }
     const QString id = QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
     const QString partial = QDir(history).filePath(id + kPartial);
+    // The entry is whole on the disk before it is renamed into place, and the safety copies moved
+    // into it are gone from beside the tables before the journal goes.
+    HeldFolderFlushes flushes(store);
     store.makeFolder(partial);
 
     // By their paths relative to the game folder, as the journal names them: an absolute path may
@@ -278,6 +284,7 @@ void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJour
     };
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
     store.writeFile(QDir(partial).filePath(QLatin1String(kEntryFile)), formats::Bytes(bytes.begin(), bytes.end()));
+    flushes.flush();
     store.renameFolder(partial, QDir(history).filePath(id));
 }
 

@@ -154,6 +154,9 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
     if (!report.problems.isEmpty())
         return report;
 
+    // What is put back and removed reaches the disk before the journal goes: a journal gone with
+    // a safety copy left would leave the copy without a word on what it is.
+    HeldFolderFlushes flushes(store);
     if (journal.phase == EditJournal::Phase::Writing) {
         // Renames are undone first, from the last: a renamed file may sit where a file that was
         // moved aside is put back.
@@ -197,7 +200,16 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
         removeIfThere(temporary);
     for (const QString& copy : safetyCopies)
         removeIfThere(copy);
-    if (report.problems.isEmpty() && removeIfThere(JournalPath(gameDir)))
+    if (!report.problems.isEmpty())
+        return report;
+    try {
+        flushes.flush();
+    } catch (const FileStoreError& error) {
+        report.problems.append(error.reason());
+        return report;
+    }
+    // Flushed at once: the edit is over only when the journal is gone from the disk.
+    if (removeIfThere(JournalPath(gameDir)))
         report.completed = true;
     return report;
 }

@@ -31,7 +31,9 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
         transaction.lock();
         steps = plan(result);
         transaction.begin(backups, steps.originals, steps.carFiles);
+        result.removedSafetyCopies = transaction.removedSafetyCopies();
     } catch (const std::exception& error) {
+        result.removedSafetyCopies = transaction.removedSafetyCopies();
         result.reason = Describe(error, tables.codePage);
         result.texturesKeptReason.clear();
         result.unreadableModels.clear();

@@ -17,6 +17,15 @@ QString Replace3(const QString& path, const char* extension)
     return path.left(path.size() - 3) + QLatin1String(extension);
 }
 
+// Ends a hold of the folder flushes while an edit is failing: the recovery that follows flushes
+// what it puts back and reports what it cannot.
+void FlushQuietly(FileStore& store)
+{
+    try {
+        store.flushFolders();
+    } catch (const FileStoreError&) {}
+}
+
 } // namespace
 
 QString SafetyCopyPath(const QString& tablePath)
@@ -94,6 +103,22 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
     for (const QString& file : m_carFiles.replaced + m_carFiles.removed)
         protectedFiles.emplace_back(file, CarFileSafetyCopyPath(file));
     for (const auto& [file, copy] : protectedFiles) {
+        if (!m_store.fileExists(copy))
+            continue;
+        // No journal explains it. One that holds what its table holds protects nothing: it goes.
+        // One that differs may be the only good copy of a damaged table: the player chooses.
+        if (m_tables.contains(file)) {
+            if (m_store.fileExists(file) && m_store.readFile(copy) == m_store.readFile(file)) {
+                m_store.removeFile(copy);
+                m_removedSafetyCopies.append(copy);
+                continue;
+            }
+            throw FileStoreError(
+                Reasons::tr("%1 is a safety copy left by an earlier edit that was cut off, and it differs from %2; "
+                            "nothing was changed. Put the tables back from the safety copies, or keep the tables as "
+                            "they are and remove the copies (velmaro-cli safety-copies restore|discard).")
+                    .arg(QDir::toNativeSeparators(copy), QFileInfo(file).fileName()));
+        }
         if (m_store.fileExists(copy))
             throw FileStoreError(Reasons::tr("%1 is already there, left by an earlier edit or another program. "
                                              "Put it back over %2 if that file is damaged, or move it away; "
@@ -169,7 +194,7 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
 // Removes what begin() made before any table changed.
 void EditTransaction::abandon()
 {
-    m_store.flushFolders();
+    FlushQuietly(m_store);
     if (m_journalWritten) {
         EditJournal journal = m_journal;
         journal.phase = EditJournal::Phase::Protecting;
@@ -212,7 +237,8 @@ QStringList EditTransaction::safetyCopiesLeft() const
 
 RecoveryReport EditTransaction::commit(const HistoryRecord* record, QString* historyProblem)
 {
-    // Once the journal says so, a cut-off edit is finished rather than undone.
+    // The tables, the car files and the renames are on the disk before the journal says that they
+    // are final; once it says so, a cut-off edit is finished rather than undone.
     m_store.flushFolders();
     writeJournal(EditJournal::Phase::Finishing);
     m_open = false;
@@ -234,7 +260,7 @@ RecoveryReport EditTransaction::commit(const HistoryRecord* record, QString* his
 
 RecoveryReport EditTransaction::rollBack()
 {
-    m_store.flushFolders();
+    FlushQuietly(m_store);
     m_open = false;
     RecoveryReport report = Recover(m_store, m_gameDir, m_journal);
     m_lock.reset();

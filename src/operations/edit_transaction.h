@@ -82,6 +82,9 @@ public:
 
     // The safety copies that are still there (after a commit or roll-back that did not finish).
     QStringList safetyCopiesLeft() const;
+    // Safety copies that no journal explained and that held what their tables hold: begin()
+    // removed them.
+    const QStringList& removedSafetyCopies() const { return m_removedSafetyCopies; }
 
 private:
     QString relative(const QString& path) const;
@@ -93,6 +96,7 @@ private:
     QStringList m_tables;
     CarFileChanges m_carFiles;
     std::map<QString, FileState> m_copied;
+    QStringList m_removedSafetyCopies;
     EditJournal m_journal;
     std::unique_ptr<QLockFile> m_lock;
     bool m_journalWritten = false;

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace velmaro::operations {
 
 using game::Reasons;
@@ -78,12 +81,33 @@ bool RetriedWithAttributesCleared(const QString& path, Step&& step)
 
 } // namespace
 
-platform::FolderFlush DiskFileStore::folderFlush(const QString& path)
+void DiskFileStore::flushFolder(const QString& folder)
 {
-    if (!m_holding)
-        return platform::FolderFlush::Now;
-    m_heldFolders.insert(QFileInfo(path).absolutePath());
-    return platform::FolderFlush::Later;
+    if (!platform::FlushFolder(FileSystemPath(folder)))
+        throw FileStoreError(Reasons::tr("cannot flush the folder %1 to the disk: %2")
+                                 .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void DiskFileStore::flushOrHold(const QString& folder)
+{
+    if (m_holding)
+        m_heldFolders.insert(folder);
+    else
+        flushFolder(folder);
+}
+
+void DiskFileStore::changed(const QString& path)
+{
+    flushOrHold(QFileInfo(path).absolutePath());
+}
+
+void DiskFileStore::changedBoth(const QString& from, const QString& to)
+{
+    const QString source = QFileInfo(from).absolutePath();
+    const QString target = QFileInfo(to).absolutePath();
+    flushOrHold(source);
+    if (target != source)
+        flushOrHold(target);
 }
 
 void DiskFileStore::holdFolderFlushes()
@@ -93,19 +117,21 @@ void DiskFileStore::holdFolderFlushes()
 
 void DiskFileStore::flushFolders()
 {
-    for (const QString& folder : m_heldFolders)
-        platform::FlushFolder(FileSystemPath(folder));
-    m_heldFolders.clear();
+    std::set<QString> folders;
+    folders.swap(m_heldFolders);
     m_holding = false;
+    for (const QString& folder : folders)
+        flushFolder(folder);
 }
 
 void DiskFileStore::writeFile(const QString& path, const formats::Bytes& data)
 {
     platform::FileFailure failure;
-    const platform::FolderFlush flush = folderFlush(path);
-    if (!RetriedWithAttributesCleared(
-            path, [&] { return platform::WriteFileAtomically(FileSystemPath(path), data, failure, flush); }))
+    if (!RetriedWithAttributesCleared(path, [&] {
+            return platform::WriteFileAtomically(FileSystemPath(path), data, failure, platform::FolderFlush::Later);
+        }))
         Fail(path, Reasons::tr("cannot write %1: %2").arg(path, game::Words(failure)));
+    changed(path);
 }
 
 FileState DiskFileStore::copyFile(const QString& from, const QString& to)
@@ -117,7 +143,10 @@ FileState DiskFileStore::copyFile(const QString& from, const QString& to)
 
 bool DiskFileStore::linkFile(const QString& from, const QString& to)
 {
-    return platform::LinkFile(FileSystemPath(from), FileSystemPath(to), folderFlush(to));
+    if (!platform::LinkFile(FileSystemPath(from), FileSystemPath(to), platform::FolderFlush::Later))
+        return false;
+    changed(to);
+    return true;
 }
 
 void DiskFileStore::removeFile(const QString& path)
@@ -125,6 +154,7 @@ void DiskFileStore::removeFile(const QString& path)
     QFile file(path);
     if (!RetriedWithAttributesCleared(path, [&] { return file.remove(); }))
         Fail(path, Reasons::tr("cannot remove %1: %2").arg(path, file.errorString()));
+    changed(path);
 }
 
 void DiskFileStore::renameFile(const QString& from, const QString& to)
@@ -137,8 +167,10 @@ void DiskFileStore::renameFile(const QString& from, const QString& to)
         result = platform::RenameFile(FileSystemPath(from), FileSystemPath(to), failure);
         return result == platform::RenameResult::Renamed;
     };
-    if (RetriedWithAttributesCleared(from, rename))
+    if (RetriedWithAttributesCleared(from, rename)) {
+        changedBoth(from, to);
         return;
+    }
     if (result == platform::RenameResult::TargetExists)
         throw FileStoreError(Reasons::tr("cannot rename %1: %2 already exists").arg(from, to));
     Fail(from, Reasons::tr("cannot rename %1 to %2: %3").arg(from, to, game::Words(failure)));
@@ -147,9 +179,12 @@ void DiskFileStore::renameFile(const QString& from, const QString& to)
 void DiskFileStore::replaceFile(const QString& from, const QString& to)
 {
     platform::FileFailure failure;
-    if (!RetriedWithAttributesCleared(
-            to, [&] { return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), failure); }))
+    if (!RetriedWithAttributesCleared(to, [&] {
+            return platform::ReplaceFile(FileSystemPath(from), FileSystemPath(to), failure,
+                                         platform::FolderFlush::Later);
+        }))
         Fail(to, Reasons::tr("cannot put %1 in place of %2: %3").arg(from, to, game::Words(failure)));
+    changed(to);
 }
 
 void DiskFileStore::setAttributesNormal(const QString& path)
@@ -168,22 +203,34 @@ QStringList DiskFileStore::listFiles(const QString& folder)
 
 void DiskFileStore::makeFolder(const QString& path)
 {
+    // Each folder made is an entry of its parent.
+    QStringList made;
+    for (QFileInfo folder(QFileInfo(path).absoluteFilePath()); !folder.exists() && !folder.isRoot();
+         folder = QFileInfo(folder.absolutePath()))
+        made.prepend(folder.absoluteFilePath());
     if (!QDir().mkpath(path))
         throw FileStoreError(Reasons::tr("cannot create the folder %1").arg(path));
+    for (const QString& folder : made)
+        changed(folder);
 }
 
 void DiskFileStore::renameFolder(const QString& from, const QString& to)
 {
-    if (QFileInfo::exists(to))
+    platform::FileFailure failure;
+    switch (platform::RenameFile(FileSystemPath(from), FileSystemPath(to), failure)) {
+    case platform::RenameResult::Renamed: changedBoth(from, to); return;
+    case platform::RenameResult::TargetExists:
         throw FileStoreError(Reasons::tr("cannot rename %1: %2 already exists").arg(from, to));
-    if (!QDir().rename(from, to))
-        throw FileStoreError(Reasons::tr("cannot rename the folder %1 to %2").arg(from, to));
+    case platform::RenameResult::Failed: break;
+    }
+    throw FileStoreError(Reasons::tr("cannot rename the folder %1 to %2").arg(from, to));
 }
 
 void DiskFileStore::removeFolder(const QString& path)
 {
     if (!QDir().rmdir(path))
         throw FileStoreError(Reasons::tr("cannot remove the folder %1").arg(path));
+    changed(path);
 }
 
 bool DiskFileStore::fileExists(const QString& path) const

@@ -70,10 +70,12 @@ public:
     // Removes an empty folder.
     virtual void removeFolder(const QString& path) = 0;
 
-    // Folder entries reach the disk with each writeFile, linkFile and replaceFile before it returns;
-    // after holdFolderFlushes() these leave that to flushFolders(), which flushes each folder
-    // they changed once and ends the hold. Neither is a step: a folder that cannot be flushed
-    // fails no step, as with each step's own flush.
+    // A step that makes, renames, links or removes a file or folder flushes the folder(s) it
+    // changed before it returns, so that the change survives a power cut; a file's content is
+    // flushed before it is renamed or linked into place. After holdFolderFlushes() the steps leave
+    // the folder flushes to flushFolders(), which flushes each folder they changed once and ends
+    // the hold: one flush per folder for a phase of an edit. A folder that cannot be flushed fails
+    // the step (or flushFolders()) with FileStoreError.
     virtual void holdFolderFlushes() = 0;
     virtual void flushFolders() = 0;
 
@@ -83,8 +85,33 @@ public:
     virtual bool isReadable(const QString& path) const = 0;
 };
 
+// Holds a store's folder flushes for one phase of work: what it changed is flushed, each folder
+// once, by flush() (which throws FileStoreError) or, failures ignored, when it ends.
+class HeldFolderFlushes {
+public:
+    explicit HeldFolderFlushes(FileStore& store)
+        : m_store(store)
+    {
+        m_store.holdFolderFlushes();
+    }
+    HeldFolderFlushes(const HeldFolderFlushes&) = delete;
+    HeldFolderFlushes& operator=(const HeldFolderFlushes&) = delete;
+    ~HeldFolderFlushes()
+    {
+        try {
+            m_store.flushFolders();
+        } catch (const FileStoreError&) {
+            // Only after a failure that is reported already.
+        }
+    }
+    void flush() { m_store.flushFolders(); }
+
+private:
+    FileStore& m_store;
+};
+
 // The real file system through QtCore.
-class DiskFileStore final : public FileStore {
+class DiskFileStore : public FileStore {
 public:
     formats::Bytes readTable(const QString& path) override;
     formats::Bytes readFile(const QString& path) override;
@@ -105,8 +132,17 @@ public:
     bool folderExists(const QString& path) const override;
     bool isReadable(const QString& path) const override;
 
+protected:
+    // Flushes the entries of one folder to the disk; every folder flush of the store goes here.
+    virtual void flushFolder(const QString& folder);
+
 private:
-    platform::FolderFlush folderFlush(const QString& path);
+    // After a step changed an entry of the folder of `path`: flushes it now, or notes it for
+    // flushFolders() while the flushes are held.
+    void changed(const QString& path);
+    // The same after a rename: each of the two folders once.
+    void changedBoth(const QString& from, const QString& to);
+    void flushOrHold(const QString& folder);
 
     bool m_holding = false;
     std::set<QString> m_heldFolders;

@@ -80,6 +80,8 @@ struct EditResult {
     // tables are installed all the same.
     QStringList filesNotDone;
     QStringList keptSafetyCopies;
+    // Safety copies no journal explained, identical to their tables: removed before the edit.
+    QStringList removedSafetyCopies;
     // Add car refused: these existing files would have been replaced without the player's
     // consent (nothing changed).
     QStringList unapprovedReplacements;

@@ -35,6 +35,7 @@ std::string FileFailure::english() const
     case Step::FlushNew: what = "cannot flush the new file to the disk"; break;
     case Step::CloseNew: what = "cannot close the new file"; break;
     case Step::PutInPlace: what = "cannot put the new file in place"; break;
+    case Step::FlushFolder: what = "cannot flush the folder to the disk"; break;
     case Step::Rename: break;
     }
     return std::string(what) + ": " + system;
@@ -85,7 +86,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return ok;
 }
 
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure)
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure, FolderFlush)
 {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
         failure = LastError(FileFailure::Step::Rename);
@@ -111,7 +112,10 @@ bool LinkFile(const std::filesystem::path&, const std::filesystem::path&, Folder
     return false; // the caller copies
 }
 
-void FlushFolder(const std::filesystem::path&) {}
+bool FlushFolder(const std::filesystem::path&)
+{
+    return true; // see files.h: each step is written through
+}
 
 #else
 
@@ -128,7 +132,9 @@ bool SyncFolder(const std::filesystem::path& folder)
     if (dir < 0)
         return false;
     const bool synced = ::fsync(dir) == 0;
+    const int error = errno;
     ::close(dir);
+    errno = error;
     return synced;
 }
 
@@ -140,9 +146,9 @@ bool SyncFolderOf(const std::filesystem::path& path)
 
 } // namespace
 
-void FlushFolder(const std::filesystem::path& folder)
+bool FlushFolder(const std::filesystem::path& folder)
 {
-    SyncFolder(folder);
+    return SyncFolder(folder);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure,
@@ -187,12 +193,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         ::unlink(temporary.c_str());
         return false;
     }
-    if (folderFlush == FolderFlush::Now)
-        SyncFolderOf(path);
+    if (folderFlush == FolderFlush::Now && !SyncFolderOf(path)) {
+        failure = Errno(FileFailure::Step::FlushFolder);
+        return false;
+    }
     return true;
 }
 
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure)
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure,
+                 FolderFlush folderFlush)
 {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         failure = Errno(FileFailure::Step::Rename);
@@ -207,7 +216,10 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
         failure = Errno(FileFailure::Step::Rename);
         return false;
     }
-    SyncFolderOf(to);
+    if (folderFlush == FolderFlush::Now && !SyncFolderOf(to)) {
+        failure = Errno(FileFailure::Step::FlushFolder);
+        return false;
+    }
     return true;
 }
 

@@ -19,7 +19,7 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 
 // Why a file could not be replaced: the step that failed and the operating system's own words.
 struct FileFailure {
-    enum class Step { CreateNew, KeepPermissions, WriteNew, FlushNew, CloseNew, PutInPlace, Rename };
+    enum class Step { CreateNew, KeepPermissions, WriteNew, FlushNew, CloseNew, PutInPlace, Rename, FlushFolder };
     Step step = Step::CreateNew;
     std::string system;
 
@@ -34,21 +34,33 @@ enum class FolderFlush { Now, Later };
 // Writes `data` whole to the temporary file beside `path`, flushes it to the disk, renames it over
 // `path` (never delete-then-rename) and flushes the folder entry. An existing target keeps its
 // permissions. False with `failure` set when any step fails; the target is then unchanged and the
-// temporary file removed where possible.
+// temporary file removed where possible — except when only the folder flush failed: the new
+// content is then in place but may not survive a power cut.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> data, FileFailure& failure,
                          FolderFlush folderFlush = FolderFlush::Now);
 
-// Flushes the entries of `folder` to the disk. Windows writes them through with each step:
-// nothing to do there.
-void FlushFolder(const std::filesystem::path& folder);
+// Flushes the entries of `folder` to the disk: after it returns true, every file made, renamed,
+// linked or removed in it stays so through a power cut. False when the system refuses.
+//
+// Windows has no such call for a folder. There every step that puts a file in place or renames
+// one is written through (MOVEFILE_WRITE_THROUGH after FlushFileBuffers), and NTFS keeps its
+// record of folder changes in order: a step written through brings every earlier change of any
+// folder of the volume to the disk with it, removals and new folders included. A removal that no
+// such step follows (the last of an edit: its journal) may be lost to a power cut; the journal is
+// then found in its last phase and the edit finished again, the tables untouched. File systems
+// without such a record (FAT32, exFAT: memory sticks) give none of this.
+bool FlushFolder(const std::filesystem::path& folder);
 
-// Renames `from` over `to`, replacing it in one step, and flushes the folder entry; `from` is gone
+// Renames `from` over `to`, replacing it in one step, and flushes the folder entry (or leaves it to
+// a later FlushFolder()); `from` is gone
 // afterwards also when both were names of one file. False with `failure` set when it fails; both
 // files are then as they were.
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure,
+                 FolderFlush folderFlush = FolderFlush::Now);
 
 // Renames `from` to `to` unless `to` exists, in one step (no window in which another program could
-// make `to` and see it replaced); the folder entry is left to a later FlushFolder(). Renamed, or
+// make `to` and see it replaced); the folder entry is left to a later FlushFolder(). Works for
+// folders too. Renamed, or
 // why not, with `failure` set when it failed for another reason than an existing `to`.
 enum class RenameResult { Renamed, TargetExists, Failed };
 RenameResult RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, FileFailure& failure);

@@ -51,6 +51,8 @@ const HelpCase kHelpCases[] = {
     {"delete-car", "delete-car CAR [--no-backup] [--remove-unused-textures]",
      "ein Auto löschen, über seine Nummer oder seinen genauen Namen"},
     {"add-manufacturer", "add-manufacturer NAME [--no-backup]", "einen Hersteller zum Auto-Auswahlmenü hinzufügen"},
+    {"safety-copies", "safety-copies restore|discard",
+     "die Tabellen aus zurückgebliebenen Sicherheitskopien zurückholen oder diese entfernen"},
 };
 
 } // namespace
