@@ -614,12 +614,20 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
         <source>The car was added, but its preview picture could not be copied from this file:</source>
         <translation>Das Auto wurde hinzugefügt, aber sein Vorschaubild konnte nicht aus dieser Datei kopiert werden:</translation>
     </message>
+    <message>
+        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
+        <translation>Eine Sicherheitskopie, die eine frühere Änderung hinterlassen hatte, enthielt dasselbe wie ihre Tabelle und wurde entfernt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>(The whole text is in the details.)</source>
         <translation>(Der ganze Text steht in den Details.)</translation>
+    </message>
+    <message>
+        <source>Change nothing</source>
+        <translation>Nichts ändern</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2278,46 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
         <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Tabellen neu laden und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>An earlier change was cut off, by a power cut for instance, and left safety copies of tables that differ from the tables now. The copies hold the tables as they were before that change. Velmaro changes nothing until you choose: if the game works with its tables as they are, keep them; if a table is damaged, put the tables back from the copies.</source>
+        <translation>Eine frühere Änderung wurde abgebrochen, zum Beispiel durch einen Stromausfall, und hat Sicherheitskopien von Tabellen hinterlassen, die sich von den jetzigen Tabellen unterscheiden. Die Kopien enthalten die Tabellen, wie sie vor dieser Änderung waren. Velmaro ändert nichts, bis Sie wählen: Läuft das Spiel mit seinen Tabellen, wie sie sind, behalten Sie sie; ist eine Tabelle beschädigt, holen Sie die Tabellen aus den Kopien zurück.</translation>
+    </message>
+    <message>
+        <source>Put the tables back from the safety copies</source>
+        <translation>Tabellen aus den Sicherheitskopien zurückholen</translation>
+    </message>
+    <message>
+        <source>Keep the tables as they are and remove the safety copies</source>
+        <translation>Tabellen behalten und Sicherheitskopien entfernen</translation>
+    </message>
+    <message>
+        <source>Putting the tables back from the safety copies ...</source>
+        <translation>Die Tabellen werden aus den Sicherheitskopien zurückgeholt ...</translation>
+    </message>
+    <message>
+        <source>Removing the safety copies ...</source>
+        <translation>Die Sicherheitskopien werden entfernt ...</translation>
+    </message>
+    <message>
+        <source>Safety copies</source>
+        <translation>Sicherheitskopien</translation>
+    </message>
+    <message>
+        <source>The tables were put back from their safety copies. Check them in the game, then make your change again.</source>
+        <translation>Die Tabellen wurden aus ihren Sicherheitskopien zurückgeholt. Prüfen Sie sie im Spiel und nehmen Sie Ihre Änderung dann erneut vor.</translation>
+    </message>
+    <message>
+        <source>The safety copies were removed; the tables were kept as they are. Make your change again.</source>
+        <translation>Die Sicherheitskopien wurden entfernt; die Tabellen bleiben, wie sie sind. Nehmen Sie Ihre Änderung erneut vor.</translation>
+    </message>
+    <message>
+        <source>The tables could not be put back from their safety copies.</source>
+        <translation>Die Tabellen konnten nicht aus ihren Sicherheitskopien zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>The safety copies could not be removed.</source>
+        <translation>Die Sicherheitskopien konnten nicht entfernt werden.</translation>
     </message>
 </context>
 <context>

@@ -580,11 +580,19 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>(The whole text is in the details.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change nothing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2235,6 +2243,46 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
     </message>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An earlier change was cut off, by a power cut for instance, and left safety copies of tables that differ from the tables now. The copies hold the tables as they were before that change. Velmaro changes nothing until you choose: if the game works with its tables as they are, keep them; if a table is damaged, put the tables back from the copies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the tables back from the safety copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the tables as they are and remove the safety copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the tables back from the safety copies ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the safety copies ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables were put back from their safety copies. Check them in the game, then make your change again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copies were removed; the tables were kept as they are. Make your change again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables could not be put back from their safety copies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety copies could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -613,12 +613,20 @@ Code 2 s’il n’y a pas de telle copie, ou si le journal d’une modification 
         <source>The car was added, but its preview picture could not be copied from this file:</source>
         <translation>La voiture a été ajoutée, mais son image d&apos;aperçu n&apos;a pas pu être copiée depuis ce fichier :</translation>
     </message>
+    <message>
+        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
+        <translation>Une copie de sécurité laissée par une modification antérieure contenait la même chose que sa table et a été supprimée&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>(The whole text is in the details.)</source>
         <translation>(Le texte complet figure dans les détails.)</translation>
+    </message>
+    <message>
+        <source>Change nothing</source>
+        <translation>Ne rien changer</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2278,46 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
         <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Recharger les tables et perdre ce que vous avez saisi ?</translation>
+    </message>
+    <message>
+        <source>An earlier change was cut off, by a power cut for instance, and left safety copies of tables that differ from the tables now. The copies hold the tables as they were before that change. Velmaro changes nothing until you choose: if the game works with its tables as they are, keep them; if a table is damaged, put the tables back from the copies.</source>
+        <translation>Une modification antérieure a été interrompue, par une coupure de courant par exemple, et a laissé des copies de sécurité de tables qui diffèrent des tables actuelles. Les copies contiennent les tables telles qu&apos;elles étaient avant cette modification. Velmaro ne change rien tant que vous n&apos;avez pas choisi&#xa0;: si le jeu fonctionne avec ses tables telles quelles, gardez-les&#xa0;; si une table est abîmée, remettez les tables depuis les copies.</translation>
+    </message>
+    <message>
+        <source>Put the tables back from the safety copies</source>
+        <translation>Remettre les tables depuis les copies de sécurité</translation>
+    </message>
+    <message>
+        <source>Keep the tables as they are and remove the safety copies</source>
+        <translation>Garder les tables telles quelles et supprimer les copies de sécurité</translation>
+    </message>
+    <message>
+        <source>Putting the tables back from the safety copies ...</source>
+        <translation>Remise des tables depuis les copies de sécurité ...</translation>
+    </message>
+    <message>
+        <source>Removing the safety copies ...</source>
+        <translation>Suppression des copies de sécurité ...</translation>
+    </message>
+    <message>
+        <source>Safety copies</source>
+        <translation>Copies de sécurité</translation>
+    </message>
+    <message>
+        <source>The tables were put back from their safety copies. Check them in the game, then make your change again.</source>
+        <translation>Les tables ont été remises depuis leurs copies de sécurité. Vérifiez-les dans le jeu, puis refaites votre modification.</translation>
+    </message>
+    <message>
+        <source>The safety copies were removed; the tables were kept as they are. Make your change again.</source>
+        <translation>Les copies de sécurité ont été supprimées&#xa0;; les tables sont gardées telles quelles. Refaites votre modification.</translation>
+    </message>
+    <message>
+        <source>The tables could not be put back from their safety copies.</source>
+        <translation>Les tables n’ont pas pu être remises depuis leurs copies de sécurité.</translation>
+    </message>
+    <message>
+        <source>The safety copies could not be removed.</source>
+        <translation>Les copies de sécurité n’ont pas pu être supprimées.</translation>
     </message>
 </context>
 <context>

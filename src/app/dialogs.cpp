@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -153,6 +154,19 @@ bool QtDialogs::askQuestion(QWidget* parent, const MessageBoxContent& box)
     question->setDefaultButton(QMessageBox::No);
     question->setEscapeButton(QMessageBox::No);
     return question->exec() == QMessageBox::Yes;
+}
+
+int QtDialogs::chooseAction(QWidget* parent, const MessageBoxContent& box, const QStringList& actions)
+{
+    const std::unique_ptr<QMessageBox> choice = messageBox(parent, box, QMessageBox::NoButton);
+    QList<QAbstractButton*> buttons;
+    for (const QString& action : actions)
+        buttons.append(choice->addButton(action, QMessageBox::AcceptRole));
+    QPushButton* nothing = choice->addButton(MessageBoxes::tr("Change nothing"), QMessageBox::RejectRole);
+    choice->setDefaultButton(nothing);
+    choice->setEscapeButton(nothing);
+    choice->exec();
+    return static_cast<int>(buttons.indexOf(choice->clickedButton()));
 }
 
 QString QtDialogs::chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder)

@@ -29,6 +29,9 @@ public:
     virtual void showMessage(QWidget* parent, const MessageBoxContent& box) = 0;
     // A box with Yes and No, No the default (Enter and Escape answer No); true for Yes.
     virtual bool askQuestion(QWidget* parent, const MessageBoxContent& box) = 0;
+    // A box with a button for each of `actions` and one that does nothing, the default (Enter and
+    // Escape choose it); returns the index of the action chosen, or -1 for nothing.
+    virtual int chooseAction(QWidget* parent, const MessageBoxContent& box, const QStringList& actions) = 0;
     // An existing folder, or empty when the user cancelled. The dialog offers no way to make one.
     virtual QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) = 0;
     // One existing file, or empty when cancelled. `filter` as QFileDialog takes it. The dialog
@@ -73,6 +76,7 @@ public:
 
     void showMessage(QWidget* parent, const MessageBoxContent& box) override;
     bool askQuestion(QWidget* parent, const MessageBoxContent& box) override;
+    int chooseAction(QWidget* parent, const MessageBoxContent& box, const QStringList& actions) override;
     QString chooseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filter) override;

@@ -26,7 +26,12 @@ void ReportEdit(Dialogs& dialogs, QWidget* parent, const operations::EditResult&
                 const operations::Message& success, const operations::Message& failure, const QString& filesNotDoneText)
 {
     if (result.succeeded) {
-        dialogs.showMessage(parent, {QMessageBox::Information, success.caption, success.text, {}, {}});
+        // A safety copy an earlier, cut-off edit left, which held what its table holds, went first.
+        const QString removedCopies = result.removedSafetyCopies.isEmpty()
+            ? QString()
+            : EditReport::tr("A safety copy left by an earlier change held what its table holds and was removed: %1.")
+                  .arg(ListedPaths(result.removedSafetyCopies).replace(QLatin1Char('\n'), QStringLiteral(", ")));
+        dialogs.showMessage(parent, {QMessageBox::Information, success.caption, success.text, removedCopies, {}});
         // The edit stands, but the Edit menu cannot take it back: the player must not count on it.
         if (!result.historyProblem.isEmpty()) {
             const operations::Message notInHistory = operations::EditNotInHistoryMessage(result.historyProblem);

@@ -185,6 +185,9 @@ private:
     void saveCarPackage(std::size_t number);
     void addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName);
     // Reports an edit's result and loads the edited directory's tables again.
+    // An edit refused by safety copies that no journal explains and that differ from their
+    // tables: the box offers to put the tables back from them or to remove them, or nothing.
+    void offerWayOutOfSafetyCopies(const operations::Message& failure);
     void finishEdit(const operations::EditResult& result, const operations::Message& success,
                     const operations::Message& failure, const QString& filesNotDoneText);
 

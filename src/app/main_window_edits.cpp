@@ -13,6 +13,7 @@
 
 #include "game/table_text.h"
 #include "operations/edits.h"
+#include "operations/safety_copies.h"
 #include "packages/car_package.h"
 #include "packages/export_package.h"
 
@@ -246,6 +247,53 @@ void TForm1::addManufacturer(const operations::AddManufacturerRequest& request, 
                operations::ManufacturerNotAddedMessage(shownName), QString());
 }
 
+void TForm1::offerWayOutOfSafetyCopies(const operations::Message& failure)
+{
+    QStringList copies;
+    for (const auto& [table, copy] : operations::SafetyCopiesThere(m_tables->paths, store()))
+        copies.append(copy);
+    const int chosen = dialogs().chooseAction(
+        this,
+        {QMessageBox::Warning,
+         failure.caption,
+         failure.text,
+         tr("An earlier change was cut off, by a power cut for instance, and left safety copies of tables that "
+            "differ from the tables now. The copies hold the tables as they were before that change. Velmaro "
+            "changes nothing until you choose: if the game works with its tables as they are, keep them; if a "
+            "table is damaged, put the tables back from the copies.")
+             + QStringLiteral("\n\n") + ListedPaths(copies),
+         {}},
+        {tr("Put the tables back from the safety copies"),
+         tr("Keep the tables as they are and remove the safety copies")});
+    if (chosen < 0)
+        return;
+    const bool restore = chosen == 0;
+    const operations::SafetyCopiesResult done = [&] {
+        const WaitCursor working(*this,
+                                 restore ? tr("Putting the tables back from the safety copies ...")
+                                         : tr("Removing the safety copies ..."));
+        return restore ? operations::RestoreFromSafetyCopies(m_tables->paths, store())
+                       : operations::DiscardSafetyCopies(m_tables->paths, store());
+    }();
+    const QString caption = tr("Safety copies");
+    if (done.outcome == operations::SafetyCopiesResult::Outcome::Done) {
+        const QString text = restore ? tr("The tables were put back from their safety copies. Check them in the "
+                                          "game, then make your change again.")
+                                     : tr("The safety copies were removed; the tables were kept as they are. "
+                                          "Make your change again.");
+        showStatusNote(text);
+        dialogs().showMessage(this, {QMessageBox::Information, caption, text, ListedPaths(done.tables), {}});
+        return;
+    }
+    dialogs().showMessage(this,
+                          {QMessageBox::Critical,
+                           caption,
+                           restore ? tr("The tables could not be put back from their safety copies.")
+                                   : tr("The safety copies could not be removed."),
+                           done.reason,
+                           {}});
+}
+
 void TForm1::finishEdit(const operations::EditResult& result, const operations::Message& success,
                         const operations::Message& failure, const QString& filesNotDoneText)
 {
@@ -257,7 +305,10 @@ void TForm1::finishEdit(const operations::EditResult& result, const operations::
     const QString manufacturerName = m_groupBox2->typedName();
     const DeleteCarPage::Inputs deleteCarInputs = m_groupBox5->inputs();
 
-    ReportEdit(dialogs(), this, result, success, failure, filesNotDoneText);
+    if (result.leftoverSafetyCopies)
+        offerWayOutOfSafetyCopies(failure);
+    else
+        ReportEdit(dialogs(), this, result, success, failure, filesNotDoneText);
     // The edited directory's tables are loaded again, whatever the directory field says.
     const game::TablePaths paths = m_tables->paths;
     const std::string languageCode = m_tables->languageCode;

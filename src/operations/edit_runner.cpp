@@ -34,6 +34,7 @@ EditResult RunEdit(FileStore& store, const game::GameTables& tables, const QStri
         result.removedSafetyCopies = transaction.removedSafetyCopies();
     } catch (const std::exception& error) {
         result.removedSafetyCopies = transaction.removedSafetyCopies();
+        result.leftoverSafetyCopies = dynamic_cast<const LeftoverSafetyCopies*>(&error) != nullptr;
         result.reason = Describe(error, tables.codePage);
         result.texturesKeptReason.clear();
         result.unreadableModels.clear();

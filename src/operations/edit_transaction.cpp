@@ -113,7 +113,7 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
                 m_removedSafetyCopies.append(copy);
                 continue;
             }
-            throw FileStoreError(
+            throw LeftoverSafetyCopies(
                 Reasons::tr("%1 is a safety copy left by an earlier edit that was cut off, and it differs from %2; "
                             "nothing was changed. Put the tables back from the safety copies, or keep the tables as "
                             "they are and remove the copies (velmaro-cli safety-copies restore|discard).")

@@ -23,6 +23,13 @@ namespace velmaro::operations {
 struct HistoryRecord;
 
 // The table's path with its last three characters replaced: carindex.def -> carindex.vlx.
+// An edit refused because a table's safety copy is there without a journal and differs from the
+// table: only the player can say which of the two to keep.
+class LeftoverSafetyCopies : public FileStoreError {
+public:
+    using FileStoreError::FileStoreError;
+};
+
 QString SafetyCopyPath(const QString& tablePath);
 QString BackupPath(const QString& tablePath);
 // A car file's safety copy: taxi00.4ds -> taxi00.4ds.vlx.

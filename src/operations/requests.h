@@ -82,6 +82,9 @@ struct EditResult {
     QStringList keptSafetyCopies;
     // Safety copies no journal explained, identical to their tables: removed before the edit.
     QStringList removedSafetyCopies;
+    // Refused because a safety copy no journal explains differs from its table: the player
+    // chooses between the tables and the copies (RestoreFromSafetyCopies, DiscardSafetyCopies).
+    bool leftoverSafetyCopies = false;
     // Add car refused: these existing files would have been replaced without the player's
     // consent (nothing changed).
     QStringList unapprovedReplacements;

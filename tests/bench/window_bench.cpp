@@ -28,6 +28,10 @@ public:
     {
         throw std::runtime_error("unexpected question: " + box.text.toStdString());
     }
+    int chooseAction(QWidget*, const velmaro::app::MessageBoxContent& box, const QStringList&) override
+    {
+        throw std::runtime_error("unexpected choice: " + box.text.toStdString());
+    }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 

@@ -14,7 +14,7 @@ velmaro_warnings(velmaro_gui_tests)
 set(gui_test_classes CarSearchTest MainWindowTest DeleteCarPageTest DeleteCarSearchTest AddManufacturerPageTest AddCarPageTest
                      LanguagesTest AboutAndHelpTest AppIconTest WindowAnswersTest EditionsTest
                      CarPackagesTest PictureThumbnailTest WizardPicturesTest GameFolderTest
-                     StatusLineTest UserSettingsTest EditReportsTest DeleteCarFilesTest)
+                     StatusLineTest UserSettingsTest EditReportsTest DeleteCarFilesTest SafetyCopiesTest)
 foreach(test_class IN LISTS gui_test_classes)
   # The platform as an argument, not only through QT_QPA_PLATFORM: Wine hides QT_* variables
   # from Windows programs.

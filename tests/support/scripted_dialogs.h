@@ -26,6 +26,11 @@ public:
             onQuestion(box);
         return !answers.isEmpty() && answers.dequeue();
     }
+    int chooseAction(QWidget* /*parent*/, const app::MessageBoxContent& box, const QStringList& actions) override
+    {
+        choices.append({box, actions});
+        return actionAnswers.isEmpty() ? -1 : actionAnswers.dequeue();
+    }
     QString chooseFolder(QWidget* /*parent*/, const QString& prompt, const QString& /*startFolder*/) override
     {
         prompts.append(prompt);
@@ -63,7 +68,13 @@ public:
     std::function<void(const app::MessageBoxContent&)> onMessage;
     QList<app::MessageBoxContent> questions;
     std::function<void(const app::MessageBoxContent&)> onQuestion;
-    QQueue<bool> answers;       // Yes (true) or No for the questions
+    QQueue<bool> answers; // Yes (true) or No for the questions
+    struct Choice {
+        app::MessageBoxContent box;
+        QStringList actions;
+    };
+    QList<Choice> choices;      // the boxes with actions to choose from
+    QQueue<int> actionAnswers;  // the index of the action chosen; nothing (-1) when none is queued
     QQueue<QString> folders;    // answers of the folder dialog
     QQueue<QStringList> files;  // answers of the file dialogs
     QStringList prompts;        // the prompts and titles the dialogs were opened with

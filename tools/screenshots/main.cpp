@@ -80,6 +80,8 @@ public:
         });
         return question.exec() == QMessageBox::Yes;
     }
+    // Nothing is chosen: the window's choices change files.
+    int chooseAction(QWidget*, const MessageBoxContent&, const QStringList&) override { return -1; }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override
