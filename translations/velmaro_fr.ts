@@ -2285,11 +2285,11 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Put the tables back from the safety copies</source>
-        <translation>Remettre les tables depuis les copies de sécurité</translation>
+        <translation>Remettre les tables depuis les copies</translation>
     </message>
     <message>
         <source>Keep the tables as they are and remove the safety copies</source>
-        <translation>Garder les tables telles quelles et supprimer les copies de sécurité</translation>
+        <translation>Garder les tables et supprimer les copies</translation>
     </message>
     <message>
         <source>Putting the tables back from the safety copies ...</source>

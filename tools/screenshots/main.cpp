@@ -80,8 +80,20 @@ public:
         });
         return question.exec() == QMessageBox::Yes;
     }
-    // Nothing is chosen: the window's choices change files.
-    int chooseAction(QWidget*, const MessageBoxContent&, const QStringList&) override { return -1; }
+    // Shows the real box and takes its picture; nothing is chosen (its default).
+    int chooseAction(QWidget* parent, const MessageBoxContent& box, const QStringList& actions) override
+    {
+        const QString name = m_boxNames.isEmpty() ? QString() : m_boxNames.takeFirst();
+        QTimer::singleShot(300, [this, name] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            if (!name.isEmpty())
+                shown->grab().save(m_outDir + QLatin1Char('/') + name);
+            shown->reject();
+        });
+        return velmaro::app::QtDialogs().chooseAction(parent, box, actions);
+    }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override
@@ -267,6 +279,17 @@ int main(int argc, char** argv)
     shoot(window, "add-manufacturer-name-refused.png");
     Find<QLineEdit>(window, "Edit1")->setText(QString::fromUtf8("Škoda Motors"));
     shoot(window, "add-manufacturer.png");
+    // A safety copy an earlier, cut-off change left, which differs from its table: the window
+    // offers the ways out (none taken here), and the change goes through once the copy is gone.
+    {
+        QFile copy(QDir(game.path()).filePath(QStringLiteral("tables/menu.vlx")));
+        copy.open(QIODevice::WriteOnly);
+        copy.write("an older menu");
+        copy.close();
+        dialogs.setNextBoxNames({QStringLiteral("safety-copies-offer.png")});
+        Find<QPushButton>(window, "Button1")->click();
+        copy.remove();
+    }
     dialogs.setNextBoxNames({QStringLiteral("add-manufacturer-done.png")});
     Find<QPushButton>(window, "Button1")->click();
     shoot(window, "add-manufacturer-after.png");
