@@ -6,6 +6,7 @@
 #include "support/failing_file_store.h"
 #include "support/killing_file_store.h"
 #include "support/sample_folder.h"
+#include "support/small_car.h"
 
 #include <QLockFile>
 
@@ -25,27 +26,12 @@ using test_support::SampleFolder;
 using test_support::Snapshot;
 namespace fs = std::filesystem;
 
+using test_support::SmallCar;
+
 namespace {
 
 using Tables = std::map<std::string, formats::Bytes>;
 using Edit = std::function<EditResult(const SampleFolder&, const game::GameTables&, FileStore&)>;
-
-AddCarRequest SmallCar(const SampleFolder& folder)
-{
-    AddCarRequest request;
-    request.carName = "Vesper";
-    request.modelName = "vesper";
-    // A new file and one that replaces a texture already in the maps folder (spelled in other
-    // letter case there), which the player agreed to.
-    request.colours = {{"Silver",
-                        folder.sourceFile("v.4ds", "model"),
-                        {folder.sourceFile("vesper_a.bmp", "texture"), folder.sourceFile("VLX_CAR01A.BMP", "shared")}}};
-    request.replaceAll = true;
-    request.explosionModelFile = folder.sourceFile("vx.4ds", "explosion");
-    request.preview = PreviewSource::ExistingCar;
-    request.previewOf = 1;
-    return request;
-}
 
 const std::pair<const char*, Edit> kEdits[] = {
     {"add car",

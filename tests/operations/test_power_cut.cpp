@@ -10,6 +10,7 @@
 #include "operations/edits.h"
 #include "support/power_cut_file_store.h"
 #include "support/sample_folder.h"
+#include "support/small_car.h"
 
 #include <QTemporaryDir>
 
@@ -27,6 +28,8 @@ using test_support::PowerCutFileStore;
 using test_support::SampleFolder;
 namespace fs = std::filesystem;
 
+using test_support::SmallCar;
+
 namespace {
 
 using Edit = std::function<EditResult(const SampleFolder&, const game::GameTables&, FileStore&)>;
@@ -37,22 +40,6 @@ struct PowerCutCase {
     Edit setUp;
     Edit edit;
 };
-
-AddCarRequest SmallCar(const SampleFolder& folder)
-{
-    AddCarRequest request;
-    request.carName = "Vesper";
-    request.modelName = "vesper";
-    // A new texture and one that replaces a texture of an installed car, which the player agreed to.
-    request.colours = {{"Silver",
-                        folder.sourceFile("v.4ds", "model"),
-                        {folder.sourceFile("vesper_a.bmp", "texture"), folder.sourceFile("VLX_CAR01A.BMP", "shared")}}};
-    request.replaceAll = true;
-    request.explosionModelFile = folder.sourceFile("vx.4ds", "explosion");
-    request.preview = PreviewSource::ExistingCar;
-    request.previewOf = 1;
-    return request;
-}
 
 EditResult AddSmallCar(const SampleFolder& folder, const game::GameTables& tables, FileStore& store)
 {
