@@ -62,8 +62,9 @@ says() {
 as_nobody() {
   local home="$work/nobody/home"
   install -d -o nobody -g nogroup "$home"
-  setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home" \
-    "$WINE_RUN" "$home/prefix" "$work/nobody/velmaro-cli.exe" "$@"
+  # From a folder nobody may enter, Wine would start elsewhere and say so on stderr.
+  (cd "$home" && setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home" \
+    "$work/nobody/wine-run.sh" "$home/prefix" "$work/nobody/velmaro-cli.exe" "$@")
 }
 
 need_root_for_nobody() {
@@ -72,9 +73,11 @@ need_root_for_nobody() {
     exit 77
   fi
   chmod 755 "$work"
-  # The build folder may lie where nobody cannot reach it: nobody runs a copy.
+  # The build folder and the clone may lie where nobody cannot reach them (a clone in a folder of
+  # mktemp -d, mode 700): nobody runs copies of the program and of the script that starts Wine.
   mkdir -p "$work/nobody"
   cp "$CLI_EXE" "$work/nobody/velmaro-cli.exe"
+  cp "$WINE_RUN" "$work/nobody/wine-run.sh"
   chmod -R a+rX "$work/nobody"
   # The prefix is made on first use, which says so on stderr: before the runs that are checked.
   as_nobody --version >/dev/null 2>&1 || fail "velmaro-cli.exe does not run as nobody"
