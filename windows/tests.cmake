@@ -13,7 +13,7 @@ add_subdirectory(${VELMARO_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL SYSTE
 # The formats, the platform functions and the file steps that only Windows has, in one program.
 file(GLOB test_sources CONFIGURE_DEPENDS
      ${velmaro_root}/tests/formats/*.cpp
-     ${velmaro_root}/tests/game/test_platform*.cpp
+     ${velmaro_root}/tests/platform/*.cpp
      ${velmaro_root}/tests/windows/*.cpp)
 add_executable(velmaro_windows_tests ${test_sources})
 target_link_libraries(velmaro_windows_tests PRIVATE
@@ -35,15 +35,15 @@ endforeach()
 
 # The window: the same Qt Test classes as on Linux, on Qt's offscreen platform.
 add_subdirectory(${velmaro_root}/tools/screenshots screenshots)
-include(${velmaro_root}/tests/gui/gui_tests.cmake)
+include(${velmaro_root}/tests/app/app_tests.cmake)
 # Offscreen only: the tests need no screen.
-qt_import_plugins(velmaro_gui_tests INCLUDE_BY_TYPE platforms Qt6::QOffscreenIntegrationPlugin
+qt_import_plugins(velmaro_app_tests INCLUDE_BY_TYPE platforms Qt6::QOffscreenIntegrationPlugin
                   INCLUDE Qt6::QTgaPlugin)
 # The offscreen platform's fonts: the ones the Linux build's tests see (Debian's fonts-dejavu-core).
 set(VELMARO_TEST_FONTDIR /usr/share/fonts/truetype/dejavu CACHE PATH "The fonts of the window's tests")
 string(REPLACE "/" "\\" test_font_dir "Z:${VELMARO_TEST_FONTDIR}")
-foreach(test_class IN LISTS gui_test_classes)
-  set_tests_properties(gui.${test_class} PROPERTIES TIMEOUT 900 ENVIRONMENT "VELMARO_TEST_FONTDIR=${test_font_dir}")
+foreach(test_class IN LISTS app_test_classes)
+  set_tests_properties(app.${test_class} PROPERTIES TIMEOUT 900 ENVIRONMENT "VELMARO_TEST_FONTDIR=${test_font_dir}")
 endforeach()
 
 # velmaro-cli.exe end to end: its folders against the Linux velmaro-cli's on the same input, and

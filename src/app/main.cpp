@@ -3,8 +3,8 @@
 
 #include "platform/memory.h"
 #include "platform/platform.h"
-#include "main_window.h"
-#include "user_settings.h"
+#include "app/window/main_window.h"
+#include "app/window/user_settings.h"
 #include "version/version.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The window from its start to a loaded game folder with every list filled, as a user sees it:
 // the window is built and shown, the directory from the command line checked, and the load run.
 
-#include "app/dialogs.h"
-#include "app/main_window.h"
+#include "app/widgets/dialogs.h"
+#include "app/window/main_window.h"
 #include "sample_game.h"
 
 #include <QApplication>

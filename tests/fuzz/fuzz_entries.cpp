@@ -1,5 +1,5 @@
 #include "fuzz_entries.h"
-#include "app/picture_thumbnail.h"
+#include "app/widgets/picture_thumbnail.h"
 
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"

@@ -2,7 +2,7 @@
 // Message boxes and file dialogs for window tests: boxes are recorded instead of shown, and
 // questions and dialogs take the answers queued beforehand (No or cancelled when none is queued).
 
-#include "app/dialogs.h"
+#include "app/widgets/dialogs.h"
 
 #include <QList>
 #include <QQueue>

@@ -7,9 +7,9 @@
 // window cuts off, and the tool names them and fails when it finds any.
 
 #include "about/about_box.h"
-#include "app/dialogs.h"
-#include "app/file_box.h"
-#include "app/main_window.h"
+#include "app/widgets/dialogs.h"
+#include "app/add_car/file_box.h"
+#include "app/window/main_window.h"
 #include "platform/platform.h"
 #include "sample_game.h"
 #include "text_fit.h"

@@ -1,0 +1,255 @@
+#include "app/add_car/add_car_colours_page.h"
+
+#include "app/add_car/add_car_page.h"
+#include "app/add_car/add_car_widgets.h"
+#include "app/add_car/file_box.h"
+#include "app/widgets/text_validators.h"
+#include "app/add_car/texture_strip.h"
+#include "app/widgets/widget_helpers.h"
+#include "app/widgets/widget_names.h"
+
+#include "game/table_text.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+// The texts keep the context of the wizard (AddCarPage), where the translations have them.
+
+namespace velmaro::app {
+
+AddCarColoursPage::AddCarColoursPage(const AddCarFileDialogs& fileDialogs, QWidget* parent)
+    : QWidget(parent)
+    , m_fileDialogs(fileDialogs)
+{
+    setObjectName(QStringLiteral("Panel2"));
+    m_label16 = Named<QLabel>("Label16", this);
+    m_label27 = Named<QLabel>("Label27", this);
+    m_label15 = Named<QLabel>("Label15", this);
+    QGridLayout* grid = PageGrid(this);
+    grid->addWidget(m_label16, 0, 1);
+    grid->addWidget(m_label27, 0, 2);
+    grid->addWidget(m_label15, 0, 3);
+    buildRows();
+    buildCommonTextures();
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(2, 5);
+    grid->setColumnStretch(3, 5);
+}
+
+namespace {
+
+// A strip of thumbnails that follows what its texture box holds.
+TextureStrip* ThumbnailsOf(FileBox* textures, const QString& name, QWidget* parent)
+{
+    auto* strip = new TextureStrip(parent);
+    strip->setObjectName(name);
+    QObject::connect(textures, &QLineEdit::textChanged, strip, [strip, textures] {
+        if (strip->files() != textures->paths())
+            strip->setFiles(textures->paths());
+    });
+    return strip;
+}
+
+} // namespace
+
+void AddCarColoursPage::buildRows()
+{
+    struct RowNames {
+        const char* label;
+        const char* name;
+        const char* model;
+        const char* textures;
+    };
+    static constexpr std::array<RowNames, kRows> kRowNames = {{
+        {"Label17", "Edit20", "Edit4", "Edit9"},
+        {"Label18", "Edit21", "Edit5", "Edit10"},
+        {"Label19", "Edit22", "Edit6", "Edit11"},
+        {"Label20", "Edit23", "Edit7", "Edit12"},
+        {"Label21", "Edit24", "Edit8", "Edit13"},
+    }};
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        ColourRow& row = m_rows[i];
+        row.label = Named<QLabel>(kRowNames[i].label, this);
+        row.name = Named<QLineEdit>(kRowNames[i].name, this);
+        row.name->setValidator(new TableTextValidator(row.name));
+        row.label->setBuddy(row.name);
+        row.model = Named<FileBox>(kRowNames[i].model, this);
+        row.textures = Named<FileBox>(kRowNames[i].textures, this);
+        row.textures->setSeveralFiles(true);
+        row.thumbnails = ThumbnailsOf(row.textures, QStringLiteral("TextureStrip%1").arg(i + 1), this);
+        const int line = static_cast<int>(i) + 1;
+        grid->addWidget(row.label, line, 0);
+        grid->addWidget(row.name, line, 1);
+        grid->addWidget(row.model, line, 2);
+        grid->addWidget(row.textures, line, 3);
+        grid->addWidget(row.thumbnails, line, 4);
+
+        for (QLineEdit* field : {row.name, static_cast<QLineEdit*>(row.model), static_cast<QLineEdit*>(row.textures)})
+            connect(field, &QLineEdit::textChanged, this, &AddCarColoursPage::entriesChanged);
+        FileBox* model = row.model;
+        FileBox* textures = row.textures;
+        connect(model, &FileBox::browseRequested, this, [this, model] { m_fileDialogs.chooseModel(*model); });
+        connect(textures, &FileBox::browseRequested, this,
+                [this, textures] { m_fileDialogs.chooseTextures(*textures); });
+    }
+}
+
+void AddCarColoursPage::buildCommonTextures()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    m_label6 = Named<QLabel>("Label6", this);
+    m_edit15 = Named<FileBox>("Edit15", this);
+    m_edit15->setSeveralFiles(true);
+    // The common textures are optional: a choice made can be taken back.
+    m_edit15->setClearable(true);
+    m_label6->setBuddy(m_edit15);
+    m_commonThumbnails = ThumbnailsOf(m_edit15, QStringLiteral("CommonTextureStrip"), this);
+    const int commonLine = static_cast<int>(m_rows.size()) + 1;
+    grid->addWidget(m_label6, commonLine, 2, Qt::AlignRight);
+    grid->addWidget(m_edit15, commonLine, 3);
+    grid->addWidget(m_commonThumbnails, commonLine, 4);
+    connect(m_edit15, &FileBox::browseRequested, this, [this] { m_fileDialogs.chooseTextures(*m_edit15); });
+
+    m_label30 = Named<QLabel>("Label30", this);
+    grid->setRowStretch(commonLine + 1, 1);
+    grid->addWidget(m_label30, commonLine + 2, 2, 1, 3, Qt::AlignRight | Qt::AlignBottom);
+}
+
+void AddCarColoursPage::clear(const ColourRow& row)
+{
+    row.model->clearPaths();
+    row.textures->clearPaths();
+    row.name->clear();
+}
+
+void AddCarColoursPage::setInUse(const ColourRow& row, bool inUse)
+{
+    SetEnabled({row.label, row.name, row.model, row.textures, row.thumbnails}, inUse);
+}
+
+void AddCarColoursPage::resetInputs()
+{
+    // Every colour and file chosen before goes; each car starts from empty pages.
+    for (const ColourRow& row : m_rows)
+        clear(row);
+    m_edit15->clearPaths();
+}
+
+void AddCarColoursPage::useColours(int colours)
+{
+    for (std::size_t r = 1; r < m_rows.size(); ++r)
+        setInUse(m_rows[r], true);
+    // The rows beyond the number of colours are emptied and greyed, from the last one up.
+    for (int r = static_cast<int>(m_rows.size()) - 1; r >= 1 && r >= colours; --r) {
+        const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
+        clear(row);
+        setInUse(row, false);
+    }
+}
+
+bool AddCarColoursPage::ready(int colours) const
+{
+    return waitingFor(colours).isEmpty();
+}
+
+QString AddCarColoursPage::waitingFor(int colours) const
+{
+    for (int r = 0; r < colours && r < static_cast<int>(m_rows.size()); ++r) {
+        const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
+        if (row.name->text().isEmpty())
+            return AddCarPage::tr("Enter the name of color %1.").arg(r + 1);
+        if (row.model->text().isEmpty())
+            return AddCarPage::tr("Choose the model file of color %1.").arg(r + 1);
+        if (row.textures->text().isEmpty())
+            return AddCarPage::tr("Choose the texture files of color %1.").arg(r + 1);
+    }
+    return {};
+}
+
+QWidget* AddCarColoursPage::firstField() const
+{
+    return m_rows.front().name;
+}
+
+void AddCarColoursPage::fillRequest(operations::AddCarRequest& request, int colours) const
+{
+    // Rows beyond the number of colours are not the car's, whatever they hold.
+    for (int r = 0; r < colours; ++r) {
+        const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
+        request.colours.push_back({TableBytes(row.name), row.model->path(), row.textures->paths()});
+    }
+    if (!m_edit15->text().isEmpty())
+        request.commonTextures = m_edit15->paths();
+}
+
+AddCarColoursPage::Inputs AddCarColoursPage::inputs() const
+{
+    Inputs inputs;
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        inputs.names[r] = m_rows[r].name->text();
+        inputs.models[r] = m_rows[r].model->paths();
+        inputs.textures[r] = m_rows[r].textures->paths();
+        inputs.rowsInUse[r] = m_rows[r].name->isEnabledTo(this);
+    }
+    inputs.commonTextures = m_edit15->paths();
+    return inputs;
+}
+
+bool AddCarColoursPage::hasEntries() const
+{
+    bool any = !m_edit15->paths().isEmpty();
+    for (const ColourRow& row : m_rows)
+        any = any || !row.name->text().isEmpty() || !row.model->paths().isEmpty() || !row.textures->paths().isEmpty();
+    return any;
+}
+
+void AddCarColoursPage::restoreInputs(const Inputs& inputs)
+{
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        const ColourRow& row = m_rows[r];
+        row.name->setText(inputs.names[r]);
+        row.model->setPaths(inputs.models[r]);
+        row.textures->setPaths(inputs.textures[r]);
+        // Row 1 is always in use; the others as Next on page 1 last set them.
+        if (r > 0)
+            setInUse(row, inputs.rowsInUse[r]);
+    }
+    m_edit15->setPaths(inputs.commonTextures);
+}
+
+void AddCarColoursPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage)
+{
+    resetInputs();
+    useColours(static_cast<int>(std::max<std::size_t>(request.colours.size(), 1)));
+    for (std::size_t r = 0; r < m_rows.size() && r < request.colours.size(); ++r) {
+        const operations::Colour& colour = request.colours[r];
+        m_rows[r].name->setText(game::FromTableText(colour.name, codePage));
+        m_rows[r].model->setPaths(colour.modelFile.isEmpty() ? QStringList() : QStringList{colour.modelFile});
+        m_rows[r].textures->setPaths(colour.textureFiles);
+    }
+    m_edit15->setPaths(request.commonTextures);
+}
+
+void AddCarColoursPage::retranslateUi()
+{
+    m_label16->setText(AddCarPage::tr("Name of the color:"));
+    m_label27->setText(AddCarPage::tr("Model files:"));
+    m_label15->setText(AddCarPage::tr("Texture files:"));
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].label->setText(AddCarPage::tr("Color %1:").arg(i + 1));
+    m_label6->setText(AddCarPage::tr("Common textures*:"));
+    m_label30->setText(AddCarPage::tr("* = optional"));
+    for (const ColourRow& row : m_rows) {
+        row.model->setBrowseToolTip(AddCarFileDialogs::title());
+        row.textures->setBrowseToolTip(AddCarFileDialogs::title());
+    }
+    m_edit15->setBrowseToolTip(AddCarFileDialogs::title());
+    m_edit15->setClearToolTip(AddCarPage::tr("Clear the common textures"));
+    for (const ColourRow& row : m_rows)
+        row.thumbnails->retranslateUi();
+    m_commonThumbnails->retranslateUi();
+}
+
+} // namespace velmaro::app

@@ -1,0 +1,133 @@
+// Car packages in the window: one chosen in the File menu or dropped on the window fills the
+// add-car wizard, where the player checks it and presses "Add car" as for a car entered by hand.
+
+#include "app/window/main_window.h"
+#include "app/window/busy_guard.h"
+
+#include "app/add_car/add_car_page.h"
+#include "app/add_car/add_car_widgets.h"
+
+#include "packages/car_package.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace velmaro::app {
+
+namespace {
+
+// The package file a drag brings: one local .json or .zip file, or nothing.
+QString DraggedPackage(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl& url = data->urls().front();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    const bool package = path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+    return package ? path : QString();
+}
+
+} // namespace
+
+bool TForm1::canOpenCarPackage() const
+{
+    return m_tables && m_busy == 0 && m_installPackage->isEnabled() && menuBar()->isEnabled();
+}
+
+void TForm1::InstallCarPackageClick()
+{
+    if (!canOpenCarPackage())
+        return;
+    const QString path = dialogs().chooseFile(
+        this, tr("Install car package"), DialogFilter(tr("Car packages (*.json; *.zip)"), "*.json *.JSON *.zip *.ZIP"));
+    if (!path.isEmpty())
+        openCarPackage(path);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (canOpenCarPackage() && !DraggedPackage(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString path = DraggedPackage(event->mimeData());
+    if (!canOpenCarPackage() || path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The program the file came from waits until the drop returns: the boxes come after it.
+    QTimer::singleShot(0, this, [this, path] {
+        if (canOpenCarPackage())
+            openCarPackage(path);
+    });
+}
+
+void TForm1::openCarPackage(const QString& path)
+{
+    // The inputs are closed while the package is read, and the keyboard with them: once they are
+    // open again it goes into the wizard's first field, not wherever Qt would put it.
+    const bool filled = fillFromCarPackage(path);
+    if (filled)
+        m_groupBox1->focusShownPage();
+}
+
+bool TForm1::fillFromCarPackage(const QString& path)
+{
+    const BusyGuard busy(*this);
+    const QString shown = QDir::toNativeSeparators(path);
+    packages::LenientPackage package;
+    try {
+        package = packages::OpenCarPackageLeniently(path, *m_tables);
+    } catch (const packages::PackageError& error) {
+        dialogs().showMessage(this,
+                              {QMessageBox::Critical,
+                               tr("Car package not opened"),
+                               tr("The car package %1 cannot be read.").arg(shown),
+                               error.reason(),
+                               {}});
+        return false;
+    }
+    if (m_groupBox1->hasEntries()
+        && !dialogs().askQuestion(this,
+                                  {QMessageBox::Question,
+                                   tr("Replace what you entered?"),
+                                   tr("The car you began to enter on the \"Add car\" page has not been "
+                                      "added. Fill the page from the car package %1 and lose what you "
+                                      "entered?")
+                                       .arg(shown),
+                                   {},
+                                   {}}))
+        return false;
+
+    QStringList problems = package.problems;
+    problems += m_groupBox1->fillFromPackage(package.opened.request, package.opened.unpacked, m_tables->codePage,
+                                             package.unlisted);
+    SpeedButton1Click();
+    showStatus(tr("The pages hold the car package %1: check them and press \"Add car\".").arg(shown));
+    if (!problems.isEmpty())
+        dialogs().showMessage(this,
+                              {QMessageBox::Warning,
+                               tr("Car package does not fit"),
+                               tr("Parts of the car package %1 do not fit this game. They were left "
+                                  "empty on the pages; fill them in before you add the car.")
+                                   .arg(shown),
+                               problems.join(QLatin1Char('\n')),
+                               {}});
+    return true;
+}
+
+} // namespace velmaro::app
