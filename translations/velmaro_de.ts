@@ -328,32 +328,12 @@ Dateien in models/ und maps/ mit anderem Inhalt ersetzen</translation>
         <translation>%1 enthält keine tables/version.txt</translation>
     </message>
     <message>
-        <source>%1 is missing in %2</source>
-        <translation>%1 fehlt in %2</translation>
-    </message>
-    <message>
-        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
-        <translation>%1 enthält keine tables/version.txt, daher können die Tabellen nicht geladen werden</translation>
-    </message>
-    <message>
         <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
         <translation>list was? cars, vehicles, manufacturers oder texts, nicht „%1“</translation>
     </message>
     <message>
-        <source>The safety copy %1 was kept: put it back over its table by hand.</source>
-        <translation>Die Sicherheitskopie %1 wurde behalten: Kopieren Sie sie von Hand über ihre Tabelle.</translation>
-    </message>
-    <message>
         <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
         <translation>Diese Dateien liegen schon mit anderem Inhalt vor und würden ersetzt; starten Sie den Befehl noch einmal mit --replace, um sie zu ersetzen:</translation>
-    </message>
-    <message>
-        <source>These files could not be copied:</source>
-        <translation>Diese Dateien konnten nicht kopiert werden:</translation>
-    </message>
-    <message>
-        <source>The preview picture could not be copied from %1.</source>
-        <translation>Das Vorschaubild konnte nicht aus %1 kopiert werden.</translation>
     </message>
     <message>
         <source>the game holds only one car, and the last car cannot be deleted</source>
@@ -381,10 +361,6 @@ Dateien in models/ und maps/ mit anderem Inhalt ersetzen</translation>
             <numerusform>%n Auto ist als „%1“ aufgeführt; nennen Sie das Auto über seine Nummer</numerusform>
             <numerusform>%n Autos sind als „%1“ aufgeführt; nennen Sie das Auto über seine Nummer</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>These files could not be removed or renamed:</source>
-        <translation>Diese Dateien konnten nicht gelöscht oder umbenannt werden:</translation>
     </message>
     <message>
         <source>the manufacturer name</source>
@@ -587,24 +563,24 @@ an, bis Sie wählen:
 Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Änderung da ist
 (erneutes Öffnen des Ordners erledigt das); 1, wenn es fehlschlägt (nichts geändert).</translation>
     </message>
-    <message>
-        <source>%1 does not exist</source>
-        <translation>%1 existiert nicht</translation>
-    </message>
-    <message>
-        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
-        <translation>%1 ist nicht das Spielverzeichnis, sondern ein Teil davon; das Spielverzeichnis ist %2</translation>
-    </message>
-    <message>
-        <source>Removed %1, a safety copy left behind that held what its table holds.</source>
-        <translation>%1 wurde entfernt: eine zurückgebliebene Sicherheitskopie mit demselben Inhalt wie ihre Tabelle.</translation>
-    </message>
 </context>
 <context>
-    <name>EditReport</name>
+    <name>EditNotices</name>
+    <message>
+        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
+        <translation>Eine Sicherheitskopie, die eine frühere Änderung hinterlassen hatte, enthielt dasselbe wie ihre Tabelle und wurde entfernt: %1.</translation>
+    </message>
     <message>
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
         <translation>Nicht jede Tabelle konnte wiederhergestellt werden. Diese Sicherheitskopien enthalten die Tabellen, wie sie vorher waren; sie wurden behalten, damit Sie jede über ihre Tabelle kopieren können:</translation>
+    </message>
+    <message>
+        <source>The car was added to the tables, but these of its files could not be copied:</source>
+        <translation>Das Auto wurde in die Tabellen eingetragen, aber diese seiner Dateien konnten nicht kopiert werden:</translation>
+    </message>
+    <message>
+        <source>The car was removed from the tables, but these of its files could not be removed or renamed:</source>
+        <translation>Das Auto wurde aus den Tabellen gelöscht, aber diese seiner Dateien konnten nicht gelöscht oder umbenannt werden:</translation>
     </message>
     <message>
         <source>Preview picture not copied</source>
@@ -615,8 +591,55 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
         <translation>Das Auto wurde hinzugefügt, aber sein Vorschaubild konnte nicht aus dieser Datei kopiert werden:</translation>
     </message>
     <message>
-        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
-        <translation>Eine Sicherheitskopie, die eine frühere Änderung hinterlassen hatte, enthielt dasselbe wie ihre Tabelle und wurde entfernt: %1.</translation>
+        <source>Interrupted edit</source>
+        <translation>Unterbrochene Änderung</translation>
+    </message>
+    <message>
+        <source>An edit in this game directory was cut off before it ended. Velmaro has put the tables back as they were before it.</source>
+        <translation>Eine Änderung in diesem Spielverzeichnis wurde abgebrochen, bevor sie fertig war. Velmaro hat die Tabellen so wiederhergestellt, wie sie davor waren.</translation>
+    </message>
+    <message>
+        <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
+        <translation>Eine Änderung in diesem Spielverzeichnis wurde abgebrochen, bevor sie fertig war, und Velmaro konnte noch nicht alles wiederherstellen. Velmaro versucht es jedes Mal wieder, wenn das Verzeichnis geöffnet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderProblem</name>
+    <message>
+        <source>This folder does not exist.</source>
+        <translation>Diesen Ordner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>This is not the game directory but a part of it. The game directory is %1: choose that folder.</source>
+        <translation>Das ist nicht das Spielverzeichnis, sondern ein Teil davon. Das Spielverzeichnis ist %1: Wählen Sie diesen Ordner.</translation>
+    </message>
+    <message>
+        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
+        <translation>Dieser Ordner hat keinen Ordner „tables“: Er ist nicht das Spielverzeichnis von Mafia.</translation>
+    </message>
+    <message>
+        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
+        <translation>tables/version.txt fehlt oder ist nicht lesbar: Die Datei nennt die Sprache des Spiels, ohne die Velmaro die Textdatenbank nicht findet.</translation>
+    </message>
+    <message>
+        <source>These tables are missing, so the files cannot be loaded: %1.</source>
+        <translation>Diese Tabellen fehlen, daher können die Dateien nicht geladen werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
+        <translation>%1 ist nicht das Spielverzeichnis, sondern ein Teil davon; das Spielverzeichnis ist %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
+        <translation>%1 enthält keine tables/version.txt, daher können die Tabellen nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>%1 is missing in %2</source>
+        <translation>%1 fehlt in %2</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1855,34 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
     </message>
 </context>
 <context>
+    <name>velmaro::app::CodePageMenu</name>
+    <message>
+        <source>Tables&apos; &amp;code page</source>
+        <translation>&amp;Codepage der Tabellen</translation>
+    </message>
+    <message>
+        <source>1250 – &amp;Central European</source>
+        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
+        <translation>1250 – &amp;Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>1251 – C&amp;yrillic</source>
+        <translation>1251 – &amp;Kyrillisch</translation>
+    </message>
+    <message>
+        <source>1252 – &amp;Western European</source>
+        <translation>1252 – &amp;Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s)</source>
+        <translation>&amp;Automatisch (die der Spielversion)</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
+        <translation>&amp;Automatisch (die der Spielversion: %1)</translation>
+    </message>
+</context>
+<context>
     <name>velmaro::app::DeleteCarPage</name>
     <message>
         <source>Delete car</source>
@@ -1930,82 +1981,64 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
     </message>
 </context>
 <context>
-    <name>velmaro::app::ModelFileNameValidator</name>
-    <message>
-        <source>A control character was refused: a file name cannot hold it.</source>
-        <translation>Ein Steuerzeichen wurde abgelehnt: Ein Dateiname kann es nicht enthalten.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
-        <translation>„%1“ abgelehnt: Ein Dateiname kann \ / : * ? &quot; &lt; &gt; | nicht enthalten.</translation>
-    </message>
-    <message>
-        <source>Refused: %1.</source>
-        <translation>Abgelehnt: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>velmaro::app::RefusingValidator</name>
-    <message>
-        <source>Refused: this name holds at most %1 characters.</source>
-        <translation>Abgelehnt: Dieser Name fasst höchstens %1 Zeichen.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
-        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
-        <translation>„%1“ abgelehnt: Die Tabellen dieses Spiels fassen nur Zeichen der %2.</translation>
-    </message>
-</context>
-<context>
-    <name>velmaro::app::TForm1</name>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
+    <name>velmaro::app::DirectoryBox</name>
     <message>
         <source>Load required files</source>
         <translation>Benötigte Dateien laden</translation>
+    </message>
+    <message>
+        <source>&amp;Mafia directory:</source>
+        <translation>&amp;Mafia-Verzeichnis:</translation>
     </message>
     <message>
         <source>Choose the Mafia directory:</source>
         <translation>Wählen Sie das Mafia-Verzeichnis aus:</translation>
     </message>
     <message>
-        <source>Interrupted edit</source>
-        <translation>Unterbrochene Änderung</translation>
+        <source>&amp;Load files</source>
+        <translation>Dateien &amp;laden</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::HistoryMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bea&amp;rbeiten</translation>
     </message>
     <message>
-        <source>An edit in this game directory was cut off before it ended. Velmaro has put the tables back as they were before it.</source>
-        <translation>Eine Änderung in diesem Spielverzeichnis wurde abgebrochen, bevor sie fertig war. Velmaro hat die Tabellen so wiederhergestellt, wie sie davor waren.</translation>
+        <source>&amp;Undo last change: %1</source>
+        <translation>Letzte Änderung &amp;rückgängig machen: %1</translation>
     </message>
     <message>
-        <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
-        <translation>Eine Änderung in diesem Spielverzeichnis wurde abgebrochen, bevor sie fertig war, und Velmaro konnte noch nicht alles wiederherstellen. Velmaro versucht es jedes Mal wieder, wenn das Verzeichnis geöffnet wird.</translation>
+        <source>&amp;Undo last change</source>
+        <translation>Letzte Änderung &amp;rückgängig machen</translation>
     </message>
     <message>
-        <source>The car was removed from the tables, but these of its files could not be removed or renamed:</source>
-        <translation>Das Auto wurde aus den Tabellen gelöscht, aber diese seiner Dateien konnten nicht gelöscht oder umbenannt werden:</translation>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
     </message>
     <message>
-        <source>The car was added to the tables, but these of its files could not be copied:</source>
-        <translation>Das Auto wurde in die Tabellen eingetragen, aber diese seiner Dateien konnten nicht kopiert werden:</translation>
+        <source>History</source>
+        <translation>Verlauf</translation>
     </message>
     <message>
-        <source>Replace files?</source>
-        <translation>Dateien ersetzen?</translation>
+        <source>The history of this game folder is empty: there is no change to undo.</source>
+        <translation>Der Verlauf dieses Spielverzeichnisses ist leer: Es gibt keine Änderung zum Rückgängigmachen.</translation>
     </message>
     <message>
-        <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
-        <translation>Diese Dateien liegen schon mit anderem Inhalt in den Ordnern des Spiels. Das Auto „%1“ hinzuzufügen würde sie ersetzen. Sollen sie ersetzt werden?</translation>
+        <source>The changes Velmaro can undo in this game folder, newest first:</source>
+        <translation>Die Änderungen, die Velmaro in diesem Spielverzeichnis rückgängig machen kann, die neueste zuerst:</translation>
     </message>
+</context>
+<context>
+    <name>velmaro::app::LanguageChoice</name>
     <message>
-        <source>Delete car?</source>
-        <translation>Auto löschen?</translation>
+        <source>Language</source>
+        <translation>Sprache</translation>
     </message>
-    <message>
-        <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
-        <translation>Möchten Sie Auto %1, „%2“, aus dem Spiel löschen?</translation>
-    </message>
+</context>
+<context>
+    <name>velmaro::app::MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -2013,6 +2046,10 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation>Autopaket &amp;installieren...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2027,14 +2064,6 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <source>&amp;Mafia directory:</source>
-        <translation>&amp;Mafia-Verzeichnis:</translation>
-    </message>
-    <message>
-        <source>&amp;Load files</source>
-        <translation>Dateien &amp;laden</translation>
-    </message>
-    <message>
         <source>Add &amp;car</source>
         <translation>&amp;Auto hinzufügen</translation>
     </message>
@@ -2047,52 +2076,20 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
         <translation>H&amp;ersteller hinzufügen</translation>
     </message>
     <message>
-        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
-        <translation>Dieser Ordner hat keinen Ordner „tables“: Er ist nicht das Spielverzeichnis von Mafia.</translation>
+        <source>Read the tables again?</source>
+        <translation>Tabellen neu einlesen?</translation>
     </message>
     <message>
-        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
-        <translation>tables/version.txt fehlt oder ist nicht lesbar: Die Datei nennt die Sprache des Spiels, ohne die Velmaro die Textdatenbank nicht findet.</translation>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Tabellen in Codepage %1 neu einlesen und die Eingaben verwerfen?</translation>
     </message>
     <message>
-        <source>These tables are missing, so the files cannot be loaded: %1.</source>
-        <translation>Diese Tabellen fehlen, daher können die Dateien nicht geladen werden: %1.</translation>
+        <source>Open another game directory?</source>
+        <translation>Ein anderes Spielverzeichnis öffnen?</translation>
     </message>
     <message>
-        <source>Loading the tables of %1 ...</source>
-        <translation>Die Tabellen von %1 werden geladen ...</translation>
-    </message>
-    <message>
-        <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
-        <translation>Geladen: %1 – Autos: %2, Fahrzeuge: %3, Hersteller: %4.</translation>
-    </message>
-    <message>
-        <source>Adding the car &quot;%1&quot; ...</source>
-        <translation>Das Auto „%1“ wird hinzugefügt ...</translation>
-    </message>
-    <message>
-        <source>Deleting the car &quot;%1&quot; ...</source>
-        <translation>Das Auto „%1“ wird gelöscht ...</translation>
-    </message>
-    <message>
-        <source>Adding the manufacturer &quot;%1&quot; ...</source>
-        <translation>Der Hersteller „%1“ wird hinzugefügt ...</translation>
-    </message>
-    <message>
-        <source>Cannot open</source>
-        <translation>Öffnen nicht möglich</translation>
-    </message>
-    <message>
-        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
-        <translation>Es wurde kein Programm gefunden, das die Hilfe-Datei öffnet. Öffnen Sie sie selbst in einem Webbrowser:</translation>
-    </message>
-    <message>
-        <source>No mail program could be found. Write to this address yourself:</source>
-        <translation>Es wurde kein E-Mail-Programm gefunden. Schreiben Sie selbst an diese Adresse:</translation>
-    </message>
-    <message>
-        <source>No web browser could be found. Open this address yourself:</source>
-        <translation>Es wurde kein Webbrowser gefunden. Öffnen Sie diese Adresse selbst:</translation>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. %1 öffnen und die Eingaben verwerfen?</translation>
     </message>
     <message>
         <source>Velmaro closes when the running edit has ended.</source>
@@ -2107,89 +2104,52 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
         <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Velmaro schließen und die Eingaben verwerfen?</translation>
     </message>
     <message>
+        <source>Load the tables again?</source>
+        <translation>Die Tabellen neu laden?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Tabellen neu laden und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>Loading the tables of %1 ...</source>
+        <translation>Die Tabellen von %1 werden geladen ...</translation>
+    </message>
+    <message>
         <source>The tables could not be loaded (%1).</source>
         <translation>Die Tabellen konnten nicht geladen werden (%1).</translation>
     </message>
     <message>
-        <source>Tables&apos; &amp;code page</source>
-        <translation>&amp;Codepage der Tabellen</translation>
+        <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
+        <translation>Geladen: %1 – Autos: %2, Fahrzeuge: %3, Hersteller: %4.</translation>
     </message>
     <message>
-        <source>1250 – &amp;Central European</source>
-        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
-        <translation>1250 – &amp;Mitteleuropäisch</translation>
+        <source>Replace files?</source>
+        <translation>Dateien ersetzen?</translation>
     </message>
     <message>
-        <source>1251 – C&amp;yrillic</source>
-        <translation>1251 – &amp;Kyrillisch</translation>
+        <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
+        <translation>Diese Dateien liegen schon mit anderem Inhalt in den Ordnern des Spiels. Das Auto „%1“ hinzuzufügen würde sie ersetzen. Sollen sie ersetzt werden?</translation>
     </message>
     <message>
-        <source>1252 – &amp;Western European</source>
-        <translation>1252 – &amp;Westeuropäisch</translation>
+        <source>Adding the car &quot;%1&quot; ...</source>
+        <translation>Das Auto „%1“ wird hinzugefügt ...</translation>
     </message>
     <message>
-        <source>&amp;Automatic (the game edition&apos;s)</source>
-        <translation>&amp;Automatisch (die der Spielversion)</translation>
+        <source>Delete car?</source>
+        <translation>Auto löschen?</translation>
     </message>
     <message>
-        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
-        <translation>&amp;Automatisch (die der Spielversion: %1)</translation>
-    </message>
-    <message>
-        <source>Read the tables again?</source>
-        <translation>Tabellen neu einlesen?</translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
-        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Tabellen in Codepage %1 neu einlesen und die Eingaben verwerfen?</translation>
+        <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
+        <translation>Möchten Sie Auto %1, „%2“, aus dem Spiel löschen?</translation>
     </message>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
         <translation>Die Texturen in maps/, die die Modelle keines anderen eingebauten Autos nennen, werden mit ihm entfernt.</translation>
     </message>
     <message>
-        <source>Save as car package</source>
-        <translation>Als Auto-Paket speichern</translation>
-    </message>
-    <message>
-        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
-        <translation>Das Auto „%1“ konnte nicht als Auto-Paket gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Reading the files of the car &quot;%1&quot; ...</source>
-        <translation>Die Dateien des Autos „%1“ werden gelesen ...</translation>
-    </message>
-    <message>
-        <source>Car packages (*.zip)</source>
-        <translation>Auto-Pakete (*.zip)</translation>
-    </message>
-    <message>
-        <source>Saving the car &quot;%1&quot; ...</source>
-        <translation>Das Auto „%1“ wird gespeichert ...</translation>
-    </message>
-    <message>
-        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
-        <translation>Das Auto „%1“ wurde als Auto-Paket %2 gespeichert.</translation>
-    </message>
-    <message>
-        <source>&amp;Install car package...</source>
-        <translation>Autopaket &amp;installieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>Bea&amp;rbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Undo last change</source>
-        <translation>Letzte Änderung &amp;rückgängig machen</translation>
-    </message>
-    <message>
-        <source>&amp;Undo last change: %1</source>
-        <translation>Letzte Änderung &amp;rückgängig machen: %1</translation>
-    </message>
-    <message>
-        <source>&amp;History...</source>
-        <translation>&amp;Verlauf...</translation>
+        <source>Deleting the car &quot;%1&quot; ...</source>
+        <translation>Das Auto „%1“ wird gelöscht ...</translation>
     </message>
     <message>
         <source>Undo last change?</source>
@@ -2208,76 +2168,32 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
         <translation>Die Änderung „%1“ wird rückgängig gemacht ...</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
+        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
+        <translation>Das Auto „%1“ konnte nicht als Auto-Paket gespeichert werden.</translation>
     </message>
     <message>
-        <source>The history of this game folder is empty: there is no change to undo.</source>
-        <translation>Der Verlauf dieses Spielverzeichnisses ist leer: Es gibt keine Änderung zum Rückgängigmachen.</translation>
+        <source>Save as car package</source>
+        <translation>Als Auto-Paket speichern</translation>
     </message>
     <message>
-        <source>The changes Velmaro can undo in this game folder, newest first:</source>
-        <translation>Die Änderungen, die Velmaro in diesem Spielverzeichnis rückgängig machen kann, die neueste zuerst:</translation>
+        <source>Reading the files of the car &quot;%1&quot; ...</source>
+        <translation>Die Dateien des Autos „%1“ werden gelesen ...</translation>
     </message>
     <message>
-        <source>Install car package</source>
-        <translation>Autopaket installieren</translation>
+        <source>Car packages (*.zip)</source>
+        <translation>Auto-Pakete (*.zip)</translation>
     </message>
     <message>
-        <source>Car packages (*.json; *.zip)</source>
-        <translation>Autopakete (*.json; *.zip)</translation>
+        <source>Saving the car &quot;%1&quot; ...</source>
+        <translation>Das Auto „%1“ wird gespeichert ...</translation>
     </message>
     <message>
-        <source>Car package not opened</source>
-        <translation>Autopaket nicht geöffnet</translation>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
+        <translation>Das Auto „%1“ wurde als Auto-Paket %2 gespeichert.</translation>
     </message>
     <message>
-        <source>The car package %1 cannot be read.</source>
-        <translation>Das Autopaket %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Replace what you entered?</source>
-        <translation>Eingaben ersetzen?</translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
-        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Seite aus dem Autopaket %1 füllen und die Eingaben verwerfen?</translation>
-    </message>
-    <message>
-        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
-        <translation>Die Seiten enthalten das Autopaket %1: Prüfen Sie sie und drücken Sie „Auto hinzufügen“.</translation>
-    </message>
-    <message>
-        <source>Car package does not fit</source>
-        <translation>Autopaket passt nicht</translation>
-    </message>
-    <message>
-        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
-        <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Die betroffenen Felder sind auf den Seiten leer geblieben; füllen Sie sie aus, bevor Sie das Auto hinzufügen.</translation>
-    </message>
-    <message>
-        <source>Open another game directory?</source>
-        <translation>Ein anderes Spielverzeichnis öffnen?</translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
-        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. %1 öffnen und die Eingaben verwerfen?</translation>
-    </message>
-    <message>
-        <source>This folder does not exist.</source>
-        <translation>Diesen Ordner gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>This is not the game directory but a part of it. The game directory is %1: choose that folder.</source>
-        <translation>Das ist nicht das Spielverzeichnis, sondern ein Teil davon. Das Spielverzeichnis ist %1: Wählen Sie diesen Ordner.</translation>
-    </message>
-    <message>
-        <source>Load the tables again?</source>
-        <translation>Die Tabellen neu laden?</translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
-        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Tabellen neu laden und die Eingaben verwerfen?</translation>
+        <source>Adding the manufacturer &quot;%1&quot; ...</source>
+        <translation>Der Hersteller „%1“ wird hinzugefügt ...</translation>
     </message>
     <message>
         <source>An earlier change was cut off, by a power cut for instance, and left safety copies of tables that differ from the tables now. The copies hold the tables as they were before that change. Velmaro changes nothing until you choose: if the game works with its tables as they are, keep them; if a table is damaged, put the tables back from the copies.</source>
@@ -2318,6 +2234,85 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
     <message>
         <source>The safety copies could not be removed.</source>
         <translation>Die Sicherheitskopien konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
+        <translation>Es wurde kein Programm gefunden, das die Hilfe-Datei öffnet. Öffnen Sie sie selbst in einem Webbrowser:</translation>
+    </message>
+    <message>
+        <source>No mail program could be found. Write to this address yourself:</source>
+        <translation>Es wurde kein E-Mail-Programm gefunden. Schreiben Sie selbst an diese Adresse:</translation>
+    </message>
+    <message>
+        <source>No web browser could be found. Open this address yourself:</source>
+        <translation>Es wurde kein Webbrowser gefunden. Öffnen Sie diese Adresse selbst:</translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation>Autopaket installieren</translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation>Autopakete (*.json; *.zip)</translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation>Autopaket nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation>Das Autopaket %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation>Eingaben ersetzen?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Seite aus dem Autopaket %1 füllen und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation>Die Seiten enthalten das Autopaket %1: Prüfen Sie sie und drücken Sie „Auto hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation>Autopaket passt nicht</translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Die betroffenen Felder sind auf den Seiten leer geblieben; füllen Sie sie aus, bevor Sie das Auto hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelFileNameValidator</name>
+    <message>
+        <source>A control character was refused: a file name cannot hold it.</source>
+        <translation>Ein Steuerzeichen wurde abgelehnt: Ein Dateiname kann es nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>„%1“ abgelehnt: Ein Dateiname kann \ / : * ? &quot; &lt; &gt; | nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Abgelehnt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::RefusingValidator</name>
+    <message>
+        <source>Refused: this name holds at most %1 characters.</source>
+        <translation>Abgelehnt: Dieser Name fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
+        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
+        <translation>„%1“ abgelehnt: Die Tabellen dieses Spiels fassen nur Zeichen der %2.</translation>
     </message>
 </context>
 <context>

@@ -327,31 +327,11 @@ replace files in models/ and maps/ that hold other content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is missing in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The safety copy %1 was kept: put it back over its table by hand.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files could not be copied:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preview picture could not be copied from %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -380,10 +360,6 @@ replace files in models/ and maps/ that hold other content</source>
             <numerusform>%n car is listed as &quot;%1&quot;; name the car by its number</numerusform>
             <numerusform>%n cars are listed as &quot;%1&quot;; name the car by its number</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>These files could not be removed or renamed:</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the manufacturer name</source>
@@ -553,21 +529,25 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
 (opening the folder again handles that); 1 when it fails (nothing changed).</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removed %1, a safety copy left behind that held what its table holds.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
-    <name>EditReport</name>
+    <name>EditNotices</name>
+    <message>
+        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car was added to the tables, but these of its files could not be copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car was removed from the tables, but these of its files could not be removed or renamed:</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Preview picture not copied</source>
         <translation type="unfinished"></translation>
@@ -577,11 +557,54 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
+        <source>Interrupted edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
+        <source>An edit in this game directory was cut off before it ended. Velmaro has put the tables back as they were before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderProblem</name>
+    <message>
+        <source>This folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not the game directory but a part of it. The game directory is %1: choose that folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tables are missing, so the files cannot be loaded: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing in %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1798,6 +1821,34 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
     </message>
 </context>
 <context>
+    <name>velmaro::app::CodePageMenu</name>
+    <message>
+        <source>Tables&apos; &amp;code page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1250 – &amp;Central European</source>
+        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1251 – C&amp;yrillic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1252 – &amp;Western European</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmaro::app::DeleteCarPage</name>
     <message>
         <source>No car has the number &quot;%1&quot; (the list goes from 1 to %2).</source>
@@ -1896,58 +1947,7 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
     </message>
 </context>
 <context>
-    <name>velmaro::app::ModelFileNameValidator</name>
-    <message>
-        <source>A control character was refused: a file name cannot hold it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refused: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velmaro::app::RefusingValidator</name>
-    <message>
-        <source>Refused: this name holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
-        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velmaro::app::TForm1</name>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>velmaro::app::DirectoryBox</name>
     <message>
         <source>Load required files</source>
         <translation type="unfinished"></translation>
@@ -1964,6 +1964,71 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <source>&amp;Load files</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>velmaro::app::HistoryMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history of this game folder is empty: there is no change to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes Velmaro can undo in this game folder, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::LanguageChoice</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Add &amp;car</source>
         <translation type="unfinished"></translation>
@@ -1977,31 +2042,47 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
+        <source>Read the tables again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These tables are missing, so the files cannot be loaded: %1.</source>
+        <source>Open another game directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interrupted edit</source>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>An edit in this game directory was cut off before it ended. Velmaro has put the tables back as they were before it.</source>
+        <source>Velmaro closes when the running edit has ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
+        <source>Close Velmaro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the tables again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading the tables of %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables could not be loaded (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2021,10 +2102,6 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The car was added to the tables, but these of its files could not be copied:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete car?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2033,128 +2110,11 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting the car &quot;%1&quot; ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The car was removed from the tables, but these of its files could not be removed or renamed:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adding the manufacturer &quot;%1&quot; ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mail program could be found. Write to this address yourself:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No web browser could be found. Open this address yourself:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velmaro closes when the running edit has ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Velmaro?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Close Velmaro and lose what you entered?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The tables could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tables&apos; &amp;code page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1250 – &amp;Central European</source>
-        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1251 – C&amp;yrillic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1252 – &amp;Western European</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Automatic (the game edition&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read the tables again?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as car package</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the files of the car &quot;%1&quot; ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Car packages (*.zip)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving the car &quot;%1&quot; ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Install car package...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Undo last change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Undo last change: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;History...</source>
+        <source>Deleting the car &quot;%1&quot; ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2174,75 +2134,31 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History</source>
+        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The history of this game folder is empty: there is no change to undo.</source>
+        <source>Save as car package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The changes Velmaro can undo in this game folder, newest first:</source>
+        <source>Reading the files of the car &quot;%1&quot; ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Install car package</source>
+        <source>Car packages (*.zip)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Car packages (*.json; *.zip)</source>
+        <source>Saving the car &quot;%1&quot; ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Car package not opened</source>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The car package %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace what you entered?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Car package does not fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open another game directory?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This folder does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is not the game directory but a part of it. The game directory is %1: choose that folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load the tables again?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
+        <source>Adding the manufacturer &quot;%1&quot; ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2283,6 +2199,85 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
     </message>
     <message>
         <source>The safety copies could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program could be found. Write to this address yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could be found. Open this address yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelFileNameValidator</name>
+    <message>
+        <source>A control character was refused: a file name cannot hold it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::RefusingValidator</name>
+    <message>
+        <source>Refused: this name holds at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
+        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

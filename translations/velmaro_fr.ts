@@ -328,32 +328,12 @@ remplacer des fichiers de models/ et maps/ au contenu différent</translation>
         <translation>%1 ne contient pas de tables/version.txt</translation>
     </message>
     <message>
-        <source>%1 is missing in %2</source>
-        <translation>%1 manque dans %2</translation>
-    </message>
-    <message>
-        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
-        <translation>%1 ne contient pas de tables/version.txt, les tables ne peuvent donc pas être chargées</translation>
-    </message>
-    <message>
         <source>list what? cars, vehicles, manufacturers or texts, not &quot;%1&quot;</source>
         <translation>list quoi ? cars, vehicles, manufacturers ou texts, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>The safety copy %1 was kept: put it back over its table by hand.</source>
-        <translation>La copie de sécurité %1 a été conservée : copiez-la à la main sur sa table.</translation>
-    </message>
-    <message>
         <source>These files exist with other content and would be replaced; run again with --replace to replace them:</source>
         <translation>Ces fichiers existent déjà avec un autre contenu et seraient remplacés ; relancez la commande avec --replace pour les remplacer :</translation>
-    </message>
-    <message>
-        <source>These files could not be copied:</source>
-        <translation>Ces fichiers n&apos;ont pu être copiés :</translation>
-    </message>
-    <message>
-        <source>The preview picture could not be copied from %1.</source>
-        <translation>L&apos;image d&apos;aperçu n&apos;a pas pu être copiée depuis %1.</translation>
     </message>
     <message>
         <source>the game holds only one car, and the last car cannot be deleted</source>
@@ -381,10 +361,6 @@ remplacer des fichiers de models/ et maps/ au contenu différent</translation>
             <numerusform>%n voiture est listée sous le nom «&#xa0;%1&#xa0;» ; désignez la voiture par son numéro</numerusform>
             <numerusform>%n voitures sont listées sous le nom «&#xa0;%1&#xa0;» ; désignez la voiture par son numéro</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>These files could not be removed or renamed:</source>
-        <translation>Ces fichiers n&apos;ont pu être ni supprimés ni renommés :</translation>
     </message>
     <message>
         <source>the manufacturer name</source>
@@ -586,24 +562,24 @@ ancien outil ou à la main) qui diffère de sa table arrête toute modification 
 Code 2 s’il n’y a pas de telle copie, ou si le journal d’une modification interrompue est là
 (rouvrir le dossier s’en charge)&#xa0;; 1 en cas d’échec (rien n’est modifié).</translation>
     </message>
-    <message>
-        <source>%1 does not exist</source>
-        <translation>%1 n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
-        <translation>%1 n&apos;est pas le répertoire du jeu mais une partie de celui-ci&#xa0;; le répertoire du jeu est %2</translation>
-    </message>
-    <message>
-        <source>Removed %1, a safety copy left behind that held what its table holds.</source>
-        <translation>%1 a été supprimée&#xa0;: une copie de sécurité restée, identique à sa table.</translation>
-    </message>
 </context>
 <context>
-    <name>EditReport</name>
+    <name>EditNotices</name>
+    <message>
+        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
+        <translation>Une copie de sécurité laissée par une modification antérieure contenait la même chose que sa table et a été supprimée&#xa0;: %1.</translation>
+    </message>
     <message>
         <source>Not every table could be put back as it was. These safety copies hold the tables as they were before; they were kept so that you can copy each one over its table:</source>
         <translation>Toutes les tables n&apos;ont pas pu être remises en l&apos;état. Ces copies de sécurité contiennent les tables telles qu&apos;elles étaient avant ; elles ont été conservées pour que vous puissiez copier chacune sur sa table :</translation>
+    </message>
+    <message>
+        <source>The car was added to the tables, but these of its files could not be copied:</source>
+        <translation>La voiture a été ajoutée aux tables, mais ces fichiers n&apos;ont pu être copiés :</translation>
+    </message>
+    <message>
+        <source>The car was removed from the tables, but these of its files could not be removed or renamed:</source>
+        <translation>La voiture a été supprimée des tables, mais ces fichiers n&apos;ont pu être ni supprimés ni renommés :</translation>
     </message>
     <message>
         <source>Preview picture not copied</source>
@@ -614,8 +590,55 @@ Code 2 s’il n’y a pas de telle copie, ou si le journal d’une modification 
         <translation>La voiture a été ajoutée, mais son image d&apos;aperçu n&apos;a pas pu être copiée depuis ce fichier :</translation>
     </message>
     <message>
-        <source>A safety copy left by an earlier change held what its table holds and was removed: %1.</source>
-        <translation>Une copie de sécurité laissée par une modification antérieure contenait la même chose que sa table et a été supprimée&#xa0;: %1.</translation>
+        <source>Interrupted edit</source>
+        <translation>Modification interrompue</translation>
+    </message>
+    <message>
+        <source>An edit in this game directory was cut off before it ended. Velmaro has put the tables back as they were before it.</source>
+        <translation>Une modification dans ce dossier de jeu a été interrompue avant sa fin. Velmaro a remis les tables dans l&apos;état où elles étaient avant.</translation>
+    </message>
+    <message>
+        <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
+        <translation>Une modification dans ce dossier de jeu a été interrompue avant sa fin, et Velmaro n&apos;a pas encore pu tout remettre en l&apos;état. Velmaro réessaie à chaque ouverture du dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderProblem</name>
+    <message>
+        <source>This folder does not exist.</source>
+        <translation>Ce dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>This is not the game directory but a part of it. The game directory is %1: choose that folder.</source>
+        <translation>Ce n&apos;est pas le répertoire du jeu mais une partie de celui-ci. Le répertoire du jeu est %1 : choisissez ce dossier.</translation>
+    </message>
+    <message>
+        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
+        <translation>Ce dossier n&apos;a pas de dossier «&#xa0;tables&#xa0;» : ce n&apos;est pas le dossier du jeu Mafia.</translation>
+    </message>
+    <message>
+        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
+        <translation>tables/version.txt est absent ou illisible : il indique la langue du jeu, sans laquelle Velmaro ne trouve pas la base de textes.</translation>
+    </message>
+    <message>
+        <source>These tables are missing, so the files cannot be loaded: %1.</source>
+        <translation>Ces tables manquent, les fichiers ne peuvent donc pas être chargés : %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not the game directory but a part of it; the game directory is %2</source>
+        <translation>%1 n&apos;est pas le répertoire du jeu mais une partie de celui-ci&#xa0;; le répertoire du jeu est %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no tables/version.txt, so the tables cannot be loaded</source>
+        <translation>%1 ne contient pas de tables/version.txt, les tables ne peuvent donc pas être chargées</translation>
+    </message>
+    <message>
+        <source>%1 is missing in %2</source>
+        <translation>%1 manque dans %2</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1855,34 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
 </context>
 <context>
+    <name>velmaro::app::CodePageMenu</name>
+    <message>
+        <source>Tables&apos; &amp;code page</source>
+        <translation>&amp;Page de codes des tables</translation>
+    </message>
+    <message>
+        <source>1250 – &amp;Central European</source>
+        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
+        <translation>1250 – Europe &amp;centrale</translation>
+    </message>
+    <message>
+        <source>1251 – C&amp;yrillic</source>
+        <translation>1251 – C&amp;yrillique</translation>
+    </message>
+    <message>
+        <source>1252 – &amp;Western European</source>
+        <translation>1252 – Europe de l&apos;&amp;ouest</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s)</source>
+        <translation>&amp;Automatique (celle de l&apos;édition du jeu)</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
+        <translation>&amp;Automatique (celle de l&apos;édition du jeu : %1)</translation>
+    </message>
+</context>
+<context>
     <name>velmaro::app::DeleteCarPage</name>
     <message>
         <source>Delete car</source>
@@ -1930,82 +1981,64 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
 </context>
 <context>
-    <name>velmaro::app::ModelFileNameValidator</name>
-    <message>
-        <source>A control character was refused: a file name cannot hold it.</source>
-        <translation>Un caractère de contrôle a été refusé : un nom de fichier ne peut pas le contenir.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
-        <translation>«&#xa0;%1&#xa0;» refusé : un nom de fichier ne peut contenir \ / : * ? &quot; &lt; &gt; |.</translation>
-    </message>
-    <message>
-        <source>Refused: %1.</source>
-        <translation>Refusé : %1.</translation>
-    </message>
-</context>
-<context>
-    <name>velmaro::app::RefusingValidator</name>
-    <message>
-        <source>Refused: this name holds at most %1 characters.</source>
-        <translation>Refusé : ce nom compte au plus %1 caractères.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
-        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
-        <translation>«&#xa0;%1&#xa0;» refusé : ce jeu ne connaît que les caractères de la %2.</translation>
-    </message>
-</context>
-<context>
-    <name>velmaro::app::TForm1</name>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
+    <name>velmaro::app::DirectoryBox</name>
     <message>
         <source>Load required files</source>
         <translation>Charger les fichiers nécessaires</translation>
+    </message>
+    <message>
+        <source>&amp;Mafia directory:</source>
+        <translation>&amp;Dossier de Mafia :</translation>
     </message>
     <message>
         <source>Choose the Mafia directory:</source>
         <translation>Choisissez le dossier de Mafia :</translation>
     </message>
     <message>
-        <source>Interrupted edit</source>
-        <translation>Modification interrompue</translation>
+        <source>&amp;Load files</source>
+        <translation>&amp;Charger les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::HistoryMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Éditio&amp;n</translation>
     </message>
     <message>
-        <source>An edit in this game directory was cut off before it ended. Velmaro has put the tables back as they were before it.</source>
-        <translation>Une modification dans ce dossier de jeu a été interrompue avant sa fin. Velmaro a remis les tables dans l&apos;état où elles étaient avant.</translation>
+        <source>&amp;Undo last change: %1</source>
+        <translation>&amp;Annuler la dernière modification : %1</translation>
     </message>
     <message>
-        <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
-        <translation>Une modification dans ce dossier de jeu a été interrompue avant sa fin, et Velmaro n&apos;a pas encore pu tout remettre en l&apos;état. Velmaro réessaie à chaque ouverture du dossier.</translation>
+        <source>&amp;Undo last change</source>
+        <translation>&amp;Annuler la dernière modification</translation>
     </message>
     <message>
-        <source>The car was removed from the tables, but these of its files could not be removed or renamed:</source>
-        <translation>La voiture a été supprimée des tables, mais ces fichiers n&apos;ont pu être ni supprimés ni renommés :</translation>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
     </message>
     <message>
-        <source>The car was added to the tables, but these of its files could not be copied:</source>
-        <translation>La voiture a été ajoutée aux tables, mais ces fichiers n&apos;ont pu être copiés :</translation>
+        <source>History</source>
+        <translation>Historique</translation>
     </message>
     <message>
-        <source>Replace files?</source>
-        <translation>Remplacer les fichiers ?</translation>
+        <source>The history of this game folder is empty: there is no change to undo.</source>
+        <translation>L&apos;historique de ce dossier de jeu est vide : il n&apos;y a aucune modification à annuler.</translation>
     </message>
     <message>
-        <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
-        <translation>Ces fichiers se trouvent déjà dans les dossiers du jeu, avec un autre contenu. Ajouter la voiture «&#xa0;%1&#xa0;» les remplacerait. Faut-il les remplacer ?</translation>
+        <source>The changes Velmaro can undo in this game folder, newest first:</source>
+        <translation>Les modifications que Velmaro peut annuler dans ce dossier de jeu, la plus récente d&apos;abord :</translation>
     </message>
+</context>
+<context>
+    <name>velmaro::app::LanguageChoice</name>
     <message>
-        <source>Delete car?</source>
-        <translation>Supprimer la voiture ?</translation>
+        <source>Language</source>
+        <translation>Langue</translation>
     </message>
-    <message>
-        <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
-        <translation>Voulez-vous supprimer la voiture %1, «&#xa0;%2&#xa0;», du jeu ?</translation>
-    </message>
+</context>
+<context>
+    <name>velmaro::app::MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -2013,6 +2046,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Install car package...</source>
+        <translation>&amp;Installer un paquet de voiture...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2027,14 +2064,6 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>&amp;Mafia directory:</source>
-        <translation>&amp;Dossier de Mafia :</translation>
-    </message>
-    <message>
-        <source>&amp;Load files</source>
-        <translation>&amp;Charger les fichiers</translation>
-    </message>
-    <message>
         <source>Add &amp;car</source>
         <translation>A&amp;jouter une voiture</translation>
     </message>
@@ -2047,52 +2076,20 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Ajouter un c&amp;onstructeur</translation>
     </message>
     <message>
-        <source>This folder has no &quot;tables&quot; folder: it is not Mafia&apos;s game directory.</source>
-        <translation>Ce dossier n&apos;a pas de dossier «&#xa0;tables&#xa0;» : ce n&apos;est pas le dossier du jeu Mafia.</translation>
+        <source>Read the tables again?</source>
+        <translation>Relire les tables ?</translation>
     </message>
     <message>
-        <source>tables/version.txt is missing or cannot be read: it names the game&apos;s language, without which Velmaro cannot find the text database.</source>
-        <translation>tables/version.txt est absent ou illisible : il indique la langue du jeu, sans laquelle Velmaro ne trouve pas la base de textes.</translation>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Relire les tables dans la page de codes %1 et perdre ce qui a été saisi ?</translation>
     </message>
     <message>
-        <source>These tables are missing, so the files cannot be loaded: %1.</source>
-        <translation>Ces tables manquent, les fichiers ne peuvent donc pas être chargés : %1.</translation>
+        <source>Open another game directory?</source>
+        <translation>Ouvrir un autre répertoire de jeu ?</translation>
     </message>
     <message>
-        <source>Loading the tables of %1 ...</source>
-        <translation>Chargement des tables de %1 ...</translation>
-    </message>
-    <message>
-        <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
-        <translation>Chargé : %1 – voitures : %2, véhicules : %3, constructeurs : %4.</translation>
-    </message>
-    <message>
-        <source>Adding the car &quot;%1&quot; ...</source>
-        <translation>Ajout de la voiture «&#xa0;%1&#xa0;» ...</translation>
-    </message>
-    <message>
-        <source>Deleting the car &quot;%1&quot; ...</source>
-        <translation>Suppression de la voiture «&#xa0;%1&#xa0;» ...</translation>
-    </message>
-    <message>
-        <source>Adding the manufacturer &quot;%1&quot; ...</source>
-        <translation>Ajout du constructeur «&#xa0;%1&#xa0;» ...</translation>
-    </message>
-    <message>
-        <source>Cannot open</source>
-        <translation>Ouverture impossible</translation>
-    </message>
-    <message>
-        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
-        <translation>Aucun programme n&apos;a été trouvé pour ouvrir le fichier d&apos;aide. Ouvrez-le vous-même dans un navigateur web :</translation>
-    </message>
-    <message>
-        <source>No mail program could be found. Write to this address yourself:</source>
-        <translation>Aucun programme de courrier n&apos;a été trouvé. Écrivez vous-même à cette adresse :</translation>
-    </message>
-    <message>
-        <source>No web browser could be found. Open this address yourself:</source>
-        <translation>Aucun navigateur web n&apos;a été trouvé. Ouvrez vous-même cette adresse :</translation>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Ouvrir %1 et perdre ce que vous avez saisi ?</translation>
     </message>
     <message>
         <source>Velmaro closes when the running edit has ended.</source>
@@ -2107,89 +2104,52 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Fermer Velmaro et perdre ce qui a été saisi ?</translation>
     </message>
     <message>
+        <source>Load the tables again?</source>
+        <translation>Recharger les tables ?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Recharger les tables et perdre ce que vous avez saisi ?</translation>
+    </message>
+    <message>
+        <source>Loading the tables of %1 ...</source>
+        <translation>Chargement des tables de %1 ...</translation>
+    </message>
+    <message>
         <source>The tables could not be loaded (%1).</source>
         <translation>Les tables n&apos;ont pu être chargées (%1).</translation>
     </message>
     <message>
-        <source>Tables&apos; &amp;code page</source>
-        <translation>&amp;Page de codes des tables</translation>
+        <source>Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.</source>
+        <translation>Chargé : %1 – voitures : %2, véhicules : %3, constructeurs : %4.</translation>
     </message>
     <message>
-        <source>1250 – &amp;Central European</source>
-        <extracomment>The code pages are named by their number, as Windows names them.</extracomment>
-        <translation>1250 – Europe &amp;centrale</translation>
+        <source>Replace files?</source>
+        <translation>Remplacer les fichiers ?</translation>
     </message>
     <message>
-        <source>1251 – C&amp;yrillic</source>
-        <translation>1251 – C&amp;yrillique</translation>
+        <source>These files are in the game&apos;s folders already, with other content. Adding the car &quot;%1&quot; would replace them. Replace them?</source>
+        <translation>Ces fichiers se trouvent déjà dans les dossiers du jeu, avec un autre contenu. Ajouter la voiture «&#xa0;%1&#xa0;» les remplacerait. Faut-il les remplacer ?</translation>
     </message>
     <message>
-        <source>1252 – &amp;Western European</source>
-        <translation>1252 – Europe de l&apos;&amp;ouest</translation>
+        <source>Adding the car &quot;%1&quot; ...</source>
+        <translation>Ajout de la voiture «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
-        <source>&amp;Automatic (the game edition&apos;s)</source>
-        <translation>&amp;Automatique (celle de l&apos;édition du jeu)</translation>
+        <source>Delete car?</source>
+        <translation>Supprimer la voiture ?</translation>
     </message>
     <message>
-        <source>&amp;Automatic (the game edition&apos;s: %1)</source>
-        <translation>&amp;Automatique (celle de l&apos;édition du jeu : %1)</translation>
-    </message>
-    <message>
-        <source>Read the tables again?</source>
-        <translation>Relire les tables ?</translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Read the tables again in code page %1 and lose what you entered?</source>
-        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Relire les tables dans la page de codes %1 et perdre ce qui a été saisi ?</translation>
+        <source>Do you want to delete car %1, &quot;%2&quot;, from the game?</source>
+        <translation>Voulez-vous supprimer la voiture %1, «&#xa0;%2&#xa0;», du jeu ?</translation>
     </message>
     <message>
         <source>The textures in maps/ that no other installed car&apos;s models name go with it.</source>
         <translation>Les textures de maps/ qu&apos;aucun modèle d&apos;une autre voiture installée ne nomme partent avec elle.</translation>
     </message>
     <message>
-        <source>Save as car package</source>
-        <translation>Enregistrer comme paquet de voiture</translation>
-    </message>
-    <message>
-        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
-        <translation>La voiture «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistrée comme paquet de voiture.</translation>
-    </message>
-    <message>
-        <source>Reading the files of the car &quot;%1&quot; ...</source>
-        <translation>Lecture des fichiers de la voiture «&#xa0;%1&#xa0;» ...</translation>
-    </message>
-    <message>
-        <source>Car packages (*.zip)</source>
-        <translation>Paquets de voiture (*.zip)</translation>
-    </message>
-    <message>
-        <source>Saving the car &quot;%1&quot; ...</source>
-        <translation>Enregistrement de la voiture «&#xa0;%1&#xa0;» ...</translation>
-    </message>
-    <message>
-        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
-        <translation>La voiture «&#xa0;%1&#xa0;» a été enregistrée comme paquet de voiture %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Install car package...</source>
-        <translation>&amp;Installer un paquet de voiture...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>Éditio&amp;n</translation>
-    </message>
-    <message>
-        <source>&amp;Undo last change</source>
-        <translation>&amp;Annuler la dernière modification</translation>
-    </message>
-    <message>
-        <source>&amp;Undo last change: %1</source>
-        <translation>&amp;Annuler la dernière modification : %1</translation>
-    </message>
-    <message>
-        <source>&amp;History...</source>
-        <translation>&amp;Historique...</translation>
+        <source>Deleting the car &quot;%1&quot; ...</source>
+        <translation>Suppression de la voiture «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
         <source>Undo last change?</source>
@@ -2208,76 +2168,32 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Annulation de la modification «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>Historique</translation>
+        <source>The car &quot;%1&quot; could not be saved as a car package.</source>
+        <translation>La voiture «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistrée comme paquet de voiture.</translation>
     </message>
     <message>
-        <source>The history of this game folder is empty: there is no change to undo.</source>
-        <translation>L&apos;historique de ce dossier de jeu est vide : il n&apos;y a aucune modification à annuler.</translation>
+        <source>Save as car package</source>
+        <translation>Enregistrer comme paquet de voiture</translation>
     </message>
     <message>
-        <source>The changes Velmaro can undo in this game folder, newest first:</source>
-        <translation>Les modifications que Velmaro peut annuler dans ce dossier de jeu, la plus récente d&apos;abord :</translation>
+        <source>Reading the files of the car &quot;%1&quot; ...</source>
+        <translation>Lecture des fichiers de la voiture «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
-        <source>Install car package</source>
-        <translation>Installer un paquet de voiture</translation>
+        <source>Car packages (*.zip)</source>
+        <translation>Paquets de voiture (*.zip)</translation>
     </message>
     <message>
-        <source>Car packages (*.json; *.zip)</source>
-        <translation>Paquets de voiture (*.json; *.zip)</translation>
+        <source>Saving the car &quot;%1&quot; ...</source>
+        <translation>Enregistrement de la voiture «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
-        <source>Car package not opened</source>
-        <translation>Paquet de voiture non ouvert</translation>
+        <source>The car &quot;%1&quot; was saved as the car package %2.</source>
+        <translation>La voiture «&#xa0;%1&#xa0;» a été enregistrée comme paquet de voiture %2.</translation>
     </message>
     <message>
-        <source>The car package %1 cannot be read.</source>
-        <translation>Le paquet de voiture %1 ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>Replace what you entered?</source>
-        <translation>Remplacer ce qui a été saisi ?</translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
-        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Remplir la page à partir du paquet de voiture %1 et perdre ce qui a été saisi ?</translation>
-    </message>
-    <message>
-        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
-        <translation>Les pages contiennent le paquet de voiture %1 : vérifiez-les et appuyez sur «&#xa0;Ajouter la voiture&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Car package does not fit</source>
-        <translation>Le paquet de voiture ne convient pas</translation>
-    </message>
-    <message>
-        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
-        <translation>Des parties du paquet de voiture %1 ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
-    </message>
-    <message>
-        <source>Open another game directory?</source>
-        <translation>Ouvrir un autre répertoire de jeu ?</translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Open %1 and lose what you entered?</source>
-        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Ouvrir %1 et perdre ce que vous avez saisi ?</translation>
-    </message>
-    <message>
-        <source>This folder does not exist.</source>
-        <translation>Ce dossier n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>This is not the game directory but a part of it. The game directory is %1: choose that folder.</source>
-        <translation>Ce n&apos;est pas le répertoire du jeu mais une partie de celui-ci. Le répertoire du jeu est %1 : choisissez ce dossier.</translation>
-    </message>
-    <message>
-        <source>Load the tables again?</source>
-        <translation>Recharger les tables ?</translation>
-    </message>
-    <message>
-        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Load the tables again and lose what you entered?</source>
-        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Recharger les tables et perdre ce que vous avez saisi ?</translation>
+        <source>Adding the manufacturer &quot;%1&quot; ...</source>
+        <translation>Ajout du constructeur «&#xa0;%1&#xa0;» ...</translation>
     </message>
     <message>
         <source>An earlier change was cut off, by a power cut for instance, and left safety copies of tables that differ from the tables now. The copies hold the tables as they were before that change. Velmaro changes nothing until you choose: if the game works with its tables as they are, keep them; if a table is damaged, put the tables back from the copies.</source>
@@ -2318,6 +2234,85 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The safety copies could not be removed.</source>
         <translation>Les copies de sécurité n’ont pas pu être supprimées.</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+        <source>No program could be found to open the help file. Open it in a web browser yourself:</source>
+        <translation>Aucun programme n&apos;a été trouvé pour ouvrir le fichier d&apos;aide. Ouvrez-le vous-même dans un navigateur web :</translation>
+    </message>
+    <message>
+        <source>No mail program could be found. Write to this address yourself:</source>
+        <translation>Aucun programme de courrier n&apos;a été trouvé. Écrivez vous-même à cette adresse :</translation>
+    </message>
+    <message>
+        <source>No web browser could be found. Open this address yourself:</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé. Ouvrez vous-même cette adresse :</translation>
+    </message>
+    <message>
+        <source>Install car package</source>
+        <translation>Installer un paquet de voiture</translation>
+    </message>
+    <message>
+        <source>Car packages (*.json; *.zip)</source>
+        <translation>Paquets de voiture (*.json; *.zip)</translation>
+    </message>
+    <message>
+        <source>Car package not opened</source>
+        <translation>Paquet de voiture non ouvert</translation>
+    </message>
+    <message>
+        <source>The car package %1 cannot be read.</source>
+        <translation>Le paquet de voiture %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Replace what you entered?</source>
+        <translation>Remplacer ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car package %1 and lose what you entered?</source>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Remplir la page à partir du paquet de voiture %1 et perdre ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The pages hold the car package %1: check them and press &quot;Add car&quot;.</source>
+        <translation>Les pages contiennent le paquet de voiture %1 : vérifiez-les et appuyez sur «&#xa0;Ajouter la voiture&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Car package does not fit</source>
+        <translation>Le paquet de voiture ne convient pas</translation>
+    </message>
+    <message>
+        <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation>Des parties du paquet de voiture %1 ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelFileNameValidator</name>
+    <message>
+        <source>A control character was refused: a file name cannot hold it.</source>
+        <translation>Un caractère de contrôle a été refusé : un nom de fichier ne peut pas le contenir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; refused: a file name cannot hold \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>«&#xa0;%1&#xa0;» refusé : un nom de fichier ne peut contenir \ / : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>Refusé : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::RefusingValidator</name>
+    <message>
+        <source>Refused: this name holds at most %1 characters.</source>
+        <translation>Refusé : ce nom compte au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; refused: the texts of this game&apos;s tables hold only characters of %2.</source>
+        <extracomment>%2 is &quot;code page 1250&quot;, &quot;code page 1251&quot; or &quot;code page 1252&quot; (Reasons).</extracomment>
+        <translation>«&#xa0;%1&#xa0;» refusé : ce jeu ne connaît que les caractères de la %2.</translation>
     </message>
 </context>
 <context>

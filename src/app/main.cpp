@@ -4,6 +4,7 @@
 #include "platform/memory.h"
 #include "platform/platform.h"
 #include "app/window/main_window.h"
+#include "operations/file_store.h"
 #include "app/window/user_settings.h"
 #include "version/version.h"
 
@@ -55,7 +56,9 @@ int main(int argc, char** argv)
         services.gameDirArgument = QDir::toNativeSeparators(dir);
     }
 
-    velmaro::app::TForm1 window(std::move(services));
+    velmaro::operations::DiskFileStore store;
+    velmaro::session::GameSession session(store);
+    velmaro::app::MainWindow window(session, std::move(services));
     // The first run centres the window; later runs put it back where it was closed.
     if (!window.geometryRestored())
         window.move(window.screen()->availableGeometry().center() - window.rect().center());

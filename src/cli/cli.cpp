@@ -14,7 +14,7 @@ namespace {
 
 int RunCommandLine(const QStringList& arguments, const Output& output)
 {
-    if (!operations::UseLanguage(ChosenLanguage(arguments))) {
+    if (!i18n::UseLanguage(ChosenLanguage(arguments))) {
         // Not translated: it says that the translation is not there.
         output.error(QStringLiteral("the translation could not be loaded; messages follow in English"));
     }

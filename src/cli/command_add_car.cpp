@@ -1,11 +1,10 @@
 // add-car: installs the car a car package describes.
 
 #include "cli.h"
-#include "game_session.h"
+#include "command_session.h"
 #include "texts.h"
 
 #include "operations/edits.h"
-#include "operations/file_store.h"
 #include "packages/car_package.h"
 
 #include <QDir>
@@ -29,7 +28,7 @@ int RefuseReplacements(const Output& output, const game::GameTables& tables, con
 
 int RunAddCar(const Invocation& invocation)
 {
-    GameSession session(invocation);
+    CommandSession session(invocation);
     const auto tables = session.load();
     if (!tables)
         return kFailed;
@@ -38,19 +37,13 @@ int RunAddCar(const Invocation& invocation)
     operations::AddCarRequest& request = package.request;
     request.createBackups = invocation.settings.backups;
     request.replaceAll = invocation.settings.replace;
-    operations::DiskFileStore store;
-    const operations::EditResult result = operations::AddCar(*tables, request, store);
-    const QString car = GameSession::text(result.carName, tables->codePage);
-    const QString maker = GameSession::text(result.manufacturerName, tables->codePage);
+    const auto outcome = session.game().addCar(request);
+    const operations::EditResult& result = outcome.result;
     if (!result.unapprovedReplacements.isEmpty())
-        return RefuseReplacements(invocation.output, *tables, result, car, maker);
-    const int status =
-        session.report(result, operations::CarAddedMessage(car, maker), operations::CarNotAddedMessage(car, maker),
-                       Cli::tr("These files could not be copied:"));
-    if (!result.pictureNotCopiedFrom.isEmpty())
-        invocation.output.error(Cli::tr("The preview picture could not be copied from %1.")
-                                    .arg(QDir::toNativeSeparators(result.pictureNotCopiedFrom)));
-    return status;
+        return RefuseReplacements(invocation.output, *tables, result,
+                                  CommandSession::text(result.carName, tables->codePage),
+                                  CommandSession::text(result.manufacturerName, tables->codePage));
+    return session.report(outcome);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 // add-manufacturer: adds a manufacturer to the car-selection menu.
 
-#include "car_package.h"
+#include "packages/car_package.h"
 #include "cli.h"
-#include "game_session.h"
+#include "command_session.h"
 #include "texts.h"
 #include "usage_error.h"
 
 #include "operations/edits.h"
-#include "operations/file_store.h"
 
 namespace velmaro::cli {
 
@@ -16,9 +15,9 @@ namespace {
 int RunAddManufacturer(const Invocation& invocation)
 {
     const QString& nameArgument = invocation.arguments.front();
-    GameSession session(invocation);
+    CommandSession session(invocation);
     //: The start of "%1 \"%2\" holds a character the game cannot store (...)" (CarPackage).
-    const std::string name = TableText(nameArgument, session.codePage(), Cli::tr("the manufacturer name"));
+    const std::string name = packages::TableText(nameArgument, session.codePage(), Cli::tr("the manufacturer name"));
     if (const auto problem = operations::ManufacturerNameProblem(name))
         throw UsageError(*problem);
     const auto tables = session.load();
@@ -28,11 +27,7 @@ int RunAddManufacturer(const Invocation& invocation)
         throw UsageError(*full);
     if (const auto problem = operations::ManufacturerNameProblem(*tables, name))
         throw UsageError(*problem);
-    operations::DiskFileStore store;
-    const operations::EditResult result =
-        operations::AddManufacturer(*tables, {name, invocation.settings.backups}, store);
-    return session.report(result, operations::ManufacturerAddedMessage(nameArgument),
-                          operations::ManufacturerNotAddedMessage(nameArgument), QString());
+    return session.report(session.game().addManufacturer({name, invocation.settings.backups}, nameArgument));
 }
 
 } // namespace

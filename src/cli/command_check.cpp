@@ -1,7 +1,7 @@
 // check: which tables the game directory holds, and whether the window would load them.
 
 #include "cli.h"
-#include "game_session.h"
+#include "command_session.h"
 #include "texts.h"
 
 #include <QFileInfo>
@@ -12,7 +12,7 @@ namespace {
 
 int RunCheck(const Invocation& invocation)
 {
-    GameSession session(invocation);
+    CommandSession session(invocation);
     const game::GameDirectory& directory = session.checkDirectory();
     const Output& output = invocation.output;
     // The code as it names the text database.

@@ -1,7 +1,7 @@
 // export-car: writes an installed car as a car package, a folder or a zip archive.
 
 #include "cli.h"
-#include "game_session.h"
+#include "command_session.h"
 #include "texts.h"
 
 #include "packages/export_package.h"
@@ -14,11 +14,11 @@ namespace {
 
 int RunExportCar(const Invocation& invocation)
 {
-    GameSession session(invocation);
+    CommandSession session(invocation);
     const auto tables = session.load();
     if (!tables)
         return kFailed;
-    const std::size_t number = GameSession::carNumber(invocation.arguments.at(0), *tables);
+    const std::size_t number = CommandSession::carNumber(invocation.arguments.at(0), *tables);
     const QString target = invocation.arguments.at(1);
     // A car that cannot travel, or a target that is taken, is refused as a bad package is.
     const packages::CarPackageExport package = packages::DescribeCarPackage(*tables, number);
@@ -27,7 +27,7 @@ int RunExportCar(const Invocation& invocation)
         invocation.output.error(note);
     invocation.output.line(
         Cli::tr("The car \"%1\" was saved as the car package %2.")
-            .arg(GameSession::text(tables->cars[number - 1], tables->codePage), QDir::toNativeSeparators(target)));
+            .arg(CommandSession::text(tables->cars[number - 1], tables->codePage), QDir::toNativeSeparators(target)));
     return kSuccess;
 }
 

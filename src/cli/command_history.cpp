@@ -1,12 +1,11 @@
 // history and undo: the edits that can be undone, and undoing the newest.
 
 #include "cli.h"
-#include "game_session.h"
+#include "command_session.h"
 #include "texts.h"
 #include "usage_error.h"
 
 #include "operations/edit_history.h"
-#include "operations/file_store.h"
 #include "operations/messages.h"
 
 namespace velmaro::cli {
@@ -15,7 +14,7 @@ namespace {
 
 int RunHistory(const Invocation& invocation)
 {
-    GameSession session(invocation);
+    CommandSession session(invocation);
     const game::GameDirectory& directory = session.checkDirectory();
     const std::vector<operations::HistoryEntry> entries = operations::ReadHistory(directory.gameDir());
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -27,7 +26,7 @@ int RunHistory(const Invocation& invocation)
 
 int RunUndo(const Invocation& invocation)
 {
-    GameSession session(invocation);
+    CommandSession session(invocation);
     const auto tables = session.load();
     if (!tables)
         return kFailed;
@@ -35,9 +34,7 @@ int RunUndo(const Invocation& invocation)
     if (entries.empty())
         throw UsageError(Cli::tr("there is no change to undo: the history of this game folder is empty"));
     const QString edit = operations::DescribeEntry(entries.front());
-    operations::DiskFileStore store;
-    const operations::EditResult result = operations::UndoLastEdit(*tables, store);
-    return session.report(result, operations::EditUndoneMessage(edit), operations::EditNotUndoneMessage(edit), {});
+    return session.report(session.game().undoLastEdit(edit));
 }
 
 } // namespace

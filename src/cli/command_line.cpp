@@ -171,19 +171,19 @@ CommandLine ReadCommandPart(const Command& command, const QCommandLineParser& pr
 
 } // namespace
 
-operations::Language ChosenLanguage(const QStringList& arguments)
+i18n::Language ChosenLanguage(const QStringList& arguments)
 {
     // Faults of the line are found later, and said in the language read here.
     QCommandLineParser parser;
     Parse(parser, ProgramOptions(), arguments, QCommandLineParser::ParseAsOptions);
-    operations::Language language = operations::Language::English;
+    i18n::Language language = i18n::Language::English;
     for (const QString& value : parser.values(kLang)) {
         if (value == QLatin1String("de"))
-            language = operations::Language::German;
+            language = i18n::Language::German;
         else if (value == QLatin1String("fr"))
-            language = operations::Language::French;
+            language = i18n::Language::French;
         else if (value == QLatin1String("en"))
-            language = operations::Language::English;
+            language = i18n::Language::English;
         else // not translated: no language has been chosen
             throw UsageError(QStringLiteral("--lang must be de, en or fr, not \"%1\"").arg(value));
     }

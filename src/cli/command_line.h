@@ -6,7 +6,7 @@
 
 #include "command.h"
 
-#include "operations/messages.h"
+#include "i18n/language.h"
 
 #include <QStringList>
 
@@ -24,7 +24,7 @@ struct CommandLine {
 // The language --lang asks for (the last one given), read before anything else so that every
 // later message, usage errors included, is built in it; English without --lang. Throws
 // UsageError for a language there is none of.
-operations::Language ChosenLanguage(const QStringList& arguments);
+i18n::Language ChosenLanguage(const QStringList& arguments);
 
 // What the command line (without the program's name) asks for. Throws UsageError.
 CommandLine ReadCommandLine(const QStringList& arguments);

@@ -1,8 +1,8 @@
 // list: the lists the window shows, numbered, one entry a line.
 
-#include "car_package.h"
+#include "packages/car_package.h"
 #include "cli.h"
-#include "game_session.h"
+#include "command_session.h"
 #include "texts.h"
 #include "usage_error.h"
 
@@ -41,7 +41,7 @@ constexpr ListKind kListKinds[] = {
      [](const Output& output, const game::GameTables& tables) { PrintNumbered(output, tables.cars, tables.codePage); }},
     {"vehicles",
      [](const Output& output, const game::GameTables& tables) {
-         PrintNumbered(output, VehicleNames(tables), tables.codePage);
+         PrintNumbered(output, packages::VehicleNames(tables), tables.codePage);
      }},
     {"manufacturers",
      [](const Output& output, const game::GameTables& tables) {
@@ -62,8 +62,8 @@ void PrintCarFiles(const Output& output, const game::GameTables& tables)
         for (const game::UnreadableModel& model : car.unreadableModels)
             output.error(Cli::tr("car %1, \"%2\": the textures of %3 are not known: %4")
                              .arg(car.number)
-                             .arg(GameSession::text(tables.cars[car.number - 1], tables.codePage), model.relativePath,
-                                  model.reason));
+                             .arg(CommandSession::text(tables.cars[car.number - 1], tables.codePage),
+                                  model.relativePath, model.reason));
     }
 }
 
@@ -76,7 +76,7 @@ int RunList(const Invocation& invocation)
         throw UsageError(Cli::tr("list what? cars, vehicles, manufacturers or texts, not \"%1\"").arg(what));
     if (invocation.settings.files && kind != std::begin(kListKinds))
         throw UsageError(Cli::tr("--files lists the cars' files; it goes with \"list cars\" only"));
-    GameSession session(invocation);
+    CommandSession session(invocation);
     const auto tables = session.load();
     if (!tables)
         return kFailed;

@@ -1,11 +1,10 @@
 // safety-copies restore|discard: the way out for safety copies that no journal explains.
 
 #include "cli.h"
-#include "game_session.h"
+#include "command_session.h"
 #include "texts.h"
 #include "usage_error.h"
 
-#include "operations/file_store.h"
 #include "operations/safety_copies.h"
 
 #include <QDir>
@@ -20,12 +19,11 @@ int RunSafetyCopies(const Invocation& invocation)
     const bool restore = how == QLatin1String("restore");
     if (!restore && how != QLatin1String("discard"))
         throw UsageError(Cli::tr("say restore or discard, not \"%1\"").arg(how));
-    GameSession session(invocation);
+    CommandSession session(invocation);
     const game::GameDirectory& directory = session.checkDirectory();
-    operations::DiskFileStore store;
     const operations::SafetyCopiesResult result = restore
-        ? operations::RestoreFromSafetyCopies(directory.paths(), store)
-        : operations::DiscardSafetyCopies(directory.paths(), store);
+        ? operations::RestoreFromSafetyCopies(directory.paths(), session.game().store())
+        : operations::DiscardSafetyCopies(directory.paths(), session.game().store());
     using Outcome = operations::SafetyCopiesResult::Outcome;
     switch (result.outcome) {
     case Outcome::Done:

@@ -13,25 +13,25 @@ namespace velmaro::i18n {
 
 namespace {
 
-QString LanguageCode(operations::Language language)
+QString LanguageCode(Language language)
 {
     switch (language) {
-    case operations::Language::German: return QStringLiteral("de");
-    case operations::Language::French: return QStringLiteral("fr");
-    case operations::Language::English: break;
+    case Language::German: return QStringLiteral("de");
+    case Language::French: return QStringLiteral("fr");
+    case Language::English: break;
     }
     return QStringLiteral("en");
 }
 
 // Qt's texts of the message boxes' buttons and of the file dialogs.
-void UseQtTexts(operations::Language language)
+void UseQtTexts(Language language)
 {
     static std::unique_ptr<QTranslator> installed;
     if (installed) {
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    if (language == operations::Language::English)
+    if (language == Language::English)
         return;
     auto translator = std::make_unique<QTranslator>();
     const QString name = QStringLiteral("qtbase_") + LanguageCode(language);
@@ -45,6 +45,23 @@ void UseQtTexts(operations::Language language)
     installed = std::move(translator);
 }
 
+// Velmaro's catalogue of `language`; English reads its texts from the sources too, and takes
+// only its singular and plural forms from the catalogue.
+bool UseVelmaroTexts(Language language)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("velmaro_") + LanguageCode(language), QStringLiteral(":/i18n")))
+        return language == Language::English;
+    QCoreApplication::installTranslator(translator.get());
+    installed = std::move(translator);
+    return true;
+}
+
 } // namespace
 
 QString AppTitleAndVersion()
@@ -52,14 +69,14 @@ QString AppTitleAndVersion()
     return QStringLiteral("%1 %2").arg(QLatin1String(kAppTitle), QLatin1String(kProgramVersion));
 }
 
-void UseLanguage(operations::Language language)
+bool UseLanguage(Language language)
 {
     UseQtTexts(language);
     // Velmaro's own catalogue last: it is searched first.
-    operations::UseLanguage(language);
+    return UseVelmaroTexts(language);
 }
 
-QString HelpFileName(operations::Language language)
+QString HelpFileName(Language language)
 {
     return QStringLiteral("vlx_%1_help.html").arg(LanguageCode(language));
 }

@@ -6,9 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTranslator>
-
-#include <memory>
 
 namespace velmaro::operations {
 
@@ -20,24 +17,6 @@ class Messages {
 };
 
 } // namespace
-
-bool UseLanguage(Language language)
-{
-    static std::unique_ptr<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
-    }
-    auto translator = std::make_unique<QTranslator>();
-    const QString name = language == Language::German ? QStringLiteral("velmaro_de")
-        : language == Language::French                ? QStringLiteral("velmaro_fr")
-                                                      : QStringLiteral("velmaro_en");
-    if (!translator->load(name, QStringLiteral(":/i18n")))
-        return language == Language::English; // English reads its texts from the sources too
-    QCoreApplication::installTranslator(translator.get());
-    installed = std::move(translator);
-    return true;
-}
 
 Message LoadErrorMessage(const QString& fileName)
 {

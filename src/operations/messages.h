@@ -15,12 +15,6 @@ namespace velmaro::operations {
 
 class FileStore;
 
-enum class Language { German, English, French };
-
-// Installs the translation of `language` for the whole application; English needs none.
-// Returns false when the translation could not be loaded.
-bool UseLanguage(Language language);
-
 struct Message {
     QString caption;
     QString text;

@@ -3,7 +3,7 @@
 #include "gui_test.h"
 #include "window_fixture.h"
 
-#include "app/window/edit_report.h"
+#include "app/window/notice_boxes.h"
 #include "formats/menu.h"
 #include "formats/textdb.h"
 #include "operations/edits.h"
@@ -285,8 +285,11 @@ private slots:
         result.filesNotDone = filesNotDone;
         result.keptSafetyCopies = keptSafetyCopies;
         velmaro::test_support::ScriptedDialogs dialogs;
-        velmaro::app::ReportEdit(dialogs, nullptr, result, {"Done", "It worked."}, {"Not done", "It failed."},
-                                 QStringLiteral("These files were left:"));
+        velmaro::app::ShowNotices(
+            dialogs, nullptr,
+            velmaro::session::DescribeEdit(
+                result,
+                {{"Done", "It worked."}, {"Not done", "It failed."}, QStringLiteral("These files were left:")}));
 
         QList<int> shownIcons;
         for (const auto& box : dialogs.messages)

@@ -4,6 +4,7 @@
 
 #include "app/add_car/file_box.h"
 #include "app/window/main_window.h"
+#include "operations/file_store.h"
 #include "support/sample_folder.h"
 #include "support/scripted_dialogs.h"
 
@@ -42,12 +43,12 @@ public:
                                                 : start.settingsFile,
                    QSettings::IniFormat)
     {
-        app::WindowServices services;
-        services.dialogs = &dialogs;
-        services.store = start.store;
         const std::string registryDir =
             start.registryDir.value_or(start.registryNamesGame ? gameDir().toStdString() : std::string());
-        services.registryGameDir = [registryDir] { return registryDir; };
+        session = std::make_unique<session::GameSession>(start.store ? *start.store : diskStore,
+                                                         [registryDir] { return registryDir; });
+        app::WindowServices services;
+        services.dialogs = &dialogs;
         const int languageId = start.languageId;
         services.systemLanguageId = [languageId] { return languageId; };
         services.programDir = start.programDir;
@@ -58,7 +59,7 @@ public:
         services.settings = &settings;
         if (start.argumentNamesGame)
             services.gameDirArgument = QString::fromStdString(folder.root().string()); // as typed, no separator
-        window = std::make_unique<app::TForm1>(std::move(services));
+        window = std::make_unique<app::MainWindow>(*session, std::move(services));
         window->show();
     }
 
@@ -105,7 +106,9 @@ public:
     ScriptedDialogs dialogs;
     QList<QUrl> openedUrls; // help files, web pages and mail addresses the window asked to open
     bool urlsOpen = true;   // whether a program could open them
-    std::unique_ptr<app::TForm1> window;
+    operations::DiskFileStore diskStore;
+    std::unique_ptr<session::GameSession> session; // the window's, on `store` or the disk
+    std::unique_ptr<app::MainWindow> window;
 };
 
 // A window on the sample folder, loaded: where the tests of the editing pages begin.

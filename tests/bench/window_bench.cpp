@@ -3,6 +3,7 @@
 
 #include "app/widgets/dialogs.h"
 #include "app/window/main_window.h"
+#include "operations/file_store.h"
 #include "sample_game.h"
 
 #include <QApplication>
@@ -50,12 +51,13 @@ void WindowStartToLoaded(benchmark::State& state)
     NoDialogs dialogs;
     std::size_t cars = 0;
     for (auto _ : state) {
+        velmaro::operations::DiskFileStore store;
+        velmaro::session::GameSession session(store, [] { return std::string(); });
         velmaro::app::WindowServices services;
         services.dialogs = &dialogs;
-        services.registryGameDir = [] { return std::string(); };
         services.systemLanguageId = [] { return 1033; };
         services.gameDirArgument = dir.path();
-        velmaro::app::TForm1 window(std::move(services));
+        velmaro::app::MainWindow window(session, std::move(services));
         window.show();
         QApplication::processEvents();
         window.findChild<QPushButton*>(QStringLiteral("Button26"))->click();

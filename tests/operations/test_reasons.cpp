@@ -3,6 +3,7 @@
 
 #include "operations/edit_journal.h"
 #include "operations/edits.h"
+#include "i18n/language.h"
 #include "operations/messages.h"
 #include "support/sample_folder.h"
 
@@ -13,6 +14,8 @@
 
 using namespace velmaro;
 using namespace velmaro::operations;
+using i18n::Language;
+using i18n::UseLanguage;
 using test_support::SampleFolder;
 using test_support::WriteBytes;
 

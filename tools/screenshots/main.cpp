@@ -10,6 +10,7 @@
 #include "app/widgets/dialogs.h"
 #include "app/add_car/file_box.h"
 #include "app/window/main_window.h"
+#include "operations/file_store.h"
 #include "platform/platform.h"
 #include "sample_game.h"
 #include "text_fit.h"
@@ -201,7 +202,9 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     QSettings settings(settingsDir.filePath(QStringLiteral("velmaro.ini")), QSettings::IniFormat);
     services.settings = &settings;
-    velmaro::app::TForm1 window(std::move(services));
+    velmaro::operations::DiskFileStore store;
+    velmaro::session::GameSession session(store);
+    velmaro::app::MainWindow window(session, std::move(services));
     window.show();
     Settle();
 

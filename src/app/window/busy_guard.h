@@ -47,9 +47,9 @@ inline void DropWaitingInput()
 // start another one from inside it (a message box shown meanwhile still handles events). The
 // input that came meanwhile is dropped before the inputs come back. Nested guards restore what
 // the outer one found.
-class TForm1::BusyGuard {
+class MainWindow::BusyGuard {
 public:
-    explicit BusyGuard(TForm1& window)
+    explicit BusyGuard(MainWindow& window)
         : m_window(window)
         , m_centralWasEnabled(window.centralWidget()->isEnabled())
         , m_menuWasEnabled(window.menuBar()->isEnabled())
@@ -74,7 +74,7 @@ public:
     BusyGuard& operator=(const BusyGuard&) = delete;
 
 private:
-    TForm1& m_window;
+    MainWindow& m_window;
     bool m_centralWasEnabled;
     bool m_menuWasEnabled;
 };
@@ -82,9 +82,9 @@ private:
 // While the tables are read or written: the wait cursor, and the status bar says what runs; then
 // the line of the last load again, until something says how the work came out. Not held while a
 // box waits for the player, whose cursor stays the arrow.
-class TForm1::WaitCursor {
+class MainWindow::WaitCursor {
 public:
-    WaitCursor(TForm1& window, const QString& doing)
+    WaitCursor(MainWindow& window, const QString& doing)
         : m_window(window)
     {
         ++m_window.m_busy;
@@ -103,7 +103,7 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 
 private:
-    TForm1& m_window;
+    MainWindow& m_window;
 };
 
 } // namespace velmaro::app

@@ -3,33 +3,34 @@
 #include "app/add_car/add_car_page.h"
 #include "app/add_manufacturer/add_manufacturer_page.h"
 #include "app/delete_car/delete_car_page.h"
-#include "app/window/status_clock.h"
-#include "app/window/status_line.h"
 #include "app/widgets/text_validators.h"
-#include "app/window/user_settings.h"
 #include "app/widgets/widget_helpers.h"
 #include "app/widgets/widget_names.h"
+#include "app/window/code_page_menu.h"
+#include "app/window/directory_box.h"
+#include "app/window/history_menu.h"
+#include "app/window/language_choice.h"
+#include "app/window/status_clock.h"
+#include "app/window/status_line.h"
+#include "app/window/user_settings.h"
 
 #include "about/about_box.h"
-#include "platform/platform.h"
-#include "i18n/language.h"
 #include "operations/edits.h"
+#include "platform/platform.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QCloseEvent>
-#include <QSettings>
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -49,8 +50,9 @@ constexpr char kWindowIcon[] = ":/icons/velmaro.png";
 
 } // namespace
 
-TForm1::TForm1(WindowServices services, QWidget* parent)
+MainWindow::MainWindow(session::GameSession& session, WindowServices services, QWidget* parent)
     : QMainWindow(parent)
+    , m_session(session)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -61,14 +63,17 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     windowFont.setPointSize(8);
     setFont(windowFont);
 
-    buildMenu();
+    buildMenus();
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     QLayout* pages = buildPages(central);
+    m_languageChoice = new LanguageChoice;
+    m_directoryBox =
+        new DirectoryBox(m_session, dialogs(), [this](const QString& folder) { return mayLeaveTables(folder); });
     auto* top = new QHBoxLayout;
-    top->addWidget(buildLanguageGroup());
-    top->addWidget(buildLoadBox(), 1);
+    top->addWidget(m_languageChoice);
+    top->addWidget(m_directoryBox, 1);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(6, 4, 6, 2);
     layout->setSpacing(4);
@@ -81,129 +86,135 @@ TForm1::TForm1(WindowServices services, QWidget* parent)
     buildAboutBox();
     setAcceptDrops(true);
 
-    connect(m_groupBox1, &AddCarPage::addCarRequested, this, &TForm1::addCar);
-    connect(m_groupBox5, &DeleteCarPage::deleteCarRequested, this, &TForm1::deleteCar);
-    connect(m_groupBox5, &DeleteCarPage::saveCarPackageRequested, this, &TForm1::saveCarPackage);
-    connect(m_groupBox2, &AddManufacturerPage::addManufacturerRequested, this, &TForm1::addManufacturer);
+    connect(m_languageChoice, &LanguageChoice::languageChosen, this, &MainWindow::onLanguageChosen);
+    connect(m_directoryBox, &DirectoryBox::loadRequested, this, &MainWindow::onLoadRequested);
+    connect(m_directoryBox, &DirectoryBox::tablesClosed, this, &MainWindow::clearTables);
+    connect(m_directoryBox, &DirectoryBox::folderOpened, this, [this] { m_codePageMenu->restoreChoice(settings()); });
+    connect(m_addCarPage, &AddCarPage::addCarRequested, this, &MainWindow::addCar);
+    connect(m_deleteCarPage, &DeleteCarPage::deleteCarRequested, this, &MainWindow::deleteCar);
+    connect(m_deleteCarPage, &DeleteCarPage::saveCarPackageRequested, this, &MainWindow::saveCarPackage);
+    connect(m_addManufacturerPage, &AddManufacturerPage::addManufacturerRequested, this, &MainWindow::addManufacturer);
 
     // As the window is designed: page buttons and page inputs disabled until a load succeeds.
-    m_button26->setEnabled(false);
-    m_speedButton1->setChecked(true);
-    ResetInputs();
+    m_addCarButton->setChecked(true);
+    resetInputs();
     retranslateUi();
     watchRefusals();
     // Enter presses the button that has the keyboard focus, as Space does.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
 
-    restoreCodePageChoice();
+    m_codePageMenu->restoreChoice(settings());
 
     setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     resize(minimumSize());
     m_geometryRestored = restoreGeometry(settings().value(QLatin1String(kGeometryKey)).toByteArray());
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
-    // The field loses the focus while the window's children go, and says its typing ended: the
-    // window must not hear it half destroyed.
-    m_advDirectoryEdit1->disconnect(this);
+    // The boxes and pages go after this: what they say then must not reach a window half gone.
+    m_directoryBox->disconnect(this);
 }
 
-QLayout* TForm1::buildPages(QWidget* central)
+QLayout* MainWindow::buildPages(QWidget* central)
 {
     // The names are checked against the tables of the last load as they are typed.
-    m_groupBox1 = new AddCarPage(
+    m_addCarPage = new AddCarPage(
         dialogs(),
         [this](const std::string& name) {
-            return m_tables ? operations::ModelNameProblem(*m_tables, name)
+            return tables() ? operations::ModelNameProblem(*tables(), name)
                             : operations::ModelNameProblem(name, codePage());
         },
         central);
-    m_groupBox5 = new DeleteCarPage(central);
-    m_groupBox2 = new AddManufacturerPage(
+    m_deleteCarPage = new DeleteCarPage(central);
+    m_addManufacturerPage = new AddManufacturerPage(
         [this](const std::string& name) {
-            return m_tables ? operations::ManufacturerNameProblem(*m_tables, name)
+            return tables() ? operations::ManufacturerNameProblem(*tables(), name)
                             : operations::ManufacturerNameProblem(name);
         },
-        [this] { return m_tables ? operations::AddManufacturerUnavailableReason(*m_tables) : std::nullopt; }, central);
+        [this] { return tables() ? operations::AddManufacturerUnavailableReason(*tables()) : std::nullopt; }, central);
 
     // The pages lie on top of each other; the page buttons show one.
     auto* pages = new QGridLayout;
     pages->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox* page : {static_cast<QGroupBox*>(m_groupBox1), static_cast<QGroupBox*>(m_groupBox5),
-                            static_cast<QGroupBox*>(m_groupBox2)})
+    for (QGroupBox* page : {static_cast<QGroupBox*>(m_addCarPage), static_cast<QGroupBox*>(m_deleteCarPage),
+                            static_cast<QGroupBox*>(m_addManufacturerPage)})
         pages->addWidget(page, 0, 0);
     return pages;
 }
 
-void TForm1::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
-    auto* statusBar1 = Named<QStatusBar>("StatusBar1", this);
-    statusBar1->setSizeGripEnabled(true);
+    auto* statusBar = Named<QStatusBar>("StatusBar1", this);
+    statusBar->setSizeGripEnabled(true);
     // What the window is doing or has done, and why a field refused input; the clock after it.
-    m_statusMessage = Named<StatusLine>("StatusBar1Message", statusBar1);
-    m_statusMessage->setTextFormat(Qt::PlainText);
-    m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar1->addWidget(m_statusMessage, 1);
-    m_clockText = Named<QLabel>("StatusBar1Text", statusBar1);
+    m_statusLine = Named<StatusLine>("StatusBar1Message", statusBar);
+    m_statusLine->setTextFormat(Qt::PlainText);
+    m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar->addWidget(m_statusLine, 1);
+    m_clockText = Named<QLabel>("StatusBar1Text", statusBar);
     // The clock is shown whole; the message gives way.
     m_clockText->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_clockText->setMinimumWidth(
         m_clockText->fontMetrics().horizontalAdvance(
             ClockText(QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)), QLocale::system()) + QLatin1String("00"))
         + 2 * m_clockText->margin());
-    statusBar1->addWidget(m_clockText);
-    setStatusBar(statusBar1);
+    statusBar->addWidget(m_clockText);
+    setStatusBar(statusBar);
     m_clock = new StatusClock(m_clockText, QLocale::system(), this);
 }
 
-void TForm1::buildAboutBox()
+void MainWindow::buildAboutBox()
 {
     // The About box lives as long as the window, hidden until asked for. It does not keep the
     // program running once the window is closed.
-    m_form5 = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url, m_form5.get()); });
-    m_form5->setAttribute(Qt::WA_QuitOnClose, false);
+    m_aboutBox = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url, m_aboutBox.get()); });
+    m_aboutBox->setAttribute(Qt::WA_QuitOnClose, false);
     // The About box is a window of its own, not a child of this one: it takes the icon itself.
     const QIcon icon(QString::fromLatin1(kWindowIcon));
     setWindowIcon(icon);
-    m_form5->setWindowIcon(icon);
+    m_aboutBox->setWindowIcon(icon);
 }
 
-void TForm1::buildMenu()
+void MainWindow::buildMenus()
 {
-    m_mm10 = menuBar()->addMenu(QString());
-    m_mm10->setObjectName(QStringLiteral("MM10"));
-    m_installPackage = m_mm10->addAction(QString(), this, &TForm1::InstallCarPackageClick);
-    m_installPackage->setObjectName(QLatin1String(kInstallCarPackageName));
-    m_mm10->addSeparator();
-    buildCodePageMenu();
-    m_mm11 = m_mm10->addAction(QString(), this, &TForm1::MM11Click);
-    m_mm11->setObjectName(QStringLiteral("MM11"));
-    buildEditMenu();
-    m_mm20 = menuBar()->addMenu(QString());
-    m_mm20->setObjectName(QStringLiteral("MM20"));
-    m_mm22 = m_mm20->addAction(QString(), this, &TForm1::MM22Click);
-    m_mm22->setObjectName(QStringLiteral("MM22"));
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_fileMenu->setObjectName(QStringLiteral("MM10"));
+    m_installPackageAction = m_fileMenu->addAction(QString(), this, &MainWindow::onInstallCarPackage);
+    m_installPackageAction->setObjectName(QLatin1String(kInstallCarPackageName));
+    m_fileMenu->addSeparator();
+    m_codePageMenu = new CodePageMenu(m_session.directory(), m_fileMenu);
+    m_fileMenu->addMenu(m_codePageMenu);
+    connect(m_codePageMenu, &CodePageMenu::chosen, this, &MainWindow::onCodePageChosen);
+    m_exitAction = m_fileMenu->addAction(QString(), this, &QWidget::close);
+    m_exitAction->setObjectName(QStringLiteral("MM11"));
+    m_historyMenu = new HistoryMenu(dialogs(), this);
+    menuBar()->addMenu(m_historyMenu);
+    connect(m_historyMenu, &HistoryMenu::undoRequested, this, &MainWindow::undoLastChange);
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpMenu->setObjectName(QStringLiteral("MM20"));
+    m_instructionsAction = m_helpMenu->addAction(QString(), this, &MainWindow::onInstructions);
+    m_instructionsAction->setObjectName(QStringLiteral("MM22"));
     // F1 opens the help wherever the focus is in the window.
-    m_mm22->setShortcut(QKeySequence(Qt::Key_F1));
-    m_mm22->setShortcutContext(Qt::WindowShortcut);
-    addAction(m_mm22);
-    m_mm21 = m_mm20->addAction(QString(), this, &TForm1::MM21Click);
-    m_mm21->setObjectName(QStringLiteral("MM21"));
+    m_instructionsAction->setShortcut(QKeySequence(Qt::Key_F1));
+    m_instructionsAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_instructionsAction);
+    m_aboutAction = m_helpMenu->addAction(QString(), this, &MainWindow::onAbout);
+    m_aboutAction->setObjectName(QStringLiteral("MM21"));
 }
 
-QWidget* TForm1::buildPageButtons()
+QWidget* MainWindow::buildPageButtons()
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     m_pageButtons = new QButtonGroup(row);
-    m_speedButton1 = Named<QPushButton>("SpeedButton1", row);
-    m_speedButton2 = Named<QPushButton>("SpeedButton2", row);
-    m_speedButton3 = Named<QPushButton>("SpeedButton3", row);
-    for (QPushButton* button : {m_speedButton1, m_speedButton2, m_speedButton3}) {
+    m_addCarButton = Named<QPushButton>("SpeedButton1", row);
+    m_deleteCarButton = Named<QPushButton>("SpeedButton2", row);
+    m_addManufacturerButton = Named<QPushButton>("SpeedButton3", row);
+    for (QPushButton* button : {m_addCarButton, m_deleteCarButton, m_addManufacturerButton}) {
         button->setCheckable(true);
         QFont bold = button->font();
         bold.setBold(true);
@@ -211,138 +222,160 @@ QWidget* TForm1::buildPageButtons()
         m_pageButtons->addButton(button);
         layout->addWidget(button, 1);
     }
-    connect(m_speedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(m_speedButton2, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(m_speedButton3, &QPushButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(m_addCarButton, &QPushButton::clicked, this, &MainWindow::showAddCarPage);
+    connect(m_deleteCarButton, &QPushButton::clicked, this, &MainWindow::showDeleteCarPage);
+    connect(m_addManufacturerButton, &QPushButton::clicked, this, &MainWindow::showAddManufacturerPage);
     return row;
 }
 
-void TForm1::retranslateUi()
+void MainWindow::retranslateUi()
 {
     setWindowTitle(i18n::AppTitleAndVersion());
     // The & marks each menu's and button's Alt shortcut: every language picks its letters so that
     // no two of the controls shown together share one.
-    m_mm10->setTitle(tr("&File"));
-    m_mm11->setText(tr("E&xit"));
-    m_installPackage->setText(tr("&Install car package..."));
-    m_codePageMenu->setTitle(tr("Tables' &code page"));
-    //: The code pages are named by their number, as Windows names them.
-    m_codePageItem[0]->setText(tr("1250 – &Central European"));
-    m_codePageItem[1]->setText(tr("1251 – C&yrillic"));
-    m_codePageItem[2]->setText(tr("1252 – &Western European"));
-    showCodePageChoice();
-    retranslateEditMenu();
-    m_mm20->setTitle(tr("&Help"));
-    m_mm22->setText(tr("&Instructions"));
-    m_mm21->setText(tr("&About"));
-    m_radioGroup1->setTitle(tr("Language"));
-    m_groupBox3->setTitle(tr("Load required files"));
-    m_label32->setText(tr("&Mafia directory:"));
-    m_browseFolder->setText(tr("Choose the Mafia directory:"));
-    m_browseFolder->setToolTip(tr("Choose the Mafia directory:"));
-    m_button26->setText(tr("&Load files"));
-    m_speedButton1->setText(tr("Add &car"));
-    m_speedButton2->setText(tr("&Delete car"));
-    m_speedButton3->setText(tr("Add ma&nufacturer"));
-    showDirectoryProblem();
+    m_fileMenu->setTitle(tr("&File"));
+    m_exitAction->setText(tr("E&xit"));
+    m_installPackageAction->setText(tr("&Install car package..."));
+    m_codePageMenu->retranslateUi();
+    m_historyMenu->retranslateUi();
+    m_helpMenu->setTitle(tr("&Help"));
+    m_instructionsAction->setText(tr("&Instructions"));
+    m_aboutAction->setText(tr("&About"));
+    m_languageChoice->retranslateUi();
+    m_directoryBox->retranslateUi();
+    m_addCarButton->setText(tr("Add &car"));
+    m_deleteCarButton->setText(tr("&Delete car"));
+    m_addManufacturerButton->setText(tr("Add ma&nufacturer"));
     if (m_status)
         showStatus(m_status());
-    m_groupBox1->retranslateUi();
-    m_groupBox5->retranslateUi();
-    m_groupBox2->retranslateUi();
-    m_speedButton1->setToolTip(m_groupBox1->unavailableText());
+    m_addCarPage->retranslateUi();
+    m_deleteCarPage->retranslateUi();
+    m_addManufacturerPage->retranslateUi();
+    m_addCarButton->setToolTip(m_addCarPage->unavailableText());
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        onFirstShown();
     }
 }
 
-void TForm1::FormShow()
+void MainWindow::onFirstShown()
 {
-    SpeedButton1Click();
+    showAddCarPage();
 
     // The language first, so that a box the directory check shows (an interrupted edit put
     // back) speaks it.
-    const int languageId = m_services.systemLanguageId ? m_services.systemLanguageId() : platform::SystemLanguageId();
-    if (QAbstractButton* item = m_languageItems->button(LanguageItemForSystemId(languageId)))
-        item->setChecked(true);
-    RadioGroup1Click();
+    m_languageChoice->chooseForSystemLanguage(m_services.systemLanguageId ? m_services.systemLanguageId()
+                                                                          : platform::SystemLanguageId());
+    onLanguageChosen();
 
     // A directory named on the command line comes first, then the one loaded last, then the
     // registry's.
-    QString gameDir;
-    if (m_services.gameDirArgument) {
-        gameDir = *m_services.gameDirArgument;
-    } else {
-        gameDir = settings().value(QLatin1String(kLastGameDirKey)).toString();
-        if (!game::GameDirectory::HasTablesFolder(gameDir))
-            gameDir = QString::fromStdString(m_services.registryGameDir ? m_services.registryGameDir()
-                                                                        : platform::ReadRegistryGameDir());
-    }
-    if (game::GameDirectory::HasTablesFolder(gameDir))
-        m_advDirectoryEdit1->setText(gameDir);
+    const QString gameDir = m_session.startingGameDir(m_services.gameDirArgument,
+                                                      settings().value(QLatin1String(kLastGameDirKey)).toString());
+    if (!gameDir.isEmpty())
+        m_directoryBox->setFolder(gameDir);
     // The first thing to do is to check the folder and load it.
-    m_advDirectoryEdit1->setFocus();
+    m_directoryBox->focusField();
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::onLanguageChosen()
 {
-    m_speedButton1->setChecked(true);
+    // The positions chosen in the add-car page's lists of texts outlive a change of language.
+    const AddCarPage::LanguageChoices chosen = m_addCarPage->languageChoices();
+
+    const i18n::Language language = m_languageChoice->language();
+    // One catalogue for the window and the messages: a box composed after this speaks the new
+    // language. The texts are replaced here and now, not when the LanguageChange event that
+    // installing the catalogue posts comes round (which replaces them with the same once more).
+    i18n::UseLanguage(language);
+    m_helpFile = i18n::HelpFileName(language);
+    retranslateUi();
+    m_aboutBox->retranslateUi();
+    m_addCarPage->restoreLanguageChoices(chosen);
+}
+
+formats::CodePage MainWindow::codePage() const
+{
+    return m_session.codePage(m_codePageMenu->choice());
+}
+
+void MainWindow::onCodePageChosen(std::optional<formats::CodePage> codePage)
+{
+    // The tables shown were read in the code page before: they are read again in this one, which
+    // empties the add-car page, so a car begun there is given up only when the player agrees.
+    const bool reload = tables() && m_busy == 0
+        && tables()->codePage != codePage.value_or(formats::EditionCodePage(tables()->languageCode));
+    if (reload && m_addCarPage->hasEntries()
+        && !dialogs().askQuestion(
+            this,
+            {QMessageBox::Question,
+             tr("Read the tables again?"),
+             tr("The car you began to enter on the \"Add car\" page has not been added. Read "
+                "the tables again in code page %1 and lose what you entered?")
+                 .arg(formats::Number(codePage.value_or(formats::EditionCodePage(tables()->languageCode)))),
+             {},
+             {}})) {
+        m_codePageMenu->showChoice();
+        return;
+    }
+    m_codePageMenu->storeChoice(settings(), codePage);
+    if (reload)
+        loadTables(LoadSource::TablesLoaded);
+}
+
+void MainWindow::showAddCarPage()
+{
+    m_addCarButton->setChecked(true);
     if (m_status)
         showStatus(m_status());
-    m_groupBox2->setVisible(false);
-    m_groupBox5->setVisible(false);
-    m_groupBox1->setVisible(true);
+    m_addManufacturerPage->setVisible(false);
+    m_deleteCarPage->setVisible(false);
+    m_addCarPage->setVisible(true);
 }
 
-void TForm1::SpeedButton2Click()
+void MainWindow::showDeleteCarPage()
 {
-    m_speedButton2->setChecked(true);
+    m_deleteCarButton->setChecked(true);
     if (m_status)
         showStatus(m_status());
-    m_groupBox1->setVisible(false);
-    m_groupBox2->setVisible(false);
-    m_groupBox5->setVisible(true);
+    m_addCarPage->setVisible(false);
+    m_addManufacturerPage->setVisible(false);
+    m_deleteCarPage->setVisible(true);
 }
 
-void TForm1::SpeedButton3Click()
+void MainWindow::showAddManufacturerPage()
 {
-    m_speedButton3->setChecked(true);
+    m_addManufacturerButton->setChecked(true);
     if (m_status)
         showStatus(m_status());
-    m_groupBox1->setVisible(false);
-    m_groupBox5->setVisible(false);
-    m_groupBox2->setVisible(true);
+    m_addCarPage->setVisible(false);
+    m_deleteCarPage->setVisible(false);
+    m_addManufacturerPage->setVisible(true);
 }
 
-void TForm1::MM11Click()
-{
-    close();
-}
-
-Dialogs& TForm1::dialogs()
+Dialogs& MainWindow::dialogs()
 {
     return m_services.dialogs ? *m_services.dialogs : m_qtDialogs;
 }
 
-operations::FileStore& TForm1::store()
+operations::FileStore& MainWindow::store()
 {
-    return m_services.store ? *m_services.store : m_diskStore;
+    return m_session.store();
 }
 
-QSettings& TForm1::settings()
+QSettings& MainWindow::settings()
 {
     if (m_services.settings)
         return *m_services.settings;
@@ -351,23 +384,31 @@ QSettings& TForm1::settings()
     return *m_ownSettings;
 }
 
-bool TForm1::confirmLosingEntries(const QString& caption, const QString& question)
+bool MainWindow::mayLeaveTables(const QString& folder)
 {
-    return !m_groupBox1->hasEntries()
+    return confirmLosingEntries(tr("Open another game directory?"),
+                                tr("The car you began to enter on the \"Add car\" page has not been added. "
+                                   "Open %1 and lose what you entered?")
+                                    .arg(QDir::toNativeSeparators(folder)));
+}
+
+bool MainWindow::confirmLosingEntries(const QString& caption, const QString& question)
+{
+    return !m_addCarPage->hasEntries()
         || dialogs().askQuestion(this, {QMessageBox::Question, caption, question, {}, {}});
 }
 
-void TForm1::showStatus(const QString& text)
+void MainWindow::showStatus(const QString& text)
 {
-    m_statusMessage->setMessage(text);
+    m_statusLine->setMessage(text);
 }
 
-void TForm1::showStatusNote(const QString& text)
+void MainWindow::showStatusNote(const QString& text)
 {
-    m_statusMessage->showNote(text);
+    m_statusLine->showNote(text);
 }
 
-void TForm1::watchRefusals()
+void MainWindow::watchRefusals()
 {
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         const auto* validator = qobject_cast<const RefusingValidator*>(field->validator());
@@ -375,14 +416,14 @@ void TForm1::watchRefusals()
             continue;
         connect(field, &QLineEdit::inputRejected, this, [this, field, validator] {
             if (!validator->lastRefusal().isEmpty())
-                m_statusMessage->showNote(validator->lastRefusal(), field);
+                m_statusLine->showNote(validator->lastRefusal(), field);
         });
         // A refusal holds until the field takes the next input.
-        connect(field, &QLineEdit::textChanged, this, [this, field] { m_statusMessage->endNote(field); });
+        connect(field, &QLineEdit::textChanged, this, [this, field] { m_statusLine->endNote(field); });
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A load or an edit runs (a box it shows lets the close through): the window closes when it
     // has ended, never in the middle of writing the tables.
@@ -393,7 +434,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         showStatus(tr("Velmaro closes when the running edit has ended."));
         return;
     }
-    if (m_tables
+    if (tables()
         && !confirmLosingEntries(tr("Close Velmaro?"),
                                  tr("The car you began to enter on the \"Add car\" page has not "
                                     "been added. Close Velmaro and lose what you entered?"))) {
@@ -401,7 +442,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     settings().setValue(QLatin1String(kGeometryKey), saveGeometry());
-    m_form5->close();
+    m_aboutBox->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -7,7 +7,9 @@
 #include "app/add_car/add_car_page.h"
 #include "app/add_manufacturer/add_manufacturer_page.h"
 #include "app/delete_car/delete_car_page.h"
-#include "app/window/edit_report.h"
+#include "app/window/history_menu.h"
+#include "app/window/notice_boxes.h"
+#include "app/window/code_page_menu.h"
 #include "app/widgets/text_validators.h"
 #include "app/widgets/widget_helpers.h"
 
@@ -28,62 +30,54 @@
 
 namespace velmaro::app {
 
-void TForm1::Button26Click()
+void MainWindow::onLoadRequested()
 {
-    // Load files pressed with its shortcut while a folder is being typed: that folder is loaded.
-    if (!takeTypedFolder() || !m_directory.loadEnabled())
-        return;
-    if (m_tables
+    if (tables()
         && !confirmLosingEntries(tr("Load the tables again?"),
                                  tr("The car you began to enter on the \"Add car\" page has not been added. "
                                     "Load the tables again and lose what you entered?")))
         return;
-    loadTables(m_directory.paths(), m_directory.languageCode(), m_directory.presence().manufacturerMenu);
+    loadTables(LoadSource::OpenedFolder);
 }
 
-void TForm1::loadTables(const game::TablePaths& paths, const std::string& languageCode, bool manufacturerMenuPresent)
+void MainWindow::loadTables(LoadSource source)
 {
     const BusyGuard busy(*this);
-    ClearTables();
-    std::optional<game::LoadError> failed;
+    // The folder of the tables loaded, before the load drops them.
+    const QString gameDir = source == LoadSource::TablesLoaded && tables() ? tables()->paths.gameDir
+                                                                           : m_session.directory().paths().gameDir;
+    // The session drops the tables it holds when the load begins.
+    clearPages();
+    session::Loaded loaded;
     {
-        const WaitCursor working(*this,
-                                 tr("Loading the tables of %1 ...").arg(QDir::toNativeSeparators(paths.gameDir)));
-        game::LoadResult result = game::LoadGameTables(paths, languageCode, manufacturerMenuPresent, m_codePageChoice);
-        if (result.tables) {
-            m_tables = std::make_unique<game::GameTables>(std::move(*result.tables));
+        const WaitCursor working(*this, tr("Loading the tables of %1 ...").arg(QDir::toNativeSeparators(gameDir)));
+        loaded = source == LoadSource::TablesLoaded ? m_session.reload(m_codePageMenu->choice())
+                                                    : m_session.load(m_codePageMenu->choice());
+        if (loaded.succeeded) {
             // The fields take what the tables' code page holds.
-            UseCodePage(this, m_tables->codePage);
-            m_groupBox5->showCars(*m_tables);
-            m_groupBox1->fillLists(*m_tables, operations::CarPictures(*m_tables, store()));
-            m_groupBox2->setMenuHasRoom(operations::CanAddManufacturer(*m_tables));
-            EnableInputs();
-            m_speedButton1->setToolTip(m_groupBox1->unavailableText());
-        } else {
-            failed = *result.error;
+            UseCodePage(this, tables()->codePage);
+            m_deleteCarPage->showCars(*tables());
+            m_addCarPage->fillLists(*tables(), operations::CarPictures(*tables(), store()));
+            m_addManufacturerPage->setMenuHasRoom(operations::CanAddManufacturer(*tables()));
+            enableInputs();
+            m_addCarButton->setToolTip(m_addCarPage->unavailableText());
         }
     }
-    if (failed) {
-        // The file name holds the language code, which names the text database in code page 1252.
-        const QString file = game::FromTableText(failed->fileName, formats::CodePage::Windows1252);
+    if (!loaded.succeeded) {
+        const QString file = loaded.failedFile;
         m_status = [file] { return tr("The tables could not be loaded (%1).").arg(file); };
         showStatus(m_status());
-        // The reason is part of the box's text, not hidden behind its details, and so is what
-        // puts a damaged table right.
-        const operations::Message message = operations::LoadErrorMessage(file);
-        QString why = failed->reason;
-        if (const QString advice = operations::LoadErrorAdvice(*failed, paths, store()); !advice.isEmpty())
-            why += QStringLiteral("\n\n") + advice;
-        dialogs().showMessage(this, {QMessageBox::Critical, message.caption, message.text, why, {}});
+        if (loaded.failure)
+            dialogs().showMessage(this, NoticeBox(*loaded.failure));
         return;
     }
     // The next start opens this folder; the file dialogs open beside it.
-    settings().setValue(QLatin1String(kLastGameDirKey), paths.gameDir);
-    dialogs().setGameFolder(paths.gameDir);
-    const qsizetype cars = static_cast<qsizetype>(m_tables->cars.size());
-    const qsizetype vehicles = static_cast<qsizetype>(m_tables->vehicles.size());
-    const qsizetype manufacturers = static_cast<qsizetype>(m_tables->manufacturerItems.size());
-    const QString dir = QDir::toNativeSeparators(paths.gameDir);
+    settings().setValue(QLatin1String(kLastGameDirKey), tables()->paths.gameDir);
+    dialogs().setGameFolder(tables()->paths.gameDir);
+    const qsizetype cars = static_cast<qsizetype>(tables()->cars.size());
+    const qsizetype vehicles = static_cast<qsizetype>(tables()->vehicles.size());
+    const qsizetype manufacturers = static_cast<qsizetype>(tables()->manufacturerItems.size());
+    const QString dir = QDir::toNativeSeparators(tables()->paths.gameDir);
     m_status = [cars, vehicles, manufacturers, dir] {
         return tr("Loaded %1: cars: %2, vehicles: %3, manufacturers: %4.")
             .arg(dir)
@@ -94,41 +88,46 @@ void TForm1::loadTables(const game::TablePaths& paths, const std::string& langua
     showStatus(m_status());
 }
 
-void TForm1::ClearTables()
+void MainWindow::clearTables()
 {
-    m_tables.reset();
+    m_session.closeTables();
+    clearPages();
+}
+
+void MainWindow::clearPages()
+{
     // What the last load found is no longer what the window shows.
     m_status = nullptr;
     showStatus(QString());
-    m_groupBox5->showCars({}, codePage());
-    m_groupBox2->setMenuHasRoom(false);
-    ResetInputs();
-    m_speedButton1->setToolTip(QString());
+    m_deleteCarPage->showCars({}, codePage());
+    m_addManufacturerPage->setMenuHasRoom(false);
+    resetInputs();
+    m_addCarButton->setToolTip(QString());
 }
 
-void TForm1::ResetInputs()
+void MainWindow::resetInputs()
 {
-    SetEnabled({m_speedButton3, m_speedButton2, m_speedButton1}, false);
-    m_installPackage->setEnabled(false);
-    showHistory();
-    m_groupBox1->resetInputs();
-    m_groupBox2->resetInputs();
-    m_groupBox5->resetInputs();
+    SetEnabled({m_addManufacturerButton, m_deleteCarButton, m_addCarButton}, false);
+    m_installPackageAction->setEnabled(false);
+    m_historyMenu->showHistoryOf(tables());
+    m_addCarPage->resetInputs();
+    m_addManufacturerPage->resetInputs();
+    m_deleteCarPage->resetInputs();
 }
 
-void TForm1::EnableInputs()
+void MainWindow::enableInputs()
 {
-    m_groupBox1->enableInputs();
-    m_groupBox5->enableInputs();
-    m_groupBox2->enableInputs();
-    SetEnabled({m_speedButton3, m_speedButton2, m_speedButton1}, true);
-    m_installPackage->setEnabled(m_groupBox1->unavailableText().isEmpty());
-    showHistory();
+    m_addCarPage->enableInputs();
+    m_deleteCarPage->enableInputs();
+    m_addManufacturerPage->enableInputs();
+    SetEnabled({m_addManufacturerButton, m_deleteCarButton, m_addCarButton}, true);
+    m_installPackageAction->setEnabled(m_addCarPage->unavailableText().isEmpty());
+    m_historyMenu->showHistoryOf(tables());
 }
 
-void TForm1::addCar(const operations::AddCarRequest& request, const QString& carName, const QString& manufacturer)
+void MainWindow::addCar(const operations::AddCarRequest& request, const QString& carName, const QString& manufacturer)
 {
-    if (!m_tables)
+    if (!tables())
         return;
     const BusyGuard busy(*this);
     // Files in models/ and maps/ with other content are replaced only when the player agrees;
@@ -136,7 +135,7 @@ void TForm1::addCar(const operations::AddCarRequest& request, const QString& car
     operations::AddCarRequest approved = request;
     QStringList replaced;
     try {
-        replaced = operations::FilesAddCarWouldReplace(*m_tables, request, store());
+        replaced = operations::FilesAddCarWouldReplace(*tables(), request, store());
     } catch (const operations::FileStoreError&) {
         // A folder that cannot be read: the edit meets it again and says so.
     }
@@ -148,26 +147,24 @@ void TForm1::addCar(const operations::AddCarRequest& request, const QString& car
                  tr("These files are in the game's folders already, with other content. Adding the car "
                     "\"%1\" would replace them. Replace them?")
                      .arg(carName),
-                 operations::DescribeReplacedFiles(*m_tables, replaced).join(QLatin1Char('\n')),
+                 operations::DescribeReplacedFiles(*tables(), replaced).join(QLatin1Char('\n')),
                  {}}))
             return;
         approved.approvedReplacements = replaced;
     }
-    const operations::EditResult result = [&] {
+    const session::EditOutcome outcome = [&] {
         const WaitCursor working(*this, tr("Adding the car \"%1\" ...").arg(carName));
-        return operations::AddCar(*m_tables, approved, store());
+        return m_session.addCar(approved, carName, manufacturer);
     }();
-    finishEdit(result, operations::CarAddedMessage(carName, manufacturer),
-               operations::CarNotAddedMessage(carName, manufacturer),
-               tr("The car was added to the tables, but these of its files could not be copied:"));
+    finishEdit(outcome);
 }
 
-void TForm1::deleteCar(const operations::DeleteCarRequest& request)
+void MainWindow::deleteCar(const operations::DeleteCarRequest& request)
 {
-    if (!m_tables || request.carNumber < 1 || request.carNumber > m_tables->cars.size())
+    if (!tables() || request.carNumber < 1 || request.carNumber > tables()->cars.size())
         return;
     const BusyGuard busy(*this);
-    const QString name = game::FromTableText(m_tables->cars[request.carNumber - 1], m_tables->codePage);
+    const QString name = m_session.carName(request.carNumber);
     // Deleting cannot be undone by another edit: the player says yes to this car first.
     if (!dialogs().askQuestion(
             this,
@@ -179,23 +176,46 @@ void TForm1::deleteCar(const operations::DeleteCarRequest& request)
                  : QString(),
              {}}))
         return;
-    const operations::EditResult result = [&] {
+    const session::EditOutcome outcome = [&] {
         const WaitCursor working(*this, tr("Deleting the car \"%1\" ...").arg(name));
-        return operations::DeleteCar(*m_tables, request, store());
+        return m_session.deleteCar(request);
     }();
-    if (result.succeeded)
-        m_groupBox5->carRemoved(request.carNumber);
-    finishEdit(result, operations::CarRemovedMessage(name), operations::CarNotRemovedMessage(name),
-               tr("The car was removed from the tables, but these of its files could not be removed or "
-                  "renamed:"));
+    if (outcome.result.succeeded)
+        m_deleteCarPage->carRemoved(request.carNumber);
+    finishEdit(outcome);
 }
 
-void TForm1::saveCarPackage(std::size_t number)
+void MainWindow::undoLastChange()
 {
-    if (!m_tables || number < 1 || number > m_tables->cars.size())
+    if (!tables() || m_busy != 0)
+        return;
+    const std::vector<operations::HistoryEntry> entries = operations::ReadHistory(tables()->paths.gameDir);
+    if (entries.empty()) {
+        m_historyMenu->showHistoryOf(tables());
+        return;
+    }
+    const BusyGuard busy(*this);
+    const QString change = operations::DescribeEntry(entries.front());
+    if (!dialogs().askQuestion(this,
+                               {QMessageBox::Question,
+                                tr("Undo last change?"),
+                                tr("Do you want to undo the change \"%1\"?").arg(change),
+                                tr("Every table and car file it changed is put back as it was before it."),
+                                {}}))
+        return;
+    const session::EditOutcome outcome = [&] {
+        const WaitCursor working(*this, tr("Undoing the change \"%1\" ...").arg(change));
+        return m_session.undoLastEdit(change);
+    }();
+    finishEdit(outcome);
+}
+
+void MainWindow::saveCarPackage(std::size_t number)
+{
+    if (!tables() || number < 1 || number > tables()->cars.size())
         return;
     const BusyGuard busy(*this);
-    const QString name = game::FromTableText(m_tables->cars[number - 1], m_tables->codePage);
+    const QString name = m_session.carName(number);
     // The status bar says how it came out, in place of what was running.
     const auto refuse = [&](const QString& reason) {
         const QString notSaved = tr("The car \"%1\" could not be saved as a car package.").arg(name);
@@ -206,7 +226,7 @@ void TForm1::saveCarPackage(std::size_t number)
     try {
         // Before the dialog: a car that cannot travel is said at once.
         const WaitCursor working(*this, tr("Reading the files of the car \"%1\" ...").arg(name));
-        package = packages::DescribeCarPackage(*m_tables, number);
+        package = packages::DescribeCarPackage(*tables(), number);
     } catch (const game::Failure& failure) {
         refuse(failure.reason());
         return;
@@ -234,29 +254,28 @@ void TForm1::saveCarPackage(std::size_t number)
         this, {QMessageBox::Information, tr("Save as car package"), saved, package.notes.join(QLatin1Char('\n')), {}});
 }
 
-void TForm1::addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName)
+void MainWindow::addManufacturer(const operations::AddManufacturerRequest& request, const QString& shownName)
 {
-    if (!m_tables)
+    if (!tables())
         return;
     const BusyGuard busy(*this);
-    const operations::EditResult result = [&] {
+    const session::EditOutcome outcome = [&] {
         const WaitCursor working(*this, tr("Adding the manufacturer \"%1\" ...").arg(shownName));
-        return operations::AddManufacturer(*m_tables, request, store());
+        return m_session.addManufacturer(request, shownName);
     }();
-    finishEdit(result, operations::ManufacturerAddedMessage(shownName),
-               operations::ManufacturerNotAddedMessage(shownName), QString());
+    finishEdit(outcome);
 }
 
-void TForm1::offerWayOutOfSafetyCopies(const operations::Message& failure)
+void MainWindow::offerWayOutOfSafetyCopies(const session::Notice& refusal)
 {
     QStringList copies;
-    for (const auto& [table, copy] : operations::SafetyCopiesThere(m_tables->paths, store()))
+    for (const auto& [table, copy] : operations::SafetyCopiesThere(tables()->paths, store()))
         copies.append(copy);
     const int chosen = dialogs().chooseAction(
         this,
         {QMessageBox::Warning,
-         failure.caption,
-         failure.text,
+         refusal.caption,
+         refusal.text,
          tr("An earlier change was cut off, by a power cut for instance, and left safety copies of tables that "
             "differ from the tables now. The copies hold the tables as they were before that change. Velmaro "
             "changes nothing until you choose: if the game works with its tables as they are, keep them; if a "
@@ -272,8 +291,8 @@ void TForm1::offerWayOutOfSafetyCopies(const operations::Message& failure)
         const WaitCursor working(*this,
                                  restore ? tr("Putting the tables back from the safety copies ...")
                                          : tr("Removing the safety copies ..."));
-        return restore ? operations::RestoreFromSafetyCopies(m_tables->paths, store())
-                       : operations::DiscardSafetyCopies(m_tables->paths, store());
+        return restore ? operations::RestoreFromSafetyCopies(tables()->paths, store())
+                       : operations::DiscardSafetyCopies(tables()->paths, store());
     }();
     const QString caption = tr("Safety copies");
     if (done.outcome == operations::SafetyCopiesResult::Outcome::Done) {
@@ -294,32 +313,28 @@ void TForm1::offerWayOutOfSafetyCopies(const operations::Message& failure)
                            {}});
 }
 
-void TForm1::finishEdit(const operations::EditResult& result, const operations::Message& success,
-                        const operations::Message& failure, const QString& filesNotDoneText)
+void MainWindow::finishEdit(const session::EditOutcome& outcome)
 {
     // The load empties every page. After a failed or refused edit what the player entered comes
     // back, so that they fix the cause and press the button again; after a good one the pages
     // start anew. The delete page's search and the car selected outlive every edit (after a
     // delete the car that took the deleted one's number is selected already).
-    const AddCarPage::Inputs addCarInputs = m_groupBox1->inputs();
-    const QString manufacturerName = m_groupBox2->typedName();
-    const DeleteCarPage::Inputs deleteCarInputs = m_groupBox5->inputs();
+    const AddCarPage::Inputs addCarInputs = m_addCarPage->inputs();
+    const QString manufacturerName = m_addManufacturerPage->typedName();
+    const DeleteCarPage::Inputs deleteCarInputs = m_deleteCarPage->inputs();
 
-    if (result.leftoverSafetyCopies)
-        offerWayOutOfSafetyCopies(failure);
+    if (outcome.result.leftoverSafetyCopies)
+        offerWayOutOfSafetyCopies(outcome.notices.front());
     else
-        ReportEdit(dialogs(), this, result, success, failure, filesNotDoneText);
+        ShowNotices(dialogs(), this, outcome.notices);
     // The edited directory's tables are loaded again, whatever the directory field says.
-    const game::TablePaths paths = m_tables->paths;
-    const std::string languageCode = m_tables->languageCode;
-    const bool manufacturerMenuPresent = m_tables->manufacturerMenuPresent;
-    loadTables(paths, languageCode, manufacturerMenuPresent);
-    if (!m_tables)
+    loadTables(LoadSource::TablesLoaded);
+    if (!tables())
         return;
-    m_groupBox5->restoreInputs(deleteCarInputs);
-    if (!result.succeeded) {
-        m_groupBox1->restoreInputs(addCarInputs);
-        m_groupBox2->restoreTypedName(manufacturerName);
+    m_deleteCarPage->restoreInputs(deleteCarInputs);
+    if (!outcome.result.succeeded) {
+        m_addCarPage->restoreInputs(addCarInputs);
+        m_addManufacturerPage->restoreTypedName(manufacturerName);
     }
 }
 

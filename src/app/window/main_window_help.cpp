@@ -26,17 +26,17 @@ QStringList HelpFolders(const QString& programDir)
 
 } // namespace
 
-void TForm1::MM21Click()
+void MainWindow::onAbout()
 {
     // One box, shown over the window without blocking it; asked for again, it comes to the front.
-    if (!m_form5->isVisible())
-        m_form5->move(frameGeometry().center() - m_form5->rect().center());
-    m_form5->show();
-    m_form5->raise();
-    m_form5->activateWindow();
+    if (!m_aboutBox->isVisible())
+        m_aboutBox->move(frameGeometry().center() - m_aboutBox->rect().center());
+    m_aboutBox->show();
+    m_aboutBox->raise();
+    m_aboutBox->activateWindow();
 }
 
-void TForm1::MM22Click()
+void MainWindow::onInstructions()
 {
     // The help lies where the program was installed, whatever the working folder or the game
     // directory.
@@ -52,7 +52,7 @@ void TForm1::MM22Click()
     dialogs().showMessage(this, {QMessageBox::Warning, message.caption, message.text, {}, {}});
 }
 
-void TForm1::openUrl(const QUrl& url, QWidget* parent)
+void MainWindow::openUrl(const QUrl& url, QWidget* parent)
 {
     const bool opened = m_services.openUrl ? m_services.openUrl(url) : QDesktopServices::openUrl(url);
     if (opened)

@@ -38,12 +38,12 @@ QString DraggedPackage(const QMimeData* data)
 
 } // namespace
 
-bool TForm1::canOpenCarPackage() const
+bool MainWindow::canOpenCarPackage() const
 {
-    return m_tables && m_busy == 0 && m_installPackage->isEnabled() && menuBar()->isEnabled();
+    return tables() && m_busy == 0 && m_installPackageAction->isEnabled() && menuBar()->isEnabled();
 }
 
-void TForm1::InstallCarPackageClick()
+void MainWindow::onInstallCarPackage()
 {
     if (!canOpenCarPackage())
         return;
@@ -53,7 +53,7 @@ void TForm1::InstallCarPackageClick()
         openCarPackage(path);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (canOpenCarPackage() && !DraggedPackage(event->mimeData()).isEmpty())
         event->acceptProposedAction();
@@ -61,7 +61,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
 }
 
-void TForm1::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const QString path = DraggedPackage(event->mimeData());
     if (!canOpenCarPackage() || path.isEmpty()) {
@@ -76,22 +76,22 @@ void TForm1::dropEvent(QDropEvent* event)
     });
 }
 
-void TForm1::openCarPackage(const QString& path)
+void MainWindow::openCarPackage(const QString& path)
 {
     // The inputs are closed while the package is read, and the keyboard with them: once they are
     // open again it goes into the wizard's first field, not wherever Qt would put it.
     const bool filled = fillFromCarPackage(path);
     if (filled)
-        m_groupBox1->focusShownPage();
+        m_addCarPage->focusShownPage();
 }
 
-bool TForm1::fillFromCarPackage(const QString& path)
+bool MainWindow::fillFromCarPackage(const QString& path)
 {
     const BusyGuard busy(*this);
     const QString shown = QDir::toNativeSeparators(path);
     packages::LenientPackage package;
     try {
-        package = packages::OpenCarPackageLeniently(path, *m_tables);
+        package = packages::OpenCarPackageLeniently(path, *tables());
     } catch (const packages::PackageError& error) {
         dialogs().showMessage(this,
                               {QMessageBox::Critical,
@@ -101,7 +101,7 @@ bool TForm1::fillFromCarPackage(const QString& path)
                                {}});
         return false;
     }
-    if (m_groupBox1->hasEntries()
+    if (m_addCarPage->hasEntries()
         && !dialogs().askQuestion(this,
                                   {QMessageBox::Question,
                                    tr("Replace what you entered?"),
@@ -114,9 +114,9 @@ bool TForm1::fillFromCarPackage(const QString& path)
         return false;
 
     QStringList problems = package.problems;
-    problems += m_groupBox1->fillFromPackage(package.opened.request, package.opened.unpacked, m_tables->codePage,
-                                             package.unlisted);
-    SpeedButton1Click();
+    problems += m_addCarPage->fillFromPackage(package.opened.request, package.opened.unpacked, tables()->codePage,
+                                              package.unlisted);
+    showAddCarPage();
     showStatus(tr("The pages hold the car package %1: check them and press \"Add car\".").arg(shown));
     if (!problems.isEmpty())
         dialogs().showMessage(this,
