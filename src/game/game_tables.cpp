@@ -169,6 +169,95 @@ bool RunStep(Table table, const QString& path, const std::string& languageCode, 
     return false;
 }
 
+// The steps of the load, one per table in the load's order. Each reads its table into `tables`
+// and keeps the bytes it read in `files`.
+using LoadedFiles = std::map<QString, QByteArray>;
+
+// Returns the number of cars the encyclopedia lists, for the car index to match.
+std::size_t LoadCarCyclopedia(GameTables& tables, LoadedFiles& files)
+{
+    const QString& path = tables.paths.carCyclopedia;
+    const QByteArray data = ReadTableFile(path);
+    tables.carCyclopediaSize = static_cast<std::size_t>(data.size());
+    files[path] = data;
+    const CarTable cyclopedia = ReadCarCyclopedia(SpanOf(data));
+    RequireWholeRecords(tables.carCyclopediaSize, cyclopedia.recordSize);
+    tables.carCyclopediaRecordSize = cyclopedia.recordSize;
+    return cyclopedia.displayNames.size();
+}
+
+void LoadCarIndex(GameTables& tables, LoadedFiles& files, std::size_t cyclopediaCars)
+{
+    const QString& path = tables.paths.carIndex;
+    const QByteArray& data = files[path] = ReadTableFile(path);
+    tables.carIndexSize = static_cast<std::size_t>(data.size());
+    CarTable index = ReadCarIndex(SpanOf(data));
+    RequireWholeRecords(tables.carIndexSize, index.recordSize);
+    // Record k of both tables is car k, and a new car's colour fields follow its car index part
+    // inside the encyclopedia record.
+    if (index.displayNames.size() != cyclopediaCars)
+        throw TableDamaged(Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
+                               .arg(index.displayNames.size())
+                               .arg(cyclopediaCars));
+    if (index.recordSize + carcyclopedia::kExtensionSize > tables.carCyclopediaRecordSize)
+        throw TableDamaged(Reasons::tr("its %1-byte records do not fit the %2-byte records of carcyclopedia.def")
+                               .arg(index.recordSize)
+                               .arg(tables.carCyclopediaRecordSize));
+    tables.carIndexRecordSize = index.recordSize;
+    tables.cars = std::move(index.displayNames);
+    tables.carModels = std::move(index.modelNames);
+}
+
+void LoadTextDb(GameTables& tables, LoadedFiles& files)
+{
+    const QString& path = tables.paths.textDb;
+    const QByteArray data = ReadTableFile(path);
+    tables.textDbSize = static_cast<std::size_t>(data.size());
+    files[path] = data;
+    // The texts point into the file's bytes, which they keep (a QByteArray shares them).
+    tables.texts = ReadTextDb(SpanOf(data), std::make_shared<const QByteArray>(data),
+                              TableFileName(Table::TextDb, tables.languageCode));
+}
+
+void LoadVehicles(GameTables& tables, LoadedFiles& files)
+{
+    const QString& path = tables.paths.vehicles;
+    const QByteArray data = ReadTableFile(path);
+    tables.vehiclesSize = static_cast<std::size_t>(data.size());
+    files[path] = data;
+    // The list row count includes its header row, so the lookup also sees the closing record of
+    // the car index.
+    const std::size_t rowCount = tables.cars.size() + 1;
+    std::vector<std::string> names;
+    for (VehicleRecordInfo& record : ReadVehicleNames(SpanOf(data)).records)
+        names.push_back(std::move(record.name));
+    std::vector<std::string> displayNames =
+        VehicleDisplayNames(SpanOf(files[tables.paths.carIndex]), tables.carIndexRecordSize, rowCount, names);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        tables.vehicles.push_back({std::move(names[i]), std::move(displayNames[i])});
+}
+
+void LoadMenuDef(GameTables& tables, LoadedFiles& files)
+{
+    const QString& path = tables.paths.menuDef;
+    const QByteArray& data = files[path] = ReadTableFile(path);
+    tables.menuDefSize = static_cast<std::size_t>(data.size());
+    ManufacturerMenu menu = ReadManufacturerMenu(SpanOf(data), tables.texts);
+    tables.manufacturerItems = std::move(menu.items);
+    tables.manufacturerList = std::move(menu.list);
+}
+
+void LoadManufacturerMenu(GameTables& tables, LoadedFiles& files)
+{
+    const QString& path = tables.paths.manufacturerMenu;
+    const QByteArray data = ReadTableFile(path);
+    tables.manufacturerMenuSize = static_cast<std::size_t>(data.size());
+    files[path] = data;
+    // Adding a manufacturer rewrites this file by its block count, so a file whose size does not
+    // match that count is damaged; it fails here rather than in the edit.
+    (void)MnuItemCount(SpanOf(data));
+}
+
 } // namespace
 
 std::optional<formats::ByteSpan> LoadedContent::of(const QString& path) const
@@ -189,83 +278,19 @@ LoadResult LoadGameTables(const TablePaths& paths, const std::string& languageCo
     tables.codePage = codePage.value_or(formats::EditionCodePage(languageCode));
     tables.manufacturerMenuPresent = manufacturerMenuPresent;
     std::size_t cyclopediaCars = 0;
-    std::map<QString, QByteArray>& files = tables.loaded.m_files;
+    LoadedFiles& files = tables.loaded.m_files;
     const auto step = [&](Table table, const QString& path, auto&& body) {
         return RunStep(table, path, languageCode, result, body);
     };
 
-    const bool loaded = step(Table::CarCyclopedia, paths.carCyclopedia,
-                             [&] {
-                                 const QByteArray data = ReadTableFile(paths.carCyclopedia);
-                                 tables.carCyclopediaSize = static_cast<std::size_t>(data.size());
-                                 files[paths.carCyclopedia] = data;
-                                 const CarTable cyclopedia = ReadCarCyclopedia(SpanOf(data));
-                                 RequireWholeRecords(tables.carCyclopediaSize, cyclopedia.recordSize);
-                                 tables.carCyclopediaRecordSize = cyclopedia.recordSize;
-                                 cyclopediaCars = cyclopedia.displayNames.size();
-                             })
-        && step(Table::CarIndex, paths.carIndex,
-                [&] {
-                    const QByteArray& data = files[paths.carIndex] = ReadTableFile(paths.carIndex);
-                    tables.carIndexSize = static_cast<std::size_t>(data.size());
-                    CarTable index = ReadCarIndex(SpanOf(data));
-                    RequireWholeRecords(tables.carIndexSize, index.recordSize);
-                    // Record k of both tables is car k, and a new car's colour fields follow its car
-                    // index part inside the encyclopedia record.
-                    if (index.displayNames.size() != cyclopediaCars)
-                        throw TableDamaged(Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
-                                               .arg(index.displayNames.size())
-                                               .arg(cyclopediaCars));
-                    if (index.recordSize + carcyclopedia::kExtensionSize > tables.carCyclopediaRecordSize)
-                        throw TableDamaged(Reasons::tr("its %1-byte records do not fit the %2-byte records of "
-                                                       "carcyclopedia.def")
-                                               .arg(index.recordSize)
-                                               .arg(tables.carCyclopediaRecordSize));
-                    tables.carIndexRecordSize = index.recordSize;
-                    tables.cars = std::move(index.displayNames);
-                    tables.carModels = std::move(index.modelNames);
-                })
-        && step(Table::TextDb, paths.textDb,
-                [&] {
-                    const QByteArray data = ReadTableFile(paths.textDb);
-                    tables.textDbSize = static_cast<std::size_t>(data.size());
-                    files[paths.textDb] = data;
-                    // The texts point into the file's bytes, which they keep (a QByteArray shares them).
-                    tables.texts = ReadTextDb(SpanOf(data), std::make_shared<const QByteArray>(data),
-                                              TableFileName(Table::TextDb, languageCode));
-                })
-        && step(Table::Vehicles, paths.vehicles,
-                [&] {
-                    const QByteArray data = ReadTableFile(paths.vehicles);
-                    tables.vehiclesSize = static_cast<std::size_t>(data.size());
-                    files[paths.vehicles] = data;
-                    // The list row count includes its header row, so the lookup also sees the
-                    // closing record of the car index.
-                    const std::size_t rowCount = tables.cars.size() + 1;
-                    std::vector<std::string> names;
-                    for (VehicleRecordInfo& record : ReadVehicleNames(SpanOf(data)).records)
-                        names.push_back(std::move(record.name));
-                    std::vector<std::string> displayNames =
-                        VehicleDisplayNames(SpanOf(files[paths.carIndex]), tables.carIndexRecordSize, rowCount, names);
-                    for (std::size_t i = 0; i < names.size(); ++i)
-                        tables.vehicles.push_back({std::move(names[i]), std::move(displayNames[i])});
-                })
-        && step(Table::MenuDef, paths.menuDef,
-                [&] {
-                    const QByteArray& data = files[paths.menuDef] = ReadTableFile(paths.menuDef);
-                    tables.menuDefSize = static_cast<std::size_t>(data.size());
-                    ManufacturerMenu menu = ReadManufacturerMenu(SpanOf(data), tables.texts);
-                    tables.manufacturerItems = std::move(menu.items);
-                    tables.manufacturerList = std::move(menu.list);
-                })
-        && (!manufacturerMenuPresent || step(Table::ManufacturerMenu, paths.manufacturerMenu, [&] {
-                            const QByteArray data = ReadTableFile(paths.manufacturerMenu);
-                            tables.manufacturerMenuSize = static_cast<std::size_t>(data.size());
-                            files[paths.manufacturerMenu] = data;
-                            // Adding a manufacturer rewrites this file by its block count, so a file whose size
-                            // does not match that count is damaged; it fails here rather than in the edit.
-                            (void)MnuItemCount(SpanOf(data));
-                        }));
+    const bool loaded =
+        step(Table::CarCyclopedia, paths.carCyclopedia, [&] { cyclopediaCars = LoadCarCyclopedia(tables, files); })
+        && step(Table::CarIndex, paths.carIndex, [&] { LoadCarIndex(tables, files, cyclopediaCars); })
+        && step(Table::TextDb, paths.textDb, [&] { LoadTextDb(tables, files); })
+        && step(Table::Vehicles, paths.vehicles, [&] { LoadVehicles(tables, files); })
+        && step(Table::MenuDef, paths.menuDef, [&] { LoadMenuDef(tables, files); })
+        && (!manufacturerMenuPresent
+            || step(Table::ManufacturerMenu, paths.manufacturerMenu, [&] { LoadManufacturerMenu(tables, files); }));
 
     if (loaded)
         result.tables = std::move(tables);

@@ -14,6 +14,7 @@
 #include "game/reasons.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace velmaro::operations {
@@ -209,6 +210,99 @@ TextureRemoval PlanTextureRemoval(const game::GameTables& tables, std::size_t de
     return plan;
 }
 
+// Reads the car tables into the edit's originals, each once.
+void ReadCarTables(const game::GameTables& tables, FileStore& store, std::map<QString, Bytes>& read)
+{
+    read[tables.paths.carCyclopedia] =
+        ReadLoadedTable(store, tables, tables.paths.carCyclopedia, tables.carCyclopediaSize);
+    read[tables.paths.carIndex] = ReadLoadedTable(store, tables, tables.paths.carIndex, tables.carIndexSize);
+    // Not changed, but protected like the others: read once for its safety copy and backup.
+    read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
+    read[tables.paths.vehicles] = ReadLoadedTable(store, tables, tables.paths.vehicles, tables.vehiclesSize);
+}
+
+// The tables without the car: its records leave the encyclopedia and the car index, and its
+// vehicle record the vehicle table. Returns the new car index.
+Bytes PlanTableWrites(const game::GameTables& tables, std::size_t number, EditPlan& edit)
+{
+    const Bytes& cyclopedia = edit.originals.at(tables.paths.carCyclopedia);
+    const Bytes& index = edit.originals.at(tables.paths.carIndex);
+    const Bytes& vehicles = edit.originals.at(tables.paths.vehicles);
+    const std::string model =
+        ReadRecord<CarRecord>(ByteSpan(index).subspan(number * tables.carIndexRecordSize, tables.carIndexRecordSize))
+            .modelName.text();
+    Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
+    // Moved in one by one: the elements of a braced list would be copied.
+    edit.writes.emplace_back(tables.paths.carCyclopedia,
+                             RemoveCarRecord(cyclopedia, tables.carCyclopediaRecordSize, number));
+    edit.writes.emplace_back(tables.paths.carIndex, newIndex);
+    // A car without a vehicle record of its name leaves the vehicle table as it is.
+    if (std::optional<Bytes> newVehicles = RemoveVehicleRecord(vehicles, model))
+        edit.writes.emplace_back(tables.paths.vehicles, std::move(*newVehicles));
+    return newIndex;
+}
+
+// The textures that leave with the car when the player asks for it; why some may have stayed goes
+// to `planned`.
+QStringList TexturesToRemove(const game::GameTables& tables, const DeleteCarRequest& request,
+                             const PictureChanges& pictures, EditResult& planned)
+{
+    TextureRemoval textures;
+    if (request.removeUnusedTextures)
+        textures = PlanTextureRemoval(tables, request.carNumber, pictures);
+    planned.texturesKeptReason = textures.keptReason;
+    planned.unreadableModels = textures.unreadableModels;
+    return textures.removed;
+}
+
+// The car-file work of the edit: the pictures and textures moved aside and the pictures renamed,
+// undoing the edit when one fails; a model that cannot be moved aside stays, and is reported,
+// without undoing it.
+std::function<void(EditTransaction&, EditResult&)> CarFileWork(const PictureChanges& pictures,
+                                                               const QStringList& models)
+{
+    return [pictures, models](EditTransaction& transaction, EditResult& done) {
+        for (const QString& file : pictures.removed)
+            transaction.moveAside(file);
+        for (const auto& [from, to] : pictures.renames)
+            transaction.rename(from, to);
+        for (const QString& file : models) {
+            try {
+                transaction.moveAside(file);
+            } catch (const FileStoreError&) {
+                done.filesNotDone.append(file);
+            }
+        }
+    };
+}
+
+// What deleting the car does, planned under the lock from the tables as they are on disk; nothing
+// changes here.
+EditPlan PlanDelete(const game::GameTables& tables, const DeleteCarRequest& request, FileStore& store,
+                    EditResult& planned)
+{
+    const std::size_t number = request.carNumber;
+    EditPlan edit;
+    ReadCarTables(tables, store, edit.originals);
+    const Bytes newIndex = PlanTableWrites(tables, number, edit);
+    PictureChanges pictures = PlanPictureChanges(tables, store, number);
+    const QStringList textures = TexturesToRemove(tables, request, pictures, planned);
+    // The textures leave as the pictures do: moved aside until the edit is committed.
+    pictures.removed += textures;
+    // The models go inside the edit too, so that its history keeps them.
+    const QStringList models =
+        ModelFilesToRemove(tables, store, edit.originals.at(tables.paths.carIndex), number, newIndex);
+    edit.carFiles.removed = pictures.removed + models;
+    edit.history = HistoryRecord{{EditKind::DeleteCar, number, TextOf(tables, tables.cars[number - 1])}, {}};
+    edit.carFiles.renames = pictures.renames;
+    edit.carFileWork = CarFileWork(pictures, models);
+    edit.afterwards = [&tables, listed = pictures.listed](EditResult& done) {
+        if (!listed)
+            done.filesNotDone.append(GameFolder(tables.paths.gameDir, QStringLiteral("maps")));
+    };
+    return edit;
+}
+
 } // namespace
 
 bool CanDeleteCar(const game::GameTables& tables)
@@ -229,63 +323,7 @@ EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& req
         result.reason = Reasons::tr("the last car of the game cannot be deleted");
         return result;
     }
-
-    const auto plan = [&](EditResult& planned) {
-        EditPlan edit;
-        std::map<QString, Bytes>& read = edit.originals;
-        const Bytes& cyclopedia = read[tables.paths.carCyclopedia] =
-            ReadLoadedTable(store, tables, tables.paths.carCyclopedia, tables.carCyclopediaSize);
-        const Bytes& index = read[tables.paths.carIndex] =
-            ReadLoadedTable(store, tables, tables.paths.carIndex, tables.carIndexSize);
-        // Not changed, but protected like the others: read once for its safety copy and backup.
-        read[tables.paths.textDb] = ReadLoadedTable(store, tables, tables.paths.textDb, tables.textDbSize);
-        const Bytes& vehicles = read[tables.paths.vehicles] =
-            ReadLoadedTable(store, tables, tables.paths.vehicles, tables.vehiclesSize);
-        const std::string model = ReadRecord<CarRecord>(ByteSpan(index).subspan(number * tables.carIndexRecordSize,
-                                                                                tables.carIndexRecordSize))
-                                      .modelName.text();
-        Bytes newIndex = RemoveCarRecord(index, tables.carIndexRecordSize, number);
-        // Moved in one by one: the elements of a braced list would be copied.
-        edit.writes.emplace_back(tables.paths.carCyclopedia,
-                                 RemoveCarRecord(cyclopedia, tables.carCyclopediaRecordSize, number));
-        edit.writes.emplace_back(tables.paths.carIndex, newIndex);
-        // A car without a vehicle record of its name leaves the vehicle table as it is.
-        if (std::optional<Bytes> newVehicles = RemoveVehicleRecord(vehicles, model))
-            edit.writes.emplace_back(tables.paths.vehicles, std::move(*newVehicles));
-
-        PictureChanges pictures = PlanPictureChanges(tables, store, number);
-        TextureRemoval textures;
-        if (request.removeUnusedTextures)
-            textures = PlanTextureRemoval(tables, number, pictures);
-        planned.texturesKeptReason = textures.keptReason;
-        planned.unreadableModels = textures.unreadableModels;
-        // The textures leave as the pictures do: moved aside until the edit is committed.
-        pictures.removed += textures.removed;
-        // The models go inside the edit too, so that its history keeps them; one that cannot be
-        // moved aside stays, and is reported, without undoing the edit.
-        const QStringList models = ModelFilesToRemove(tables, store, index, number, newIndex);
-        edit.carFiles.removed = pictures.removed + models;
-        edit.history = HistoryRecord{{EditKind::DeleteCar, number, TextOf(tables, tables.cars[number - 1])}, {}};
-        edit.carFiles.renames = pictures.renames;
-        edit.carFileWork = [pictures, models](EditTransaction& transaction, EditResult& done) {
-            for (const QString& file : pictures.removed)
-                transaction.moveAside(file);
-            for (const auto& [from, to] : pictures.renames)
-                transaction.rename(from, to);
-            for (const QString& file : models) {
-                try {
-                    transaction.moveAside(file);
-                } catch (const FileStoreError&) {
-                    done.filesNotDone.append(file);
-                }
-            }
-        };
-        edit.afterwards = [&tables, listed = pictures.listed](EditResult& done) {
-            if (!listed)
-                done.filesNotDone.append(GameFolder(tables.paths.gameDir, QStringLiteral("maps")));
-        };
-        return edit;
-    };
+    const auto plan = [&](EditResult& planned) { return PlanDelete(tables, request, store, planned); };
     return RunEdit(store, tables, CarTables(tables), request.createBackups, std::move(result), plan);
 }
 

@@ -146,6 +146,107 @@ std::vector<std::pair<qulonglong, QString>> EntryFolders(const QString& history)
     return folders;
 }
 
+// The name of the next entry's folder: one past the highest number in use, by an entry or by
+// what is left of one.
+QString NextEntryName(const QString& history)
+{
+    qulonglong next = 1;
+    for (const QString& name : QDir(history).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (const auto number = EntryNumber(name.left(6)))
+            next = std::max(next, *number + 1);
+    }
+    return QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
+}
+
+// The files of a committing edit by their paths relative to the game folder, as the journal names
+// them: an absolute path may be spelled in more than one way (separators, a drive letter's case).
+class FilesAfterEdit {
+public:
+    FilesAfterEdit(FileStore& store, const QString& gameDir, const QStringList& tables, const HistoryRecord& record)
+        : m_store(store)
+        , m_gameDir(gameDir)
+    {
+        const QDir game(gameDir);
+        for (const QString& table : tables)
+            m_tables.append(game.relativeFilePath(table));
+        for (const auto& [path, state] : record.written)
+            m_written[game.relativeFilePath(path)] = state;
+    }
+
+    bool isTable(const QString& relative) const { return m_tables.contains(relative); }
+    bool isWritten(const QString& relative) const { return m_written.contains(relative); }
+
+    // A file's content after the edit: as the edit wrote or copied it, else (a car file it moved
+    // aside, or one whose copy failed) as it is now.
+    std::optional<FileState> stateOf(const QString& relative) const
+    {
+        const auto state = m_written.find(relative);
+        return state != m_written.end() ? std::optional(state->second)
+                                        : CurrentState(m_store, detail::GamePath(m_gameDir, relative));
+    }
+
+private:
+    FileStore& m_store;
+    QString m_gameDir;
+    QStringList m_tables;
+    std::map<QString, FileState> m_written;
+};
+
+// Moves the safety copies the journal names into the entry, each under its file's path below
+// kept/, and describes each file kept.
+QJsonArray KeepSafetyCopies(FileStore& store, const QString& gameDir, const EditJournal& journal,
+                            const QString& partial, const FilesAfterEdit& after)
+{
+    QJsonArray files;
+    for (qsizetype i = 0; i < journal.tables.size(); ++i) {
+        const QString& relative = journal.tables.at(i);
+        const QString safetyCopy = detail::GamePath(gameDir, journal.safetyCopies.at(i));
+        const bool table = after.isTable(relative);
+        // A table the edit protected but did not write needs no undoing.
+        if ((table && !after.isWritten(relative)) || !store.fileExists(safetyCopy))
+            continue;
+        const QString target = detail::KeptPath(partial, relative);
+        store.makeFolder(QFileInfo(target).path());
+        store.renameFile(safetyCopy, target);
+        files.append(QJsonObject{{QStringLiteral("path"), relative},
+                                 {QStringLiteral("table"), table},
+                                 {QStringLiteral("kept"), true},
+                                 {QStringLiteral("after"), StateJson(after.stateOf(relative))}});
+    }
+    return files;
+}
+
+// The files the edit added and left: undone by removing them, so nothing of them is kept.
+void DescribeNewFiles(const EditJournal& journal, const FilesAfterEdit& after, QJsonArray& files)
+{
+    for (const QString& relative : journal.newFiles) {
+        if (const auto state = after.stateOf(relative))
+            files.append(QJsonObject{{QStringLiteral("path"), relative},
+                                     {QStringLiteral("kept"), false},
+                                     {QStringLiteral("after"), StateJson(state)}});
+    }
+}
+
+// entry.json, stamped with the time it is made.
+formats::Bytes EntryContent(const HistoryRecord& record, const QJsonArray& files,
+                            const std::vector<std::pair<QString, QString>>& renamed)
+{
+    QJsonArray renames;
+    for (const auto& [from, to] : renamed)
+        renames.append(QJsonArray{from, to});
+    const QJsonObject json{
+        {QStringLiteral("format"), QLatin1String(kFormat)},
+        {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {QStringLiteral("kind"), KindName(record.subject.kind)},
+        {QStringLiteral("carNumber"), static_cast<int>(record.subject.carNumber)},
+        {QStringLiteral("name"), record.subject.name},
+        {QStringLiteral("files"), files},
+        {QStringLiteral("renames"), renames},
+    };
+    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    return formats::Bytes(bytes.begin(), bytes.end());
+}
+
 } // namespace
 
 QString HistoryFolder(const QString& gameDir)
@@ -218,72 +319,17 @@ void RecordHistoryEntry(FileStore& store, const QString& gameDir, const EditJour
     const QString history = HistoryFolder(gameDir);
     if (!store.folderExists(history))
         store.makeFolder(history);
-    qulonglong next = 1;
-    for (const QString& name : QDir(history).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (const auto number = EntryNumber(name.left(6)))
-            next = std::max(next, *number + 1);
-    }
-    const QString id = QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
+    const QString id = NextEntryName(history);
     const QString partial = QDir(history).filePath(id + kPartial);
     // The entry is whole on the disk before it is renamed into place, and the safety copies moved
     // into it are gone from beside the tables before the journal goes.
     HeldFolderFlushes flushes(store);
     store.makeFolder(partial);
 
-    // By their paths relative to the game folder, as the journal names them: an absolute path may
-    // be spelled in more than one way (separators, a drive letter's case).
-    const QDir game(gameDir);
-    QStringList tableNames;
-    for (const QString& table : tables)
-        tableNames.append(game.relativeFilePath(table));
-    std::map<QString, FileState> written;
-    for (const auto& [path, state] : record.written)
-        written[game.relativeFilePath(path)] = state;
-    // A file's content after the edit: as the edit wrote or copied it, else (a car file it moved
-    // aside, or one whose copy failed) as it is now.
-    const auto after = [&](const QString& relative) {
-        const auto state = written.find(relative);
-        return state != written.end() ? std::optional(state->second) : CurrentState(store, GamePath(gameDir, relative));
-    };
-
-    QJsonArray files;
-    const auto keep = [&](const QString& relative, const QString& safetyCopy) {
-        const QString target = KeptPath(partial, relative);
-        store.makeFolder(QFileInfo(target).path());
-        store.renameFile(GamePath(gameDir, safetyCopy), target);
-    };
-    for (qsizetype i = 0; i < journal.tables.size(); ++i) {
-        const QString& relative = journal.tables.at(i);
-        const bool table = tableNames.contains(relative);
-        // A table the edit protected but did not write needs no undoing.
-        if ((table && !written.contains(relative)) || !store.fileExists(GamePath(gameDir, journal.safetyCopies.at(i))))
-            continue;
-        keep(relative, journal.safetyCopies.at(i));
-        files.append(QJsonObject{{QStringLiteral("path"), relative},
-                                 {QStringLiteral("table"), table},
-                                 {QStringLiteral("kept"), true},
-                                 {QStringLiteral("after"), StateJson(after(relative))}});
-    }
-    for (const QString& relative : journal.newFiles) {
-        if (const auto state = after(relative))
-            files.append(QJsonObject{{QStringLiteral("path"), relative},
-                                     {QStringLiteral("kept"), false},
-                                     {QStringLiteral("after"), StateJson(state)}});
-    }
-    QJsonArray renames;
-    for (const auto& [from, to] : journal.renames)
-        renames.append(QJsonArray{from, to});
-    const QJsonObject json{
-        {QStringLiteral("format"), QLatin1String(kFormat)},
-        {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-        {QStringLiteral("kind"), KindName(record.subject.kind)},
-        {QStringLiteral("carNumber"), static_cast<int>(record.subject.carNumber)},
-        {QStringLiteral("name"), record.subject.name},
-        {QStringLiteral("files"), files},
-        {QStringLiteral("renames"), renames},
-    };
-    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
-    store.writeFile(QDir(partial).filePath(QLatin1String(kEntryFile)), formats::Bytes(bytes.begin(), bytes.end()));
+    const FilesAfterEdit after(store, gameDir, tables, record);
+    QJsonArray files = KeepSafetyCopies(store, gameDir, journal, partial, after);
+    DescribeNewFiles(journal, after, files);
+    store.writeFile(QDir(partial).filePath(QLatin1String(kEntryFile)), EntryContent(record, files, journal.renames));
     flushes.flush();
     store.renameFolder(partial, QDir(history).filePath(id));
 }

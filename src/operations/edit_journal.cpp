@@ -13,6 +13,8 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <initializer_list>
+
 namespace velmaro::operations {
 
 using game::Reasons;
@@ -44,6 +46,109 @@ std::optional<QString> Resolve(const QString& gameDir, const QString& relative)
         || relative.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         return std::nullopt;
     return QDir(gameDir).filePath(relative);
+}
+
+// The journal's paths in the game folder; one outside it is left out, and is a problem.
+QStringList Resolved(const QString& gameDir, const QStringList& relatives, RecoveryReport& report)
+{
+    QStringList paths;
+    for (const QString& relative : relatives) {
+        if (const auto path = Resolve(gameDir, relative))
+            paths.append(*path);
+        else
+            report.problems.append(Reasons::tr("the journal names a path outside the game folder: %1").arg(relative));
+    }
+    return paths;
+}
+
+std::vector<std::pair<QString, QString>> ResolvedRenames(const QString& gameDir,
+                                                         const std::vector<std::pair<QString, QString>>& relatives,
+                                                         RecoveryReport& report)
+{
+    std::vector<std::pair<QString, QString>> renames;
+    for (const auto& [from, to] : relatives) {
+        const QStringList pair = Resolved(gameDir, {from, to}, report);
+        if (pair.size() == 2)
+            renames.emplace_back(pair.at(0), pair.at(1));
+    }
+    return renames;
+}
+
+// False, with the reason among the report's problems, when the file is there and stays.
+bool RemoveIfThere(FileStore& store, const QString& path, RecoveryReport& report)
+{
+    if (!store.fileExists(path))
+        return true;
+    try {
+        store.removeFile(path);
+        report.removedFiles.append(path);
+        return true;
+    } catch (const FileStoreError& error) {
+        report.problems.append(error.reason());
+        return false;
+    }
+}
+
+// Renames are undone first, from the last: a renamed file may sit where a file that was moved
+// aside is put back. False when one could not be undone.
+bool UndoRenames(FileStore& store, const std::vector<std::pair<QString, QString>>& renames, RecoveryReport& report)
+{
+    const qsizetype problems = report.problems.size();
+    for (auto rename = renames.rbegin(); rename != renames.rend(); ++rename) {
+        const auto& [from, to] = *rename;
+        if (store.fileExists(from) || !store.fileExists(to))
+            continue; // not renamed yet
+        try {
+            store.renameFile(to, from);
+        } catch (const FileStoreError& error) {
+            report.problems.append(error.reason());
+        }
+    }
+    return report.problems.size() == problems;
+}
+
+// Every safety copy was complete before the first table was replaced, so each one is put back by
+// renaming it over its table: no room on the disk is needed, and one that is gone was put back by
+// an earlier, cut-off try. False when a table could not be put back.
+bool PutTablesBack(FileStore& store, const QStringList& tables, const QStringList& safetyCopies, RecoveryReport& report)
+{
+    const qsizetype problems = report.problems.size();
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        if (!store.fileExists(safetyCopies.at(i)))
+            continue;
+        try {
+            store.replaceFile(safetyCopies.at(i), tables.at(i));
+            report.restoredTables.append(tables.at(i));
+        } catch (const FileStoreError& error) {
+            report.problems.append(error.reason());
+        }
+    }
+    return report.problems.size() == problems;
+}
+
+// The temporary files of the edit's writes, beside each file in `groups`.
+void RemoveTemporaries(FileStore& store, std::initializer_list<QStringList> groups, RecoveryReport& report)
+{
+    QStringList temporaries;
+    for (const QStringList& group : groups) {
+        for (const QString& path : group)
+            temporaries.append(Temporary(path));
+    }
+    for (const QString& temporary : temporaries)
+        RemoveIfThere(store, temporary, report);
+}
+
+// Flushed at once: the edit is over only when the journal is gone from the disk.
+void RemoveJournal(FileStore& store, const QString& gameDir, HeldFolderFlushes& flushes, RecoveryReport& report)
+{
+    try {
+        flushes.flush();
+    } catch (const FileStoreError& error) {
+        report.problems.append(error.reason());
+        return;
+    }
+    if (RemoveIfThere(store, JournalPath(gameDir), report))
+        report.completed = true;
 }
 
 } // namespace
@@ -120,37 +225,9 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
 {
     RecoveryReport report;
     report.found = true;
-    const auto removeIfThere = [&](const QString& path) {
-        if (!store.fileExists(path))
-            return true;
-        try {
-            store.removeFile(path);
-            report.removedFiles.append(path);
-            return true;
-        } catch (const FileStoreError& error) {
-            report.problems.append(error.reason());
-            return false;
-        }
-    };
-    const auto resolved = [&](const QStringList& relatives) {
-        QStringList paths;
-        for (const QString& relative : relatives) {
-            if (const auto path = Resolve(gameDir, relative))
-                paths.append(*path);
-            else
-                report.problems.append(
-                    Reasons::tr("the journal names a path outside the game folder: %1").arg(relative));
-        }
-        return paths;
-    };
-    const QStringList tables = resolved(journal.tables);
-    const QStringList safetyCopies = resolved(journal.safetyCopies);
-    std::vector<std::pair<QString, QString>> renames;
-    for (const auto& [from, to] : journal.renames) {
-        const QStringList pair = resolved({from, to});
-        if (pair.size() == 2)
-            renames.emplace_back(pair.at(0), pair.at(1));
-    }
+    const QStringList tables = Resolved(gameDir, journal.tables, report);
+    const QStringList safetyCopies = Resolved(gameDir, journal.safetyCopies, report);
+    const std::vector<std::pair<QString, QString>> renames = ResolvedRenames(gameDir, journal.renames, report);
     if (!report.problems.isEmpty())
         return report;
 
@@ -158,59 +235,20 @@ RecoveryReport Recover(FileStore& store, const QString& gameDir, const EditJourn
     // a safety copy left would leave the copy without a word on what it is.
     HeldFolderFlushes flushes(store);
     if (journal.phase == EditJournal::Phase::Writing) {
-        // Renames are undone first, from the last: a renamed file may sit where a file that was
-        // moved aside is put back.
-        for (auto rename = renames.rbegin(); rename != renames.rend(); ++rename) {
-            const auto& [from, to] = *rename;
-            if (store.fileExists(from) || !store.fileExists(to))
-                continue; // not renamed yet
-            try {
-                store.renameFile(to, from);
-            } catch (const FileStoreError& error) {
-                report.problems.append(error.reason());
-            }
-        }
-        if (!report.problems.isEmpty())
-            return report;
-        // Every safety copy was complete before the first table was replaced, so each one is put
-        // back by renaming it over its table: no room on the disk is needed, and one that is gone
-        // was put back by an earlier, cut-off try.
-        for (qsizetype i = 0; i < tables.size(); ++i) {
-            if (!store.fileExists(safetyCopies.at(i)))
-                continue;
-            try {
-                store.replaceFile(safetyCopies.at(i), tables.at(i));
-                report.restoredTables.append(tables.at(i));
-            } catch (const FileStoreError& error) {
-                report.problems.append(error.reason());
-            }
-        }
-        if (!report.problems.isEmpty())
+        if (!UndoRenames(store, renames, report) || !PutTablesBack(store, tables, safetyCopies, report))
             return report; // the safety copies left and the journal stay for the next try
-        for (const QString& file : resolved(journal.newFiles))
-            removeIfThere(file);
+        for (const QString& file : Resolved(gameDir, journal.newFiles, report))
+            RemoveIfThere(store, file, report);
     }
-
-    QStringList temporaries;
-    for (const QStringList& group : {tables, safetyCopies, resolved(journal.backups), resolved(journal.carFiles)}) {
-        for (const QString& path : group)
-            temporaries.append(Temporary(path));
-    }
-    for (const QString& temporary : temporaries)
-        removeIfThere(temporary);
+    RemoveTemporaries(
+        store,
+        {tables, safetyCopies, Resolved(gameDir, journal.backups, report), Resolved(gameDir, journal.carFiles, report)},
+        report);
     for (const QString& copy : safetyCopies)
-        removeIfThere(copy);
+        RemoveIfThere(store, copy, report);
     if (!report.problems.isEmpty())
         return report;
-    try {
-        flushes.flush();
-    } catch (const FileStoreError& error) {
-        report.problems.append(error.reason());
-        return report;
-    }
-    // Flushed at once: the edit is over only when the journal is gone from the disk.
-    if (removeIfThere(JournalPath(gameDir)))
-        report.completed = true;
+    RemoveJournal(store, gameDir, flushes, report);
     return report;
 }
 

@@ -26,6 +26,18 @@ void FlushQuietly(FileStore& store)
     } catch (const FileStoreError&) {}
 }
 
+// Writes `table` to `target` from what the edit has read of it, else copies the file: each table
+// is read once.
+void CopyAsRead(FileStore& store, const std::map<QString, formats::Bytes>& contents, const QString& table,
+                const QString& target)
+{
+    const auto read = contents.find(table);
+    if (read != contents.end())
+        store.writeFile(target, read->second);
+    else
+        store.copyFile(table, target);
+}
+
 } // namespace
 
 QString SafetyCopyPath(const QString& tablePath)
@@ -95,14 +107,35 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
     if (m_store.fileExists(JournalPath(m_gameDir)))
         throw FileStoreError(Reasons::tr("an earlier edit of this game folder was cut off and could not be undone yet; "
                                          "open the folder again to finish undoing it"));
-    // A safety copy that is already there belongs to something else, perhaps the only good copy
-    // of a table that an earlier edit could not put back: it is never overwritten.
-    std::vector<std::pair<QString, QString>> protectedFiles; // (file, its safety copy)
+    const ProtectedFiles files = protectedFiles();
+    clearLeftoverSafetyCopies(files);
+    describeInJournal(files, backups);
+    try {
+        protect(backups, contents);
+    } catch (const FileStoreError&) {
+        abandon();
+        throw;
+    }
+    // The tables and the car files too, before the journal says that the tables are final.
+    m_store.holdFolderFlushes();
+    m_open = true;
+}
+
+EditTransaction::ProtectedFiles EditTransaction::protectedFiles() const
+{
+    ProtectedFiles files;
     for (const QString& table : m_tables)
-        protectedFiles.emplace_back(table, SafetyCopyPath(table));
+        files.emplace_back(table, SafetyCopyPath(table));
     for (const QString& file : m_carFiles.replaced + m_carFiles.removed)
-        protectedFiles.emplace_back(file, CarFileSafetyCopyPath(file));
-    for (const auto& [file, copy] : protectedFiles) {
+        files.emplace_back(file, CarFileSafetyCopyPath(file));
+    return files;
+}
+
+// A safety copy that is already there belongs to something else, perhaps the only good copy of a
+// table that an earlier edit could not put back: it is never overwritten.
+void EditTransaction::clearLeftoverSafetyCopies(const ProtectedFiles& files)
+{
+    for (const auto& [file, copy] : files) {
         if (!m_store.fileExists(copy))
             continue;
         // No journal explains it. One that holds what its table holds protects nothing: it goes.
@@ -125,8 +158,13 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
                                              "nothing was changed.")
                                      .arg(QDir::toNativeSeparators(copy), QFileInfo(file).fileName()));
     }
+}
 
-    for (const auto& [file, copy] : protectedFiles) {
+// The journal names every file the edit protects, backs up, writes or renames before any of it is
+// made, so that a cut-off edit leaves nothing that the recovery does not know of.
+void EditTransaction::describeInJournal(const ProtectedFiles& files, bool backups)
+{
+    for (const auto& [file, copy] : files) {
         m_journal.tables.append(relative(file));
         m_journal.safetyCopies.append(relative(copy));
     }
@@ -139,56 +177,57 @@ void EditTransaction::begin(bool backups, const std::map<QString, formats::Bytes
     }
     for (const auto& [from, to] : m_carFiles.renames)
         m_journal.renames.emplace_back(relative(from), relative(to));
+}
 
-    try {
-        writeJournal(EditJournal::Phase::Protecting);
-        // The safety copies, the backups and the journal's next phase reach the disk with one
-        // flush of each folder, before any table is replaced: a journal that says "writing"
-        // without a safety copy on the disk is one whose table was not replaced yet.
-        m_store.holdFolderFlushes();
-        for (const QString& table : m_tables) {
-            try {
-                m_store.setAttributesNormal(table);
-            } catch (const FileStoreError&) {
-                // A table that stays read-only fails at its write, with the reason.
-            }
-        }
-        const auto copy = [&](const QString& table, const QString& target) {
-            const auto read = contents.find(table);
-            if (read != contents.end())
-                m_store.writeFile(target, read->second);
-            else
-                m_store.copyFile(table, target);
-        };
-        // The tables and the replaced car files are only ever replaced by a rename, never changed
-        // in place, so a second name of the file keeps its content as well as a copy would.
-        for (const QString& file : m_tables + m_carFiles.replaced) {
-            const QString safetyCopy = m_tables.contains(file) ? SafetyCopyPath(file) : CarFileSafetyCopyPath(file);
-            try {
-                if (!m_store.linkFile(file, safetyCopy))
-                    copy(file, safetyCopy);
-            } catch (const FileStoreError& error) {
-                throw FileStoreError(
-                    Reasons::tr("the safety copy could not be made, so nothing was changed: %1").arg(error.reason()));
-            }
-        }
-        for (const QString& table : backups ? m_tables : QStringList()) {
-            try {
-                copy(table, BackupPath(table));
-            } catch (const FileStoreError& error) {
-                throw FileStoreError(
-                    Reasons::tr("the backup could not be made, so nothing was changed: %1").arg(error.reason()));
-            }
-        }
-        writeJournal(EditJournal::Phase::Writing);
-        m_store.flushFolders();
-    } catch (const FileStoreError&) {
-        abandon();
-        throw;
-    }
-    // The tables and the car files too, before the journal says that the tables are final.
+// Makes the safety copies and backups under a journal that says "protecting", then has it say
+// "writing".
+void EditTransaction::protect(bool backups, const std::map<QString, formats::Bytes>& contents)
+{
+    writeJournal(EditJournal::Phase::Protecting);
+    // The safety copies, the backups and the journal's next phase reach the disk with one flush of
+    // each folder, before any table is replaced: a journal that says "writing" without a safety
+    // copy on the disk is one whose table was not replaced yet.
     m_store.holdFolderFlushes();
-    m_open = true;
+    for (const QString& table : m_tables) {
+        try {
+            m_store.setAttributesNormal(table);
+        } catch (const FileStoreError&) {
+            // A table that stays read-only fails at its write, with the reason.
+        }
+    }
+    makeSafetyCopies(contents);
+    if (backups)
+        makeBackups(contents);
+    writeJournal(EditJournal::Phase::Writing);
+    m_store.flushFolders();
+}
+
+// The tables and the replaced car files are only ever replaced by a rename, never changed in
+// place, so a second name of the file keeps its content as well as a copy would.
+void EditTransaction::makeSafetyCopies(const std::map<QString, formats::Bytes>& contents)
+{
+    for (const QString& file : m_tables + m_carFiles.replaced) {
+        const QString safetyCopy = m_tables.contains(file) ? SafetyCopyPath(file) : CarFileSafetyCopyPath(file);
+        try {
+            if (!m_store.linkFile(file, safetyCopy))
+                CopyAsRead(m_store, contents, file, safetyCopy);
+        } catch (const FileStoreError& error) {
+            throw FileStoreError(
+                Reasons::tr("the safety copy could not be made, so nothing was changed: %1").arg(error.reason()));
+        }
+    }
+}
+
+void EditTransaction::makeBackups(const std::map<QString, formats::Bytes>& contents)
+{
+    for (const QString& table : m_tables) {
+        try {
+            CopyAsRead(m_store, contents, table, BackupPath(table));
+        } catch (const FileStoreError& error) {
+            throw FileStoreError(
+                Reasons::tr("the backup could not be made, so nothing was changed: %1").arg(error.reason()));
+        }
+    }
 }
 
 // Removes what begin() made before any table changed.

@@ -94,8 +94,18 @@ public:
     const QStringList& removedSafetyCopies() const { return m_removedSafetyCopies; }
 
 private:
+    // (file, its safety copy): the tables, then the car files the edit replaces or removes.
+    using ProtectedFiles = std::vector<std::pair<QString, QString>>;
+
     QString relative(const QString& path) const;
     void writeJournal(EditJournal::Phase phase);
+    // The steps of begin(), in their order.
+    ProtectedFiles protectedFiles() const;
+    void clearLeftoverSafetyCopies(const ProtectedFiles& files);
+    void describeInJournal(const ProtectedFiles& files, bool backups);
+    void protect(bool backups, const std::map<QString, formats::Bytes>& contents);
+    void makeSafetyCopies(const std::map<QString, formats::Bytes>& contents);
+    void makeBackups(const std::map<QString, formats::Bytes>& contents);
     void abandon();
 
     FileStore& m_store;
