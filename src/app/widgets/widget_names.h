@@ -1,28 +1,19 @@
 #pragma once
-// Every widget carries its fixed control name (Button26, ComboBox3, ...) as its objectName, which
-// is how tests find it.
+// The names the window used before control_names.h gathered every control's name; they stay
+// until the window uses the constants of that header.
 
-#include <QString>
-#include <QWidget>
+#include "app/widgets/control_names.h"
+#include "app/widgets/widget_helpers.h"
 
 namespace velmaro::app {
 
-// Controls the old window did not have, named after what they do.
-inline constexpr char kRemoveUnusedTexturesName[] = "RemoveUnusedTextures"; // on the delete-car page
-inline constexpr char kSaveCarPackageName[] = "SaveCarPackage";             // on the delete-car page
-inline constexpr char kInstallCarPackageName[] = "InstallCarPackage";       // File menu
-inline constexpr char kUndoLastChangeName[] = "UndoLastChange";             // Edit menu
-inline constexpr char kHistoryName[] = "History";                           // Edit menu
-inline constexpr char kCarPictureName[] = "CarPicture";                     // on the delete-car page
-inline constexpr char kCarFileListName[] = "CarFileList";                   // on the delete-car page
-inline constexpr char kPreviewPictureName[] = "PreviewPicture";             // on page 3 of the add-car wizard
-
-template <typename Widget>
-Widget* Named(const char* name, QWidget* parent = nullptr)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+inline constexpr const auto& kRemoveUnusedTexturesName = controls::delete_car::kRemoveUnusedTexturesCheckBox;
+inline constexpr const auto& kSaveCarPackageName = controls::delete_car::kSaveCarPackageButton;
+inline constexpr const auto& kInstallCarPackageName = controls::main_window::kInstallCarPackageAction;
+inline constexpr const auto& kUndoLastChangeName = controls::main_window::kUndoLastChangeAction;
+inline constexpr const auto& kHistoryName = controls::main_window::kHistoryAction;
+inline constexpr const auto& kCarPictureName = controls::delete_car::kCarPicture;
+inline constexpr const auto& kCarFileListName = controls::delete_car::kCarFileList;
+inline constexpr const auto& kPreviewPictureName = controls::add_car_files::kPreviewPicture;
 
 } // namespace velmaro::app
