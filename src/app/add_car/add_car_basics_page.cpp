@@ -1,6 +1,6 @@
 #include "app/add_car/add_car_basics_page.h"
 
-#include "app/add_car/add_car_page.h"
+#include "app/add_car/add_car_texts.h"
 #include "app/add_car/add_car_widgets.h"
 #include "app/widgets/text_validators.h"
 #include "app/widgets/widget_names.h"
@@ -11,8 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-// The texts keep the context of the wizard (AddCarPage), where the translations have them.
 
 namespace velmaro::app {
 
@@ -215,16 +213,16 @@ QString AddCarBasicsPage::waitingFor() const
     if (const QString problem = problemText(); !problem.isEmpty())
         return problem;
     if (m_edit16->text().isEmpty())
-        return AddCarPage::tr("Enter the car's name.");
+        return AddCarTexts::tr("Enter the car's name.");
     if (m_edit18->text().isEmpty())
-        return AddCarPage::tr("Enter the model file name.");
+        return AddCarTexts::tr("Enter the model file name.");
     if (!m_edit18->hasAcceptableInput())
-        return AddCarPage::tr("Enter a model file name the game can take.");
+        return AddCarTexts::tr("Enter a model file name the game can take.");
     // A car package can leave them without a choice; the player chooses.
     if (m_comboBox1->currentIndex() < 0)
-        return AddCarPage::tr("Choose a manufacturer.");
+        return AddCarTexts::tr("Choose a manufacturer.");
     if (m_comboBox3->currentIndex() < 0)
-        return AddCarPage::tr("Choose the vehicle whose properties the car uses.");
+        return AddCarTexts::tr("Choose the vehicle whose properties the car uses.");
     return {};
 }
 
@@ -243,7 +241,7 @@ std::optional<QString> AddCarBasicsPage::modelNameProblem() const
 QString AddCarBasicsPage::problemText() const
 {
     const std::optional<QString> problem = modelNameProblem();
-    return problem ? AddCarPage::tr("This model file name cannot be used: %1.").arg(*problem) : QString();
+    return problem ? AddCarTexts::tr("This model file name cannot be used: %1.").arg(*problem) : QString();
 }
 
 void AddCarBasicsPage::showModelNameProblem()
@@ -366,7 +364,7 @@ void AddCarBasicsPage::offerPackageRecord(const formats::Bytes& record, std::siz
     m_packagePropertiesOf = propertiesOf;
     if (m_packageRecord.empty())
         return;
-    m_comboBox3->addItem(AddCarPage::tr("(the package's own)"));
+    m_comboBox3->addItem(AddCarTexts::tr("(the package's own)"));
     m_comboBox3->setCurrentIndex(m_comboBox3->count() - 1);
 }
 
@@ -395,29 +393,30 @@ void AddCarBasicsPage::restoreLanguageChoices(const LanguageChoices& chosen)
 
 void AddCarBasicsPage::retranslateUi()
 {
-    m_label8->setText(AddCarPage::tr("Name of the car:"));
-    m_label13->setText(AddCarPage::tr("Name of the model file:"));
-    m_label35->setText(AddCarPage::tr("Car data*:"));
-    m_label1->setText(AddCarPage::tr("Manufacturer:"));
-    m_label7->setText(AddCarPage::tr("Use properties of:"));
-    m_label2->setText(AddCarPage::tr("Number of colors:"));
-    m_label33->setText(AddCarPage::tr("Drive:"));
-    m_label36->setText(AddCarPage::tr("Steering:"));
-    m_label37->setText(AddCarPage::tr("Handbrake:"));
-    m_label26->setText(AddCarPage::tr("Convertible:"));
-    m_label28->setText(AddCarPage::tr("Exhaust fumes:"));
-    m_label29->setText(AddCarPage::tr("* = optional"));
+    m_label8->setText(AddCarTexts::tr("Name of the car:"));
+    m_label13->setText(AddCarTexts::tr("Name of the model file:"));
+    m_label35->setText(AddCarTexts::tr("Car data*:"));
+    m_label1->setText(AddCarTexts::tr("Manufacturer:"));
+    m_label7->setText(AddCarTexts::tr("Use properties of:"));
+    m_label2->setText(AddCarTexts::tr("Number of colors:"));
+    m_label33->setText(AddCarTexts::tr("Drive:"));
+    m_label36->setText(AddCarTexts::tr("Steering:"));
+    m_label37->setText(AddCarTexts::tr("Handbrake:"));
+    m_label26->setText(AddCarTexts::tr("Convertible:"));
+    m_label28->setText(AddCarTexts::tr("Exhaust fumes:"));
+    m_label29->setText(AddCarTexts::tr("* = optional"));
     if (!m_packageRecord.empty())
-        m_comboBox3->setItemText(m_comboBox3->count() - 1, AddCarPage::tr("(the package's own)"));
-    SetItems(m_comboBox6, {AddCarPage::tr("Yes"), AddCarPage::tr("No")});
+        m_comboBox3->setItemText(m_comboBox3->count() - 1, AddCarTexts::tr("(the package's own)"));
+    SetItems(m_comboBox6, {AddCarTexts::tr("Yes"), AddCarTexts::tr("No")});
     SetItems(m_comboBox7,
-             {AddCarPage::tr("White"), AddCarPage::tr("Black"), AddCarPage::tr("Flames"), AddCarPage::tr("None")});
-    SetItems(m_comboBox9, {AddCarPage::tr("FWD"), AddCarPage::tr("RWD"), AddCarPage::tr("4WD")});
-    SetItems(m_comboBox10,
-             {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"), AddCarPage::tr("Front and rear wheels")});
+             {AddCarTexts::tr("White"), AddCarTexts::tr("Black"), AddCarTexts::tr("Flames"), AddCarTexts::tr("None")});
+    SetItems(m_comboBox9, {AddCarTexts::tr("FWD"), AddCarTexts::tr("RWD"), AddCarTexts::tr("4WD")});
+    SetItems(
+        m_comboBox10,
+        {AddCarTexts::tr("Front wheels"), AddCarTexts::tr("Rear wheels"), AddCarTexts::tr("Front and rear wheels")});
     SetItems(m_comboBox11,
-             {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"), AddCarPage::tr("Front and rear wheels"),
-              AddCarPage::tr("None")});
+             {AddCarTexts::tr("Front wheels"), AddCarTexts::tr("Rear wheels"), AddCarTexts::tr("Front and rear wheels"),
+              AddCarTexts::tr("None")});
     m_asks.retranslate();
     showModelNameProblem();
 }

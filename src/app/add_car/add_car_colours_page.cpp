@@ -1,6 +1,6 @@
 #include "app/add_car/add_car_colours_page.h"
 
-#include "app/add_car/add_car_page.h"
+#include "app/add_car/add_car_texts.h"
 #include "app/add_car/add_car_widgets.h"
 #include "app/add_car/file_box.h"
 #include "app/widgets/text_validators.h"
@@ -13,8 +13,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-// The texts keep the context of the wizard (AddCarPage), where the translations have them.
 
 namespace velmaro::app {
 
@@ -159,11 +157,11 @@ QString AddCarColoursPage::waitingFor(int colours) const
     for (int r = 0; r < colours && r < static_cast<int>(m_rows.size()); ++r) {
         const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
         if (row.name->text().isEmpty())
-            return AddCarPage::tr("Enter the name of color %1.").arg(r + 1);
+            return AddCarTexts::tr("Enter the name of color %1.").arg(r + 1);
         if (row.model->text().isEmpty())
-            return AddCarPage::tr("Choose the model file of color %1.").arg(r + 1);
+            return AddCarTexts::tr("Choose the model file of color %1.").arg(r + 1);
         if (row.textures->text().isEmpty())
-            return AddCarPage::tr("Choose the texture files of color %1.").arg(r + 1);
+            return AddCarTexts::tr("Choose the texture files of color %1.").arg(r + 1);
     }
     return {};
 }
@@ -234,19 +232,19 @@ void AddCarColoursPage::fillFromRequest(const operations::AddCarRequest& request
 
 void AddCarColoursPage::retranslateUi()
 {
-    m_label16->setText(AddCarPage::tr("Name of the color:"));
-    m_label27->setText(AddCarPage::tr("Model files:"));
-    m_label15->setText(AddCarPage::tr("Texture files:"));
+    m_label16->setText(AddCarTexts::tr("Name of the color:"));
+    m_label27->setText(AddCarTexts::tr("Model files:"));
+    m_label15->setText(AddCarTexts::tr("Texture files:"));
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        m_rows[i].label->setText(AddCarPage::tr("Color %1:").arg(i + 1));
-    m_label6->setText(AddCarPage::tr("Common textures*:"));
-    m_label30->setText(AddCarPage::tr("* = optional"));
+        m_rows[i].label->setText(AddCarTexts::tr("Color %1:").arg(i + 1));
+    m_label6->setText(AddCarTexts::tr("Common textures*:"));
+    m_label30->setText(AddCarTexts::tr("* = optional"));
     for (const ColourRow& row : m_rows) {
         row.model->setBrowseToolTip(AddCarFileDialogs::title());
         row.textures->setBrowseToolTip(AddCarFileDialogs::title());
     }
     m_edit15->setBrowseToolTip(AddCarFileDialogs::title());
-    m_edit15->setClearToolTip(AddCarPage::tr("Clear the common textures"));
+    m_edit15->setClearToolTip(AddCarTexts::tr("Clear the common textures"));
     for (const ColourRow& row : m_rows)
         row.thumbnails->retranslateUi();
     m_commonThumbnails->retranslateUi();

@@ -1,6 +1,6 @@
 #include "app/add_car/add_car_files_page.h"
 
-#include "app/add_car/add_car_page.h"
+#include "app/add_car/add_car_texts.h"
 #include "app/add_car/add_car_widgets.h"
 #include "app/add_car/file_box.h"
 #include "app/widgets/picture_thumbnail.h"
@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStandardItemModel>
-
-// The texts keep the context of the wizard (AddCarPage), where the translations have them.
 
 namespace velmaro::app {
 
@@ -165,7 +163,7 @@ void AddCarFilesPage::showPreviewPicture()
     }
     m_previewPicture->setPixmap(PictureThumbnail::fromFile(path, kPreviewSize));
     if (path.isEmpty())
-        m_previewPicture->setToolTip(AddCarPage::tr("The car will have no preview picture of its own."));
+        m_previewPicture->setToolTip(AddCarTexts::tr("The car will have no preview picture of its own."));
     else
         m_previewPicture->setToolTip(QDir::toNativeSeparators(path));
 }
@@ -176,7 +174,7 @@ void AddCarFilesPage::explainCarsWithoutPicture()
     for (int row = 0; row < m_comboBox5->count(); ++row) {
         QStandardItem* item = pictures->item(row);
         if (!item->isEnabled())
-            item->setToolTip(AddCarPage::tr("This car has no preview picture in the maps folder."));
+            item->setToolTip(AddCarTexts::tr("This car has no preview picture in the maps folder."));
     }
 }
 
@@ -225,13 +223,13 @@ QString AddCarFilesPage::waitingFor() const
 {
     // With an installed car's explosion model chosen, the empty box says nothing.
     if (m_radioButton1->isChecked() && m_edit14->text().isEmpty())
-        return AddCarPage::tr("Choose the explosion model file.");
+        return AddCarTexts::tr("Choose the explosion model file.");
     if (m_radioButton2->isChecked() && m_comboBox4->currentIndex() < 0)
-        return AddCarPage::tr("Choose the car whose explosion model the car uses.");
+        return AddCarTexts::tr("Choose the car whose explosion model the car uses.");
     if (m_radioButton4->isChecked() && !pictureChoosable(m_comboBox5->currentIndex()))
-        return AddCarPage::tr("Choose the car whose preview picture the car takes.");
+        return AddCarTexts::tr("Choose the car whose preview picture the car takes.");
     if (m_comboBox8->currentIndex() < 0)
-        return AddCarPage::tr("Choose the car whose shadow model the car uses.");
+        return AddCarTexts::tr("Choose the car whose shadow model the car uses.");
     return {};
 }
 
@@ -360,15 +358,15 @@ QStringList AddCarFilesPage::fillFromRequest(const operations::AddCarRequest& re
             m_comboBox5->setCurrentIndex(pictureOf);
         } else {
             problems.append(
-                AddCarPage::tr("the car \"%1\" has no preview picture in the maps folder to give").arg(car));
+                AddCarTexts::tr("the car \"%1\" has no preview picture in the maps folder to give").arg(car));
             if (canChooseCar) {
                 m_radioButton4->setChecked(true);
                 const auto tip = [car] {
-                    return AddCarPage::tr("The package asks for the preview picture of the car \"%1\", which has "
-                                          "none in the maps folder.")
+                    return AddCarTexts::tr("The package asks for the preview picture of the car \"%1\", which has "
+                                           "none in the maps folder.")
                         .arg(car);
                 };
-                m_asks.leaveUnchosen({m_comboBox5, tip, [] { return AddCarPage::tr("(no picture in maps)"); }});
+                m_asks.leaveUnchosen({m_comboBox5, tip, [] { return AddCarTexts::tr("(no picture in maps)"); }});
             }
         }
     }
@@ -410,15 +408,15 @@ void AddCarFilesPage::RadioButton4Click()
 
 void AddCarFilesPage::retranslateUi()
 {
-    m_label5->setText(AddCarPage::tr("Explosion model:"));
-    m_radioButton1->setText(AddCarPage::tr("Own explosion model:"));
-    m_radioButton2->setText(AddCarPage::tr("Existing explosion model:"));
-    m_label14->setText(AddCarPage::tr("Preview picture*:"));
-    m_radioButton3->setText(AddCarPage::tr("Own preview picture:"));
-    m_radioButton4->setText(AddCarPage::tr("Existing preview picture:"));
-    m_label31->setText(AddCarPage::tr("Use shadow model of:"));
-    m_checkBox1->setText(AddCarPage::tr("Create bac&kups"));
-    m_label34->setText(AddCarPage::tr("* = optional"));
+    m_label5->setText(AddCarTexts::tr("Explosion model:"));
+    m_radioButton1->setText(AddCarTexts::tr("Own explosion model:"));
+    m_radioButton2->setText(AddCarTexts::tr("Existing explosion model:"));
+    m_label14->setText(AddCarTexts::tr("Preview picture*:"));
+    m_radioButton3->setText(AddCarTexts::tr("Own preview picture:"));
+    m_radioButton4->setText(AddCarTexts::tr("Existing preview picture:"));
+    m_label31->setText(AddCarTexts::tr("Use shadow model of:"));
+    m_checkBox1->setText(AddCarTexts::tr("Create bac&kups"));
+    m_label34->setText(AddCarTexts::tr("* = optional"));
     for (FileBox* box : {m_edit14, m_edit19})
         box->setBrowseToolTip(AddCarFileDialogs::title());
     m_asks.retranslate();
