@@ -4,7 +4,7 @@
 #include "app/widgets/dialogs.h"
 #include "app/add_car/file_box.h"
 #include "app/widgets/text_validators.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/widget_helpers.h"
 
 #include "formats/bytes.h"
 #include "game/table_text.h"
