@@ -1,4 +1,4 @@
-// The About box TForm5 and the help menu: one box beside the window, its text in each language,
+// The About box and the help menu: one box beside the window, its text in each language,
 // links that open only web pages and mail addresses, and the help file of the language chosen,
 // looked for where the program is installed.
 
@@ -17,7 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-using velmaro::about::TForm5;
+using velmaro::about::AboutBox;
 using velmaro::test_support::Lang;
 using velmaro::test_support::Texts;
 using velmaro::test_support::WindowFixture;
@@ -66,7 +66,7 @@ int AboutBoxes()
 {
     int boxes = 0;
     for (const QWidget* widget : QApplication::topLevelWidgets())
-        boxes += qobject_cast<const TForm5*>(widget) ? 1 : 0;
+        boxes += qobject_cast<const AboutBox*>(widget) ? 1 : 0;
     return boxes;
 }
 
@@ -119,7 +119,7 @@ private slots:
     void theAboutBoxIsOneBoxShownBesideTheWindow()
     {
         WindowFixture f;
-        TForm5& box = f.window->aboutBox();
+        AboutBox& box = f.window->aboutBox();
         // Made at start, hidden.
         QCOMPARE(AboutBoxes(), 1);
         QVERIFY(!box.isVisible());
@@ -163,7 +163,7 @@ private slots:
         WindowStart start;
         start.languageId = velmaro::test_support::SystemLanguageId(lang);
         WindowFixture f(start);
-        TForm5& box = f.window->aboutBox();
+        AboutBox& box = f.window->aboutBox();
         const auto verify = [&box](Lang shown) {
             QCOMPARE(box.windowTitle(), kAboutCaption.in(shown));
             QCOMPARE(box.findChild<QPushButton*>(QStringLiteral("Button1"))->text(), kCloseCaption.in(shown));

@@ -162,7 +162,7 @@ void TForm1::buildAboutBox()
 {
     // The About box lives as long as the window, hidden until asked for. It does not keep the
     // program running once the window is closed.
-    m_form5 = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url, m_form5.get()); });
+    m_form5 = std::make_unique<about::AboutBox>([this](const QUrl& url) { openUrl(url, m_form5.get()); });
     m_form5->setAttribute(Qt::WA_QuitOnClose, false);
     // The About box is a window of its own, not a child of this one: it takes the icon itself.
     const QIcon icon(QString::fromLatin1(kWindowIcon));

@@ -36,7 +36,7 @@ class QSettings;
 class QToolButton;
 
 namespace velmaro::about {
-class TForm5;
+class AboutBox;
 }
 
 namespace velmaro::app {
@@ -77,7 +77,7 @@ public:
     ~TForm1() override;
 
     // The About box, hidden until the menu asks for it.
-    about::TForm5& aboutBox() const { return *m_form5; }
+    about::AboutBox& aboutBox() const { return *m_form5; }
 
     // Whether the window took its size and place from an earlier run.
     bool geometryRestored() const { return m_geometryRestored; }
@@ -258,7 +258,7 @@ private:
     QLabel* m_clockText = nullptr;
     StatusClock* m_clock = nullptr;
     // The About box: a window of its own, made with this one and gone with it.
-    std::unique_ptr<about::TForm5> m_form5;
+    std::unique_ptr<about::AboutBox> m_form5;
 };
 
 } // namespace velmaro::app
