@@ -1463,7 +1463,7 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
     </message>
 </context>
 <context>
-    <name>velmaro::about::TForm5</name>
+    <name>velmaro::app::AboutBox</name>
     <message>
         <source>The program is still in beta status and has faults and no full performance range.&lt;br&gt;</source>
         <comment>beta note</comment>

@@ -1429,7 +1429,7 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
     </message>
 </context>
 <context>
-    <name>velmaro::about::TForm5</name>
+    <name>velmaro::app::AboutBox</name>
     <message>
         <source>The program is still in beta status and has faults and no full performance range.&lt;br&gt;</source>
         <comment>beta note</comment>

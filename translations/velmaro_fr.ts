@@ -1462,7 +1462,7 @@ Code 2 s’il n’y a pas de telle copie, ou si le journal d’une modification 
     </message>
 </context>
 <context>
-    <name>velmaro::about::TForm5</name>
+    <name>velmaro::app::AboutBox</name>
     <message>
         <source>The program is still in beta status and has faults and no full performance range.&lt;br&gt;</source>
         <comment>beta note</comment>

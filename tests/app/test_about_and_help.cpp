@@ -1,4 +1,4 @@
-// The About box TForm5 and the help menu: one box beside the window, its text in each language,
+// The About box and the help menu: one box beside the window, its text in each language,
 // links that open only web pages and mail addresses, and the help file of the language chosen,
 // looked for where the program is installed.
 
@@ -6,7 +6,7 @@
 #include "language_texts.h"
 #include "window_fixture.h"
 
-#include "about/about_box.h"
+#include "app/window/about_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-using velmaro::about::TForm5;
+using velmaro::app::AboutBox;
 using velmaro::test_support::Lang;
 using velmaro::test_support::Texts;
 using velmaro::test_support::WindowFixture;
@@ -66,7 +66,7 @@ int AboutBoxes()
 {
     int boxes = 0;
     for (const QWidget* widget : QApplication::topLevelWidgets())
-        boxes += qobject_cast<const TForm5*>(widget) ? 1 : 0;
+        boxes += qobject_cast<const AboutBox*>(widget) ? 1 : 0;
     return boxes;
 }
 
@@ -83,8 +83,8 @@ void VerifyAboutText(const QString& text, Lang lang)
     QVERIFY2(text.contains(QLatin1String("GNU General Public License")), qPrintable(text));
     // A build configured without a real home page or address (the example domains stand for
     // none) shows no link that leads nowhere.
-    if (!velmaro::about::IsConfiguredLink(velmaro::about::HomePage())
-        || !velmaro::about::IsConfiguredLink(velmaro::about::ContactMail())) {
+    if (!velmaro::app::IsConfiguredLink(velmaro::app::HomePage())
+        || !velmaro::app::IsConfiguredLink(velmaro::app::ContactMail())) {
         QVERIFY2(!text.contains(QLatin1String("<a ")), qPrintable(text));
         return;
     }
@@ -93,8 +93,8 @@ void VerifyAboutText(const QString& text, Lang lang)
                        "[^<>]*<a href=\"(mailto:[^\"]+)\">[^<>]+</a>$"));
     const QRegularExpressionMatch match = makers.match(text.mid(opening.size()));
     QVERIFY2(match.hasMatch(), qPrintable(text.mid(opening.size())));
-    QCOMPARE(match.captured(1), velmaro::about::HomePage());
-    QCOMPARE(match.captured(2), QStringLiteral("mailto:") + velmaro::about::ContactMail());
+    QCOMPARE(match.captured(1), velmaro::app::HomePage());
+    QCOMPARE(match.captured(2), QStringLiteral("mailto:") + velmaro::app::ContactMail());
 }
 
 // A folder standing in for the program's, with the help files named.
@@ -119,7 +119,7 @@ private slots:
     void theAboutBoxIsOneBoxShownBesideTheWindow()
     {
         WindowFixture f;
-        TForm5& box = f.window->aboutBox();
+        AboutBox& box = f.window->aboutBox();
         // Made at start, hidden.
         QCOMPARE(AboutBoxes(), 1);
         QVERIFY(!box.isVisible());
@@ -163,7 +163,7 @@ private slots:
         WindowStart start;
         start.languageId = velmaro::test_support::SystemLanguageId(lang);
         WindowFixture f(start);
-        TForm5& box = f.window->aboutBox();
+        AboutBox& box = f.window->aboutBox();
         const auto verify = [&box](Lang shown) {
             QCOMPARE(box.windowTitle(), kAboutCaption.in(shown));
             QCOMPARE(box.findChild<QPushButton*>(QStringLiteral("Button1"))->text(), kCloseCaption.in(shown));
@@ -182,8 +182,8 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("the home page") << velmaro::about::HomePage() << true;
-        QTest::newRow("the mail address") << QStringLiteral("mailto:") + velmaro::about::ContactMail() << true;
+        QTest::newRow("the home page") << velmaro::app::HomePage() << true;
+        QTest::newRow("the mail address") << QStringLiteral("mailto:") + velmaro::app::ContactMail() << true;
         QTest::newRow("http") << QStringLiteral("http://example.org/cars") << true;
         QTest::newRow("https, upper case") << QStringLiteral("HTTPS://example.org/") << true;
         QTest::newRow("a local file") << QStringLiteral("file:///etc/passwd") << false;

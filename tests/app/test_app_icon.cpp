@@ -4,7 +4,7 @@
 #include "gui_test.h"
 #include "window_fixture.h"
 
-#include "about/about_box.h"
+#include "app/window/about_box.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -8,7 +8,7 @@
 
 #include "app/add_car/add_car_page.h"
 #include "app/add_car/file_box.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
 #include "game/table_text.h"
 #include "operations/edit_journal.h"
 #include "packages/zip_archive.h"
@@ -115,7 +115,7 @@ int Chosen(const WindowFixture& f, const char* list)
 void OpenFromMenu(WindowFixture& f, const QString& path)
 {
     f.dialogs.files.enqueue({path});
-    f.find<QAction>(velmaro::app::kInstallCarPackageName)->trigger();
+    f.find<QAction>(velmaro::app::controls::main_window::kInstallCarPackageAction)->trigger();
 }
 
 // Drops `urls` on the window as a file manager would; whether the window took them.
@@ -456,7 +456,7 @@ private slots:
 
         // Before a load there is no wizard to fill.
         f.window->findChild<QLineEdit*>(QStringLiteral("AdvDirectoryEdit1"))->setText(QStringLiteral("/nowhere"));
-        QVERIFY(!f.find<QAction>(velmaro::app::kInstallCarPackageName)->isEnabled());
+        QVERIFY(!f.find<QAction>(velmaro::app::controls::main_window::kInstallCarPackageAction)->isEnabled());
         QVERIFY(!Drop(f, {QUrl::fromLocalFile(json)}));
     }
 

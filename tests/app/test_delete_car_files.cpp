@@ -6,7 +6,7 @@
 #include "window_fixture.h"
 
 #include "app/delete_car/car_files_listing.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
 #include "support/failing_file_store.h"
 
 #include <QListWidget>
@@ -74,7 +74,7 @@ private:
 QStringList ListedFiles(const WindowFixture& f)
 {
     QStringList files;
-    const auto* list = f.find<QListWidget>(velmaro::app::kCarFileListName);
+    const auto* list = f.find<QListWidget>(velmaro::app::controls::delete_car::kCarFileList);
     for (int row = 0; row < list->count(); ++row)
         files.append(list->item(row)->text());
     return files;

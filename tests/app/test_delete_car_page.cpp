@@ -6,7 +6,7 @@
 #include "window_fixture.h"
 
 #include "app/widgets/picture_thumbnail.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
 
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
@@ -67,7 +67,7 @@ QImage PlaceholderSaying(const QString& text)
 QStringList ListedFiles(const WindowFixture& f)
 {
     QStringList files;
-    const auto* list = f.find<QListWidget>(velmaro::app::kCarFileListName);
+    const auto* list = f.find<QListWidget>(velmaro::app::controls::delete_car::kCarFileList);
     for (int row = 0; row < list->count(); ++row)
         files.append(list->item(row)->text());
     return files;
@@ -75,7 +75,7 @@ QStringList ListedFiles(const WindowFixture& f)
 
 QImage ShownPicture(const WindowFixture& f)
 {
-    return f.find<QLabel>(velmaro::app::kCarPictureName)->pixmap().toImage();
+    return f.find<QLabel>(velmaro::app::controls::delete_car::kCarPicture)->pixmap().toImage();
 }
 
 } // namespace
@@ -347,11 +347,11 @@ private slots:
         if (damagedModel)
             velmaro::test_support::WriteBytes(f.folder.root() / "models" / "vlx_car0900.4ds",
                                               formats::ToBytes("not a model"));
-        auto* box = f.find<QCheckBox>(velmaro::app::kRemoveUnusedTexturesName);
+        auto* box = f.find<QCheckBox>(velmaro::app::controls::delete_car::kRemoveUnusedTexturesCheckBox);
         QVERIFY(box->isEnabled());
         QVERIFY(!box->isChecked());
         if (checked)
-            f.click(velmaro::app::kRemoveUnusedTexturesName);
+            f.click(velmaro::app::controls::delete_car::kRemoveUnusedTexturesCheckBox);
 
         f.click("RadioButton5");
         Search(f, "3");
@@ -387,7 +387,7 @@ private slots:
         const auto gameBefore = velmaro::test_support::Snapshot(f.folder.root());
         f.click("RadioButton5");
         Search(f, "2"); // its second colour's model is in the game's archives only
-        f.click(velmaro::app::kSaveCarPackageName);
+        f.click(velmaro::app::controls::delete_car::kSaveCarPackageButton);
         QCOMPARE(f.dialogs.fileDialogs.size(), 0);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Warning);
@@ -395,9 +395,9 @@ private slots:
                  qPrintable(f.dialogs.messages[0].informativeText));
 
         Search(f, "3");
-        f.click(velmaro::app::kSaveCarPackageName); // cancelled
+        f.click(velmaro::app::controls::delete_car::kSaveCarPackageButton); // cancelled
         f.dialogs.files.enqueue({out.filePath(QStringLiteral("roadster"))});
-        f.click(velmaro::app::kSaveCarPackageName);
+        f.click(velmaro::app::controls::delete_car::kSaveCarPackageButton);
         QCOMPARE(f.dialogs.suggestedFiles.size(), 2);
         QVERIFY(f.dialogs.suggestedFiles[0].endsWith(QLatin1String("vlx_car03.zip")));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("roadster.zip")});

@@ -7,7 +7,7 @@
 #include "language_texts.h"
 #include "window_fixture.h"
 
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,7 +46,7 @@ QString SearchNote(const WindowFixture& f)
 
 QCheckBox* RemoveUnusedTextures(const WindowFixture& f)
 {
-    return f.find<QCheckBox>(velmaro::app::kRemoveUnusedTexturesName);
+    return f.find<QCheckBox>(velmaro::app::controls::delete_car::kRemoveUnusedTexturesCheckBox);
 }
 
 } // namespace
@@ -202,7 +202,7 @@ private slots:
         f.click("SpeedButton2");
         auto* box = RemoveUnusedTextures(f);
         QVERIFY(!box->isChecked());
-        f.click(velmaro::app::kRemoveUnusedTexturesName);
+        f.click(velmaro::app::controls::delete_car::kRemoveUnusedTexturesCheckBox);
         QVERIFY(box->isChecked());
         f.dialogs.answers.enqueue(false);
         f.click("Button25");

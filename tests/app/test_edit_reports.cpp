@@ -10,7 +10,7 @@
 
 #include "app/widgets/dialogs.h"
 #include "app/window/status_line.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
 #include "operations/file_store.h"
 #include "support/failing_file_store.h"
 
@@ -64,7 +64,7 @@ private slots:
             }
         }
         f.click("SpeedButton2");
-        f.click(velmaro::app::kRemoveUnusedTexturesName);
+        f.click(velmaro::app::controls::delete_car::kRemoveUnusedTexturesCheckBox);
         f.click("RadioButton5");
         f.find<QLineEdit>("Edit32")->setText(QStringLiteral("3"));
         f.click("Button28");
@@ -173,7 +173,9 @@ private slots:
                  QStringLiteral("The edit is not in the history and cannot be undone: cannot write "
                                 "entry.json: disk full"));
         QCOMPARE(f.window->tables()->manufacturerList.back(), std::string("Quenby"));
-        QVERIFY(!f.window->findChild<QAction*>(QLatin1String(velmaro::app::kUndoLastChangeName))->isEnabled());
+        QVERIFY(
+            !f.window->findChild<QAction*>(QLatin1String(velmaro::app::controls::main_window::kUndoLastChangeAction))
+                 ->isEnabled());
     }
 
     // A table an edit took a backup of, damaged afterwards: the load error says how to put it
@@ -232,10 +234,10 @@ private slots:
         f.click("RadioButton5");
         f.find<QLineEdit>("Edit32")->setText(QStringLiteral("3"));
         f.click("Button28");
-        f.click(velmaro::app::kSaveCarPackageName);
+        f.click(velmaro::app::controls::delete_car::kSaveCarPackageButton);
         QCOMPARE(StatusText(f), loaded);
         f.dialogs.files.enqueue({out.filePath(QStringLiteral("roadster.zip"))});
-        f.click(velmaro::app::kSaveCarPackageName);
+        f.click(velmaro::app::controls::delete_car::kSaveCarPackageButton);
         QVERIFY2(StatusText(f).contains(QLatin1String("was saved as the car package")), qPrintable(StatusText(f)));
         QVERIFY(timer->isActive());
         QMetaObject::invokeMethod(timer, "timeout");
@@ -260,7 +262,8 @@ private slots:
         WindowFixture f(start);
         f.load();
         AddManufacturer(f, QStringLiteral("Quenby"));
-        auto* undo = f.window->findChild<QAction*>(QLatin1String(velmaro::app::kUndoLastChangeName));
+        auto* undo =
+            f.window->findChild<QAction*>(QLatin1String(velmaro::app::controls::main_window::kUndoLastChangeAction));
         QVERIFY2(undo->text().contains(QString::fromUtf8("Hersteller „Quenby“ hinzugefügt")), qPrintable(undo->text()));
         f.click(qPrintable(QStringLiteral("RadioGroup1Item%1").arg(velmaro::test_support::LanguageItem(Lang::French))));
         QVERIFY2(undo->text().contains(QString::fromUtf8("constructeur «\u00a0Quenby\u00a0» ajouté")),

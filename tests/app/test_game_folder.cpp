@@ -4,7 +4,7 @@
 #include "gui_test.h"
 #include "window_fixture.h"
 
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
 
 #include <QApplication>
 #include <QDir>
@@ -183,7 +183,8 @@ private slots:
     {
         WindowFixture f;
         f.load();
-        auto* install = f.window->findChild<QAction*>(QLatin1String(velmaro::app::kInstallCarPackageName));
+        auto* install =
+            f.window->findChild<QAction*>(QLatin1String(velmaro::app::controls::main_window::kInstallCarPackageAction));
         install->trigger(); // cancelled
         QDir beside(QDir::fromNativeSeparators(f.gameDir()));
         QVERIFY(beside.cdUp());

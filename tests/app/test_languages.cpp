@@ -6,7 +6,7 @@
 #include "language_texts.h"
 #include "window_fixture.h"
 
-#include "about/about_box.h"
+#include "app/window/about_box.h"
 #include "app/widgets/dialogs.h"
 #include "operations/messages.h"
 #include "text_fit.h"

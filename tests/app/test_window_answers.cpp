@@ -7,7 +7,7 @@
 #include "status_text.h"
 #include "window_fixture.h"
 
-#include "about/about_box.h"
+#include "app/window/about_box.h"
 #include "app/add_car/file_box.h"
 #include "operations/edit_journal.h"
 #include "support/failing_file_store.h"

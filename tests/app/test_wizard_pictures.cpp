@@ -7,7 +7,7 @@
 
 #include "app/add_car/file_box.h"
 #include "app/widgets/picture_thumbnail.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
 #include "sample_game.h"
 
 #include <QAction>
@@ -73,7 +73,7 @@ private slots:
     void thePreviewShowsThePictureTheCarWillHave()
     {
         WindowFixture& f = *m_f;
-        auto* shown = f.find<QLabel>(velmaro::app::kPreviewPictureName);
+        auto* shown = f.find<QLabel>(velmaro::app::controls::add_car_files::kPreviewPicture);
         const QSize size = shown->size();
         const auto placeholder = [&](PictureProblem problem) {
             return PictureThumbnail::placeholder(size, PictureThumbnail::problemText(problem)).toImage();
@@ -155,14 +155,16 @@ private slots:
             "colours": [{"name": "Red", "model": "fx.4ds", "textures": ["fx.bmp"]}],
             "explosionModelOf": 1, "preview": "fx_picture.bmp", "shadowModelOf": 1})");
         f.dialogs.files.enqueue({json});
-        f.window->findChild<QAction*>(QString::fromLatin1(velmaro::app::kInstallCarPackageName))->trigger();
+        f.window
+            ->findChild<QAction*>(QString::fromLatin1(velmaro::app::controls::main_window::kInstallCarPackageAction))
+            ->trigger();
         QCOMPARE(f.dialogs.messages.size(), 0);
         QCOMPARE(QDir::fromNativeSeparators(f.find<FileBox>("Edit9")->path()), QDir::fromNativeSeparators(texture));
         QVERIFY(f.find<QWidget>("TextureStrip1")
                     ->findChild<QLabel*>(QStringLiteral("Thumbnail1"))
                     ->toolTip()
                     .contains(QStringLiteral("64 × 64")));
-        QCOMPARE(BodyColour(f.find<QLabel>(velmaro::app::kPreviewPictureName)), Paint(6));
+        QCOMPARE(BodyColour(f.find<QLabel>(velmaro::app::controls::add_car_files::kPreviewPicture)), Paint(6));
     }
 
 private:

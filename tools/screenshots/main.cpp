@@ -6,7 +6,7 @@
 // (English without one), chosen as the system language would choose it; every picture is checked for texts the fixed
 // window cuts off, and the tool names them and fails when it finds any.
 
-#include "about/about_box.h"
+#include "app/window/about_box.h"
 #include "app/widgets/dialogs.h"
 #include "app/add_car/file_box.h"
 #include "app/window/main_window.h"

@@ -1,9 +1,10 @@
 #include "app/add_car/add_car_basics_page.h"
 
-#include "app/add_car/add_car_page.h"
+#include "app/add_car/add_car_texts.h"
 #include "app/add_car/add_car_widgets.h"
+#include "app/widgets/control_names.h"
 #include "app/widgets/text_validators.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/widget_helpers.h"
 
 #include "game/table_text.h"
 #include "packages/car_package.h"
@@ -12,9 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// The texts keep the context of the wizard (AddCarPage), where the translations have them.
-
 namespace velmaro::app {
+
+namespace names = controls::add_car_basics;
 
 namespace {
 
@@ -28,81 +29,80 @@ AddCarBasicsPage::AddCarBasicsPage(ModelNameCheck modelNameCheck, QWidget* paren
     : QWidget(parent)
     , m_modelNameCheck(std::move(modelNameCheck))
 {
-    setObjectName(QStringLiteral("Panel1"));
+    setObjectName(QLatin1String(names::kPage));
     buildFields();
     buildLists();
     layOut();
-    connect(m_edit18, &QLineEdit::textChanged, this, &AddCarBasicsPage::showModelNameProblem);
-    connect(m_edit16, &QLineEdit::textChanged, this, &AddCarBasicsPage::readinessChanged);
-    connect(m_edit18, &QLineEdit::textChanged, this, &AddCarBasicsPage::readinessChanged);
+    connect(m_modelNameEdit, &QLineEdit::textChanged, this, &AddCarBasicsPage::showModelNameProblem);
+    connect(m_carNameEdit, &QLineEdit::textChanged, this, &AddCarBasicsPage::readinessChanged);
+    connect(m_modelNameEdit, &QLineEdit::textChanged, this, &AddCarBasicsPage::readinessChanged);
     // A package can leave these two without a choice.
-    connect(m_comboBox1, &QComboBox::currentIndexChanged, this, &AddCarBasicsPage::readinessChanged);
-    connect(m_comboBox3, &QComboBox::currentIndexChanged, this, &AddCarBasicsPage::readinessChanged);
+    connect(m_manufacturerList, &QComboBox::currentIndexChanged, this, &AddCarBasicsPage::readinessChanged);
+    connect(m_propertiesOfList, &QComboBox::currentIndexChanged, this, &AddCarBasicsPage::readinessChanged);
 }
 
 void AddCarBasicsPage::buildFields()
 {
-    m_label8 = Named<QLabel>("Label8", this);
-    m_edit16 = Named<QLineEdit>("Edit16", this);
+    m_carNameLabel = Named<QLabel>(names::kCarNameLabel, this);
+    m_carNameEdit = Named<QLineEdit>(names::kCarNameEdit, this);
     // The limits refuse a longer text whole, and say so, rather than cutting a paste mid-word.
-    m_edit16->setValidator(new TableTextValidator(m_edit16, kCarNameMaxLength));
-    m_label13 = Named<QLabel>("Label13", this);
-    m_edit18 = Named<QLineEdit>("Edit18", this);
-    m_edit18->setValidator(new ModelFileNameValidator(m_edit18, kModelFileNameMaxLength));
-    m_label35 = Named<QLabel>("Label35", this);
-    static constexpr std::array<const char*, 6> kCarDataNames = {"Edit25", "Edit26", "Edit27",
-                                                                 "Edit28", "Edit29", "Edit30"};
-    for (std::size_t i = 0; i < m_carData.size(); ++i) {
-        m_carData[i] = Named<QLineEdit>(kCarDataNames[i], this);
-        m_carData[i]->setValidator(new TableTextValidator(m_carData[i]));
+    m_carNameEdit->setValidator(new TableTextValidator(m_carNameEdit, kCarNameMaxLength));
+    m_modelNameLabel = Named<QLabel>(names::kModelNameLabel, this);
+    m_modelNameEdit = Named<QLineEdit>(names::kModelNameEdit, this);
+    m_modelNameEdit->setValidator(new ModelFileNameValidator(m_modelNameEdit, kModelFileNameMaxLength));
+    m_carDataLabel = Named<QLabel>(names::kCarDataLabel, this);
+    static_assert(names::kCarDataEdits.size() == std::tuple_size_v<decltype(m_carDataEdits)>);
+    for (std::size_t i = 0; i < m_carDataEdits.size(); ++i) {
+        m_carDataEdits[i] = Named<QLineEdit>(names::kCarDataEdits[i], this);
+        m_carDataEdits[i]->setValidator(new TableTextValidator(m_carDataEdits[i]));
     }
 }
 
 void AddCarBasicsPage::buildLists()
 {
-    m_label1 = Named<QLabel>("Label1", this);
-    m_comboBox1 = ChoiceList("ComboBox1", this);
-    m_label7 = Named<QLabel>("Label7", this);
-    m_comboBox3 = ChoiceList("ComboBox3", this);
-    m_label2 = Named<QLabel>("Label2", this);
-    m_comboBox2 = ChoiceList("ComboBox2", this);
-    m_comboBox2->addItems(
+    m_manufacturerLabel = Named<QLabel>(names::kManufacturerLabel, this);
+    m_manufacturerList = ChoiceList(names::kManufacturerList, this);
+    m_propertiesOfLabel = Named<QLabel>(names::kPropertiesOfLabel, this);
+    m_propertiesOfList = ChoiceList(names::kPropertiesOfList, this);
+    m_colourCountLabel = Named<QLabel>(names::kColourCountLabel, this);
+    m_colourCountList = ChoiceList(names::kColourCountList, this);
+    m_colourCountList->addItems(
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
-    m_label33 = Named<QLabel>("Label33", this);
-    m_comboBox9 = ChoiceList("ComboBox9", this);
-    m_label36 = Named<QLabel>("Label36", this);
-    m_comboBox10 = ChoiceList("ComboBox10", this);
-    m_label37 = Named<QLabel>("Label37", this);
-    m_comboBox11 = ChoiceList("ComboBox11", this);
-    m_label26 = Named<QLabel>("Label26", this);
-    m_comboBox6 = ChoiceList("ComboBox6", this);
-    m_label28 = Named<QLabel>("Label28", this);
-    m_comboBox7 = ChoiceList("ComboBox7", this);
-    m_label29 = Named<QLabel>("Label29", this);
+    m_driveLabel = Named<QLabel>(names::kDriveLabel, this);
+    m_driveList = ChoiceList(names::kDriveList, this);
+    m_steeringLabel = Named<QLabel>(names::kSteeringLabel, this);
+    m_steeringList = ChoiceList(names::kSteeringList, this);
+    m_handbrakeLabel = Named<QLabel>(names::kHandbrakeLabel, this);
+    m_handbrakeList = ChoiceList(names::kHandbrakeList, this);
+    m_convertibleLabel = Named<QLabel>(names::kConvertibleLabel, this);
+    m_convertibleList = ChoiceList(names::kConvertibleList, this);
+    m_exhaustLabel = Named<QLabel>(names::kExhaustLabel, this);
+    m_exhaustList = ChoiceList(names::kExhaustList, this);
+    m_optionalNote = Named<QLabel>(names::kOptionalNote, this);
 }
 
 void AddCarBasicsPage::layOut()
 {
     // The fields on the left, the lists on the right, each below its label's row.
     const std::array<std::pair<QLabel*, QWidget*>, kRows> left = {{
-        {m_label8, m_edit16},
-        {m_label13, m_edit18},
-        {m_label35, m_carData[0]},
-        {nullptr, m_carData[1]},
-        {nullptr, m_carData[2]},
-        {nullptr, m_carData[3]},
-        {nullptr, m_carData[4]},
-        {nullptr, m_carData[5]},
+        {m_carNameLabel, m_carNameEdit},
+        {m_modelNameLabel, m_modelNameEdit},
+        {m_carDataLabel, m_carDataEdits[0]},
+        {nullptr, m_carDataEdits[1]},
+        {nullptr, m_carDataEdits[2]},
+        {nullptr, m_carDataEdits[3]},
+        {nullptr, m_carDataEdits[4]},
+        {nullptr, m_carDataEdits[5]},
     }};
     const std::array<std::pair<QLabel*, QWidget*>, kRows> right = {{
-        {m_label1, m_comboBox1},
-        {m_label7, m_comboBox3},
-        {m_label2, m_comboBox2},
-        {m_label33, m_comboBox9},
-        {m_label36, m_comboBox10},
-        {m_label37, m_comboBox11},
-        {m_label26, m_comboBox6},
-        {m_label28, m_comboBox7},
+        {m_manufacturerLabel, m_manufacturerList},
+        {m_propertiesOfLabel, m_propertiesOfList},
+        {m_colourCountLabel, m_colourCountList},
+        {m_driveLabel, m_driveList},
+        {m_steeringLabel, m_steeringList},
+        {m_handbrakeLabel, m_handbrakeList},
+        {m_convertibleLabel, m_convertibleList},
+        {m_exhaustLabel, m_exhaustList},
     }};
     QGridLayout* grid = PageGrid(this);
     for (int row = 0; row < kRows; ++row) {
@@ -121,41 +121,44 @@ void AddCarBasicsPage::layOut()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(kRows, 1);
-    grid->addWidget(m_label29, kRows + 1, 3, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(m_optionalNote, kRows + 1, 3, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 }
 
 std::array<QComboBox*, 8> AddCarBasicsPage::lists() const
 {
-    return {m_comboBox1, m_comboBox2, m_comboBox3, m_comboBox6, m_comboBox7, m_comboBox9, m_comboBox10, m_comboBox11};
+    return {m_manufacturerList, m_colourCountList, m_propertiesOfList, m_convertibleList,
+            m_exhaustList,      m_driveList,       m_steeringList,     m_handbrakeList};
 }
 
 std::array<QComboBox*, 5> AddCarBasicsPage::languageLists() const
 {
-    return {m_comboBox6, m_comboBox7, m_comboBox9, m_comboBox10, m_comboBox11};
+    return {m_convertibleList, m_exhaustList, m_driveList, m_steeringList, m_handbrakeList};
 }
 
 std::array<QLineEdit*, 8> AddCarBasicsPage::fields() const
 {
-    return {m_edit16, m_edit18, m_carData[0], m_carData[1], m_carData[2], m_carData[3], m_carData[4], m_carData[5]};
+    return {m_carNameEdit,     m_modelNameEdit,   m_carDataEdits[0], m_carDataEdits[1],
+            m_carDataEdits[2], m_carDataEdits[3], m_carDataEdits[4], m_carDataEdits[5]};
 }
 
 std::array<QLabel*, 12> AddCarBasicsPage::labels() const
 {
-    return {m_label1,  m_label2,  m_label7,  m_label8,  m_label13, m_label26,
-            m_label28, m_label29, m_label33, m_label35, m_label36, m_label37};
+    return {m_carNameLabel,      m_modelNameLabel,   m_carDataLabel, m_manufacturerLabel,
+            m_propertiesOfLabel, m_colourCountLabel, m_driveLabel,   m_steeringLabel,
+            m_handbrakeLabel,    m_convertibleLabel, m_exhaustLabel, m_optionalNote};
 }
 
 void AddCarBasicsPage::fillLists(const game::GameTables& tables)
 {
     m_asks.clear();
-    m_comboBox1->clear();
+    m_manufacturerList->clear();
     for (const std::string& manufacturer : tables.manufacturerItems)
-        m_comboBox1->addItem(ChoiceText(manufacturer, tables.codePage));
+        m_manufacturerList->addItem(ChoiceText(manufacturer, tables.codePage));
     // A package's own record belongs to the pages of the tables before.
     m_packageRecord.clear();
-    m_comboBox3->clear();
+    m_propertiesOfList->clear();
     for (const game::VehicleEntry& vehicle : tables.vehicles)
-        m_comboBox3->addItem(ChoiceText(vehicle.displayName, tables.codePage));
+        m_propertiesOfList->addItem(ChoiceText(vehicle.displayName, tables.codePage));
     // The names are checked against the tables now loaded.
     showModelNameProblem();
 }
@@ -180,14 +183,14 @@ void AddCarBasicsPage::enableInputs()
 {
     for (QComboBox* list : lists())
         list->setEnabled(true);
-    m_comboBox1->setCurrentIndex(0);
-    m_comboBox2->setCurrentIndex(0); // one colour
-    m_comboBox3->setCurrentIndex(0);
-    m_comboBox6->setCurrentIndex(1);  // not a convertible
-    m_comboBox7->setCurrentIndex(0);  // white exhaust fumes
-    m_comboBox9->setCurrentIndex(1);  // rear-wheel drive
-    m_comboBox10->setCurrentIndex(0); // front-wheel steering
-    m_comboBox11->setCurrentIndex(1); // handbrake on the rear wheels
+    m_manufacturerList->setCurrentIndex(0);
+    m_colourCountList->setCurrentIndex(0); // one colour
+    m_propertiesOfList->setCurrentIndex(0);
+    m_convertibleList->setCurrentIndex(1); // not a convertible
+    m_exhaustList->setCurrentIndex(0);     // white exhaust fumes
+    m_driveList->setCurrentIndex(1);       // rear-wheel drive
+    m_steeringList->setCurrentIndex(0);    // front-wheel steering
+    m_handbrakeList->setCurrentIndex(1);   // handbrake on the rear wheels
     for (QLabel* label : labels())
         label->setEnabled(true);
     for (QLineEdit* field : fields())
@@ -196,7 +199,7 @@ void AddCarBasicsPage::enableInputs()
 
 std::optional<int> AddCarBasicsPage::colourCount() const
 {
-    const int item = m_comboBox2->currentIndex();
+    const int item = m_colourCountList->currentIndex();
     if (item < 0)
         return std::nullopt;
     return item + 1;
@@ -214,85 +217,86 @@ QString AddCarBasicsPage::waitingFor() const
     // edit after all three pages: Next waits until it is one the game can take.
     if (const QString problem = problemText(); !problem.isEmpty())
         return problem;
-    if (m_edit16->text().isEmpty())
-        return AddCarPage::tr("Enter the car's name.");
-    if (m_edit18->text().isEmpty())
-        return AddCarPage::tr("Enter the model file name.");
-    if (!m_edit18->hasAcceptableInput())
-        return AddCarPage::tr("Enter a model file name the game can take.");
+    if (m_carNameEdit->text().isEmpty())
+        return AddCarTexts::tr("Enter the car's name.");
+    if (m_modelNameEdit->text().isEmpty())
+        return AddCarTexts::tr("Enter the model file name.");
+    if (!m_modelNameEdit->hasAcceptableInput())
+        return AddCarTexts::tr("Enter a model file name the game can take.");
     // A car package can leave them without a choice; the player chooses.
-    if (m_comboBox1->currentIndex() < 0)
-        return AddCarPage::tr("Choose a manufacturer.");
-    if (m_comboBox3->currentIndex() < 0)
-        return AddCarPage::tr("Choose the vehicle whose properties the car uses.");
+    if (m_manufacturerList->currentIndex() < 0)
+        return AddCarTexts::tr("Choose a manufacturer.");
+    if (m_propertiesOfList->currentIndex() < 0)
+        return AddCarTexts::tr("Choose the vehicle whose properties the car uses.");
     return {};
 }
 
 QWidget* AddCarBasicsPage::firstField() const
 {
-    return m_edit16;
+    return m_carNameEdit;
 }
 
 std::optional<QString> AddCarBasicsPage::modelNameProblem() const
 {
-    if (m_edit18->text().isEmpty() || !m_modelNameCheck)
+    if (m_modelNameEdit->text().isEmpty() || !m_modelNameCheck)
         return std::nullopt;
-    return m_modelNameCheck(TableBytes(m_edit18));
+    return m_modelNameCheck(TableBytes(m_modelNameEdit));
 }
 
 QString AddCarBasicsPage::problemText() const
 {
     const std::optional<QString> problem = modelNameProblem();
-    return problem ? AddCarPage::tr("This model file name cannot be used: %1.").arg(*problem) : QString();
+    return problem ? AddCarTexts::tr("This model file name cannot be used: %1.").arg(*problem) : QString();
 }
 
 void AddCarBasicsPage::showModelNameProblem()
 {
-    m_edit18->setToolTip(problemText());
+    m_modelNameEdit->setToolTip(problemText());
 }
 
 bool AddCarBasicsPage::fillRequest(operations::AddCarRequest& request) const
 {
-    if (!AllChosen({m_comboBox1, m_comboBox3, m_comboBox6, m_comboBox7, m_comboBox9, m_comboBox10, m_comboBox11}))
+    if (!AllChosen({m_manufacturerList, m_propertiesOfList, m_convertibleList, m_exhaustList, m_driveList,
+                    m_steeringList, m_handbrakeList}))
         return false;
-    request.carName = TableBytes(m_edit16);
-    request.modelName = TableBytes(m_edit18);
-    request.manufacturer = PositionOf(m_comboBox1);
+    request.carName = TableBytes(m_carNameEdit);
+    request.modelName = TableBytes(m_modelNameEdit);
+    request.manufacturer = PositionOf(m_manufacturerList);
     if (packageRecordChosen()) {
         // The package's own record takes the choices of this page, as a listed vehicle's does.
         request.vehicleRecord = m_packageRecord;
         request.keepRecordProperties = false;
         request.propertiesOf = m_packagePropertiesOf;
     } else {
-        request.propertiesOf = PositionOf(m_comboBox3);
+        request.propertiesOf = PositionOf(m_propertiesOfList);
     }
-    for (std::size_t i = 0; i < m_carData.size(); ++i)
-        request.carData[i] = TableBytes(m_carData[i]);
-    request.properties.drive = ChoiceOf<formats::Drive>(m_comboBox9);
-    request.properties.steering = ChoiceOf<formats::Steering>(m_comboBox10);
-    request.properties.handbrake = ChoiceOf<formats::Handbrake>(m_comboBox11);
-    request.properties.convertible = m_comboBox6->currentIndex() == 0; // "Yes" comes first
-    request.properties.exhaust = ChoiceOf<formats::Exhaust>(m_comboBox7);
+    for (std::size_t i = 0; i < m_carDataEdits.size(); ++i)
+        request.carData[i] = TableBytes(m_carDataEdits[i]);
+    request.properties.drive = ChoiceOf<formats::Drive>(m_driveList);
+    request.properties.steering = ChoiceOf<formats::Steering>(m_steeringList);
+    request.properties.handbrake = ChoiceOf<formats::Handbrake>(m_handbrakeList);
+    request.properties.convertible = m_convertibleList->currentIndex() == 0; // "Yes" comes first
+    request.properties.exhaust = ChoiceOf<formats::Exhaust>(m_exhaustList);
     return true;
 }
 
 QString AddCarBasicsPage::carName() const
 {
-    return m_edit16->text();
+    return m_carNameEdit->text();
 }
 
 QString AddCarBasicsPage::manufacturer() const
 {
-    return m_comboBox1->currentText();
+    return m_manufacturerList->currentText();
 }
 
 AddCarBasicsPage::Inputs AddCarBasicsPage::inputs() const
 {
     Inputs inputs;
-    inputs.carName = m_edit16->text();
-    inputs.modelName = m_edit18->text();
-    for (std::size_t i = 0; i < m_carData.size(); ++i)
-        inputs.carData[i] = m_carData[i]->text();
+    inputs.carName = m_carNameEdit->text();
+    inputs.modelName = m_modelNameEdit->text();
+    for (std::size_t i = 0; i < m_carDataEdits.size(); ++i)
+        inputs.carData[i] = m_carDataEdits[i]->text();
     const auto chosen = lists();
     for (std::size_t i = 0; i < chosen.size(); ++i)
         inputs.choices[i] = chosen[i]->currentIndex();
@@ -322,10 +326,10 @@ void AddCarBasicsPage::restoreInputs(const Inputs& inputs)
     // A list still without a choice stays so: the load's first entry is not the player's.
     for (const PackageAsks::Ask& ask : inputs.asked)
         m_asks.leaveUnchosen(ask);
-    m_edit16->setText(inputs.carName);
-    m_edit18->setText(inputs.modelName);
-    for (std::size_t i = 0; i < m_carData.size(); ++i)
-        m_carData[i]->setText(inputs.carData[i]);
+    m_carNameEdit->setText(inputs.carName);
+    m_modelNameEdit->setText(inputs.modelName);
+    for (std::size_t i = 0; i < m_carDataEdits.size(); ++i)
+        m_carDataEdits[i]->setText(inputs.carData[i]);
 }
 
 void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage,
@@ -333,25 +337,25 @@ void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request,
 {
     resetInputs();
     enableInputs();
-    m_edit16->setText(game::FromTableText(request.carName, codePage));
-    m_edit18->setText(game::FromTableText(request.modelName, codePage));
-    for (std::size_t i = 0; i < m_carData.size(); ++i)
-        m_carData[i]->setText(game::FromTableText(request.carData[i], codePage));
-    ChooseIfPresent(m_comboBox1, static_cast<int>(request.manufacturer));
-    ChooseIfPresent(m_comboBox3, static_cast<int>(request.propertiesOf));
+    m_carNameEdit->setText(game::FromTableText(request.carName, codePage));
+    m_modelNameEdit->setText(game::FromTableText(request.modelName, codePage));
+    for (std::size_t i = 0; i < m_carDataEdits.size(); ++i)
+        m_carDataEdits[i]->setText(game::FromTableText(request.carData[i], codePage));
+    ChooseIfPresent(m_manufacturerList, static_cast<int>(request.manufacturer));
+    ChooseIfPresent(m_propertiesOfList, static_cast<int>(request.propertiesOf));
     offerPackageRecord(request.vehicleRecord, request.propertiesOf);
     const auto colours = static_cast<int>(request.colours.size());
-    ChooseIfPresent(m_comboBox2, colours - 1);
+    ChooseIfPresent(m_colourCountList, colours - 1);
     // The lists follow the order of the choices' values ("Yes" first for a convertible).
-    ChooseIfPresent(m_comboBox9, static_cast<int>(request.properties.drive));
-    ChooseIfPresent(m_comboBox10, static_cast<int>(request.properties.steering));
-    ChooseIfPresent(m_comboBox11, static_cast<int>(request.properties.handbrake));
-    m_comboBox6->setCurrentIndex(request.properties.convertible ? 0 : 1);
-    ChooseIfPresent(m_comboBox7, static_cast<int>(request.properties.exhaust));
+    ChooseIfPresent(m_driveList, static_cast<int>(request.properties.drive));
+    ChooseIfPresent(m_steeringList, static_cast<int>(request.properties.steering));
+    ChooseIfPresent(m_handbrakeList, static_cast<int>(request.properties.handbrake));
+    m_convertibleList->setCurrentIndex(request.properties.convertible ? 0 : 1);
+    ChooseIfPresent(m_exhaustList, static_cast<int>(request.properties.exhaust));
     // What the game lacks is not filled with the first entry: the player chooses.
     for (const packages::UnlistedChoice& choice : unlisted) {
-        QComboBox* list = choice.key == QLatin1String("manufacturer") ? m_comboBox1
-            : choice.key == QLatin1String("propertiesOf")             ? m_comboBox3
+        QComboBox* list = choice.key == QLatin1String("manufacturer") ? m_manufacturerList
+            : choice.key == QLatin1String("propertiesOf")             ? m_propertiesOfList
                                                                       : nullptr;
         if (list)
             m_asks.leaveUnchosen({list, [choice] { return UnlistedText(choice); }});
@@ -361,18 +365,18 @@ void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request,
 void AddCarBasicsPage::offerPackageRecord(const formats::Bytes& record, std::size_t propertiesOf)
 {
     if (!m_packageRecord.empty())
-        m_comboBox3->removeItem(m_comboBox3->count() - 1);
+        m_propertiesOfList->removeItem(m_propertiesOfList->count() - 1);
     m_packageRecord = record;
     m_packagePropertiesOf = propertiesOf;
     if (m_packageRecord.empty())
         return;
-    m_comboBox3->addItem(AddCarPage::tr("(the package's own)"));
-    m_comboBox3->setCurrentIndex(m_comboBox3->count() - 1);
+    m_propertiesOfList->addItem(AddCarTexts::tr("(the package's own)"));
+    m_propertiesOfList->setCurrentIndex(m_propertiesOfList->count() - 1);
 }
 
 bool AddCarBasicsPage::packageRecordChosen() const
 {
-    return !m_packageRecord.empty() && m_comboBox3->currentIndex() == m_comboBox3->count() - 1;
+    return !m_packageRecord.empty() && m_propertiesOfList->currentIndex() == m_propertiesOfList->count() - 1;
 }
 
 AddCarBasicsPage::LanguageChoices AddCarBasicsPage::languageChoices() const
@@ -395,29 +399,30 @@ void AddCarBasicsPage::restoreLanguageChoices(const LanguageChoices& chosen)
 
 void AddCarBasicsPage::retranslateUi()
 {
-    m_label8->setText(AddCarPage::tr("Name of the car:"));
-    m_label13->setText(AddCarPage::tr("Name of the model file:"));
-    m_label35->setText(AddCarPage::tr("Car data*:"));
-    m_label1->setText(AddCarPage::tr("Manufacturer:"));
-    m_label7->setText(AddCarPage::tr("Use properties of:"));
-    m_label2->setText(AddCarPage::tr("Number of colors:"));
-    m_label33->setText(AddCarPage::tr("Drive:"));
-    m_label36->setText(AddCarPage::tr("Steering:"));
-    m_label37->setText(AddCarPage::tr("Handbrake:"));
-    m_label26->setText(AddCarPage::tr("Convertible:"));
-    m_label28->setText(AddCarPage::tr("Exhaust fumes:"));
-    m_label29->setText(AddCarPage::tr("* = optional"));
+    m_carNameLabel->setText(AddCarTexts::tr("Name of the car:"));
+    m_modelNameLabel->setText(AddCarTexts::tr("Name of the model file:"));
+    m_carDataLabel->setText(AddCarTexts::tr("Car data*:"));
+    m_manufacturerLabel->setText(AddCarTexts::tr("Manufacturer:"));
+    m_propertiesOfLabel->setText(AddCarTexts::tr("Use properties of:"));
+    m_colourCountLabel->setText(AddCarTexts::tr("Number of colors:"));
+    m_driveLabel->setText(AddCarTexts::tr("Drive:"));
+    m_steeringLabel->setText(AddCarTexts::tr("Steering:"));
+    m_handbrakeLabel->setText(AddCarTexts::tr("Handbrake:"));
+    m_convertibleLabel->setText(AddCarTexts::tr("Convertible:"));
+    m_exhaustLabel->setText(AddCarTexts::tr("Exhaust fumes:"));
+    m_optionalNote->setText(AddCarTexts::tr("* = optional"));
     if (!m_packageRecord.empty())
-        m_comboBox3->setItemText(m_comboBox3->count() - 1, AddCarPage::tr("(the package's own)"));
-    SetItems(m_comboBox6, {AddCarPage::tr("Yes"), AddCarPage::tr("No")});
-    SetItems(m_comboBox7,
-             {AddCarPage::tr("White"), AddCarPage::tr("Black"), AddCarPage::tr("Flames"), AddCarPage::tr("None")});
-    SetItems(m_comboBox9, {AddCarPage::tr("FWD"), AddCarPage::tr("RWD"), AddCarPage::tr("4WD")});
-    SetItems(m_comboBox10,
-             {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"), AddCarPage::tr("Front and rear wheels")});
-    SetItems(m_comboBox11,
-             {AddCarPage::tr("Front wheels"), AddCarPage::tr("Rear wheels"), AddCarPage::tr("Front and rear wheels"),
-              AddCarPage::tr("None")});
+        m_propertiesOfList->setItemText(m_propertiesOfList->count() - 1, AddCarTexts::tr("(the package's own)"));
+    SetItems(m_convertibleList, {AddCarTexts::tr("Yes"), AddCarTexts::tr("No")});
+    SetItems(m_exhaustList,
+             {AddCarTexts::tr("White"), AddCarTexts::tr("Black"), AddCarTexts::tr("Flames"), AddCarTexts::tr("None")});
+    SetItems(m_driveList, {AddCarTexts::tr("FWD"), AddCarTexts::tr("RWD"), AddCarTexts::tr("4WD")});
+    SetItems(
+        m_steeringList,
+        {AddCarTexts::tr("Front wheels"), AddCarTexts::tr("Rear wheels"), AddCarTexts::tr("Front and rear wheels")});
+    SetItems(m_handbrakeList,
+             {AddCarTexts::tr("Front wheels"), AddCarTexts::tr("Rear wheels"), AddCarTexts::tr("Front and rear wheels"),
+              AddCarTexts::tr("None")});
     m_asks.retranslate();
     showModelNameProblem();
 }

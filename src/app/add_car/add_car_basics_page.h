@@ -1,5 +1,5 @@
 #pragma once
-// Page 1 of the add-car wizard (Panel1): the car's name, its model file name, its car data, and
+// Page 1 of the add-car wizard: the car's name, its model file name, its car data, and
 // the lists of its manufacturer, the vehicle whose properties it takes, its number of colours and
 // its driving choices.
 
@@ -32,9 +32,12 @@ public:
         QString carName;
         QString modelName;
         std::array<QString, 6> carData;
-        // The positions chosen in ComboBox1, 2, 3, 6, 7, 9, 10 and 11.
+        // The positions chosen in the lists, in the order of lists(): the manufacturer, the number
+        // of colours, the vehicle whose properties the car takes, convertible, exhaust fumes,
+        // drive, steering and handbrake.
         std::array<int, 8> choices{};
-        // A car package's own vehicle record, offered at the end of ComboBox3; empty for none.
+        // A car package's own vehicle record, offered at the end of "Use properties of"; empty for
+        // none.
         formats::Bytes packageRecord;
         std::size_t packagePropertiesOf = 0;
         // The lists a car package left without a choice, and what it asked for.
@@ -102,8 +105,8 @@ private:
     std::array<QLabel*, 12> labels() const;
     // The model file name's tip says what is wrong with it.
     void showModelNameProblem();
-    // Keeps a package's own vehicle record and offers it in ComboBox3; an empty one takes the
-    // entry away.
+    // Keeps a package's own vehicle record and offers it in "Use properties of"; an empty one
+    // takes the entry away.
     void offerPackageRecord(const formats::Bytes& record, std::size_t propertiesOf);
     bool packageRecordChosen() const;
 
@@ -112,29 +115,29 @@ private:
     formats::Bytes m_packageRecord;
     std::size_t m_packagePropertiesOf = 0;
 
-    QLabel* m_label8 = nullptr;
-    QLineEdit* m_edit16 = nullptr;
-    QLabel* m_label13 = nullptr;
-    QLineEdit* m_edit18 = nullptr;
-    QLabel* m_label35 = nullptr;
-    std::array<QLineEdit*, 6> m_carData{}; // Edit25 ... Edit30
-    QLabel* m_label1 = nullptr;
-    QComboBox* m_comboBox1 = nullptr;
-    QLabel* m_label7 = nullptr;
-    QComboBox* m_comboBox3 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QComboBox* m_comboBox2 = nullptr;
-    QLabel* m_label33 = nullptr;
-    QComboBox* m_comboBox9 = nullptr;
-    QLabel* m_label36 = nullptr;
-    QComboBox* m_comboBox10 = nullptr;
-    QLabel* m_label37 = nullptr;
-    QComboBox* m_comboBox11 = nullptr;
-    QLabel* m_label26 = nullptr;
-    QComboBox* m_comboBox6 = nullptr;
-    QLabel* m_label28 = nullptr;
-    QComboBox* m_comboBox7 = nullptr;
-    QLabel* m_label29 = nullptr;
+    QLabel* m_carNameLabel = nullptr;
+    QLineEdit* m_carNameEdit = nullptr;
+    QLabel* m_modelNameLabel = nullptr;
+    QLineEdit* m_modelNameEdit = nullptr;
+    QLabel* m_carDataLabel = nullptr;
+    std::array<QLineEdit*, 6> m_carDataEdits{};
+    QLabel* m_manufacturerLabel = nullptr;
+    QComboBox* m_manufacturerList = nullptr;
+    QLabel* m_propertiesOfLabel = nullptr;
+    QComboBox* m_propertiesOfList = nullptr;
+    QLabel* m_colourCountLabel = nullptr;
+    QComboBox* m_colourCountList = nullptr;
+    QLabel* m_driveLabel = nullptr;
+    QComboBox* m_driveList = nullptr;
+    QLabel* m_steeringLabel = nullptr;
+    QComboBox* m_steeringList = nullptr;
+    QLabel* m_handbrakeLabel = nullptr;
+    QComboBox* m_handbrakeList = nullptr;
+    QLabel* m_convertibleLabel = nullptr;
+    QComboBox* m_convertibleList = nullptr;
+    QLabel* m_exhaustLabel = nullptr;
+    QComboBox* m_exhaustList = nullptr;
+    QLabel* m_optionalNote = nullptr;
 };
 
 } // namespace velmaro::app

@@ -1,12 +1,12 @@
 #include "app/add_car/add_car_colours_page.h"
 
-#include "app/add_car/add_car_page.h"
+#include "app/add_car/add_car_texts.h"
 #include "app/add_car/add_car_widgets.h"
 #include "app/add_car/file_box.h"
-#include "app/widgets/text_validators.h"
 #include "app/add_car/texture_strip.h"
+#include "app/widgets/control_names.h"
+#include "app/widgets/text_validators.h"
 #include "app/widgets/widget_helpers.h"
-#include "app/widgets/widget_names.h"
 
 #include "game/table_text.h"
 
@@ -14,22 +14,22 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// The texts keep the context of the wizard (AddCarPage), where the translations have them.
-
 namespace velmaro::app {
+
+namespace names = controls::add_car_colours;
 
 AddCarColoursPage::AddCarColoursPage(const AddCarFileDialogs& fileDialogs, QWidget* parent)
     : QWidget(parent)
     , m_fileDialogs(fileDialogs)
 {
-    setObjectName(QStringLiteral("Panel2"));
-    m_label16 = Named<QLabel>("Label16", this);
-    m_label27 = Named<QLabel>("Label27", this);
-    m_label15 = Named<QLabel>("Label15", this);
+    setObjectName(QLatin1String(names::kPage));
+    m_colourNameHeading = Named<QLabel>(names::kColourNameHeading, this);
+    m_modelFilesHeading = Named<QLabel>(names::kModelFilesHeading, this);
+    m_textureFilesHeading = Named<QLabel>(names::kTextureFilesHeading, this);
     QGridLayout* grid = PageGrid(this);
-    grid->addWidget(m_label16, 0, 1);
-    grid->addWidget(m_label27, 0, 2);
-    grid->addWidget(m_label15, 0, 3);
+    grid->addWidget(m_colourNameHeading, 0, 1);
+    grid->addWidget(m_modelFilesHeading, 0, 2);
+    grid->addWidget(m_textureFilesHeading, 0, 3);
     buildRows();
     buildCommonTextures();
     grid->setColumnStretch(1, 4);
@@ -40,10 +40,9 @@ AddCarColoursPage::AddCarColoursPage(const AddCarFileDialogs& fileDialogs, QWidg
 namespace {
 
 // A strip of thumbnails that follows what its texture box holds.
-TextureStrip* ThumbnailsOf(FileBox* textures, const QString& name, QWidget* parent)
+TextureStrip* ThumbnailsOf(FileBox* textures, const char* name, QWidget* parent)
 {
-    auto* strip = new TextureStrip(parent);
-    strip->setObjectName(name);
+    auto* strip = Named<TextureStrip>(name, parent);
     QObject::connect(textures, &QLineEdit::textChanged, strip, [strip, textures] {
         if (strip->files() != textures->paths())
             strip->setFiles(textures->paths());
@@ -55,30 +54,19 @@ TextureStrip* ThumbnailsOf(FileBox* textures, const QString& name, QWidget* pare
 
 void AddCarColoursPage::buildRows()
 {
-    struct RowNames {
-        const char* label;
-        const char* name;
-        const char* model;
-        const char* textures;
-    };
-    static constexpr std::array<RowNames, kRows> kRowNames = {{
-        {"Label17", "Edit20", "Edit4", "Edit9"},
-        {"Label18", "Edit21", "Edit5", "Edit10"},
-        {"Label19", "Edit22", "Edit6", "Edit11"},
-        {"Label20", "Edit23", "Edit7", "Edit12"},
-        {"Label21", "Edit24", "Edit8", "Edit13"},
-    }};
+    static_assert(names::kColourRows.size() == kRows);
     auto* grid = static_cast<QGridLayout*>(layout());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         ColourRow& row = m_rows[i];
-        row.label = Named<QLabel>(kRowNames[i].label, this);
-        row.name = Named<QLineEdit>(kRowNames[i].name, this);
+        const names::ColourRow& rowNames = names::kColourRows[i];
+        row.label = Named<QLabel>(rowNames.label, this);
+        row.name = Named<QLineEdit>(rowNames.nameEdit, this);
         row.name->setValidator(new TableTextValidator(row.name));
         row.label->setBuddy(row.name);
-        row.model = Named<FileBox>(kRowNames[i].model, this);
-        row.textures = Named<FileBox>(kRowNames[i].textures, this);
+        row.model = Named<FileBox>(rowNames.modelBox, this);
+        row.textures = Named<FileBox>(rowNames.texturesBox, this);
         row.textures->setSeveralFiles(true);
-        row.thumbnails = ThumbnailsOf(row.textures, QStringLiteral("TextureStrip%1").arg(i + 1), this);
+        row.thumbnails = ThumbnailsOf(row.textures, rowNames.textureStrip, this);
         const int line = static_cast<int>(i) + 1;
         grid->addWidget(row.label, line, 0);
         grid->addWidget(row.name, line, 1);
@@ -99,22 +87,23 @@ void AddCarColoursPage::buildRows()
 void AddCarColoursPage::buildCommonTextures()
 {
     auto* grid = static_cast<QGridLayout*>(layout());
-    m_label6 = Named<QLabel>("Label6", this);
-    m_edit15 = Named<FileBox>("Edit15", this);
-    m_edit15->setSeveralFiles(true);
+    m_commonTexturesLabel = Named<QLabel>(names::kCommonTexturesLabel, this);
+    m_commonTexturesBox = Named<FileBox>(names::kCommonTexturesBox, this);
+    m_commonTexturesBox->setSeveralFiles(true);
     // The common textures are optional: a choice made can be taken back.
-    m_edit15->setClearable(true);
-    m_label6->setBuddy(m_edit15);
-    m_commonThumbnails = ThumbnailsOf(m_edit15, QStringLiteral("CommonTextureStrip"), this);
+    m_commonTexturesBox->setClearable(true);
+    m_commonTexturesLabel->setBuddy(m_commonTexturesBox);
+    m_commonThumbnails = ThumbnailsOf(m_commonTexturesBox, names::kCommonTextureStrip, this);
     const int commonLine = static_cast<int>(m_rows.size()) + 1;
-    grid->addWidget(m_label6, commonLine, 2, Qt::AlignRight);
-    grid->addWidget(m_edit15, commonLine, 3);
+    grid->addWidget(m_commonTexturesLabel, commonLine, 2, Qt::AlignRight);
+    grid->addWidget(m_commonTexturesBox, commonLine, 3);
     grid->addWidget(m_commonThumbnails, commonLine, 4);
-    connect(m_edit15, &FileBox::browseRequested, this, [this] { m_fileDialogs.chooseTextures(*m_edit15); });
+    connect(m_commonTexturesBox, &FileBox::browseRequested, this,
+            [this] { m_fileDialogs.chooseTextures(*m_commonTexturesBox); });
 
-    m_label30 = Named<QLabel>("Label30", this);
+    m_optionalNote = Named<QLabel>(names::kOptionalNote, this);
     grid->setRowStretch(commonLine + 1, 1);
-    grid->addWidget(m_label30, commonLine + 2, 2, 1, 3, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(m_optionalNote, commonLine + 2, 2, 1, 3, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void AddCarColoursPage::clear(const ColourRow& row)
@@ -134,7 +123,7 @@ void AddCarColoursPage::resetInputs()
     // Every colour and file chosen before goes; each car starts from empty pages.
     for (const ColourRow& row : m_rows)
         clear(row);
-    m_edit15->clearPaths();
+    m_commonTexturesBox->clearPaths();
 }
 
 void AddCarColoursPage::useColours(int colours)
@@ -159,11 +148,11 @@ QString AddCarColoursPage::waitingFor(int colours) const
     for (int r = 0; r < colours && r < static_cast<int>(m_rows.size()); ++r) {
         const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
         if (row.name->text().isEmpty())
-            return AddCarPage::tr("Enter the name of color %1.").arg(r + 1);
+            return AddCarTexts::tr("Enter the name of color %1.").arg(r + 1);
         if (row.model->text().isEmpty())
-            return AddCarPage::tr("Choose the model file of color %1.").arg(r + 1);
+            return AddCarTexts::tr("Choose the model file of color %1.").arg(r + 1);
         if (row.textures->text().isEmpty())
-            return AddCarPage::tr("Choose the texture files of color %1.").arg(r + 1);
+            return AddCarTexts::tr("Choose the texture files of color %1.").arg(r + 1);
     }
     return {};
 }
@@ -180,8 +169,8 @@ void AddCarColoursPage::fillRequest(operations::AddCarRequest& request, int colo
         const ColourRow& row = m_rows[static_cast<std::size_t>(r)];
         request.colours.push_back({TableBytes(row.name), row.model->path(), row.textures->paths()});
     }
-    if (!m_edit15->text().isEmpty())
-        request.commonTextures = m_edit15->paths();
+    if (!m_commonTexturesBox->text().isEmpty())
+        request.commonTextures = m_commonTexturesBox->paths();
 }
 
 AddCarColoursPage::Inputs AddCarColoursPage::inputs() const
@@ -193,13 +182,13 @@ AddCarColoursPage::Inputs AddCarColoursPage::inputs() const
         inputs.textures[r] = m_rows[r].textures->paths();
         inputs.rowsInUse[r] = m_rows[r].name->isEnabledTo(this);
     }
-    inputs.commonTextures = m_edit15->paths();
+    inputs.commonTextures = m_commonTexturesBox->paths();
     return inputs;
 }
 
 bool AddCarColoursPage::hasEntries() const
 {
-    bool any = !m_edit15->paths().isEmpty();
+    bool any = !m_commonTexturesBox->paths().isEmpty();
     for (const ColourRow& row : m_rows)
         any = any || !row.name->text().isEmpty() || !row.model->paths().isEmpty() || !row.textures->paths().isEmpty();
     return any;
@@ -216,7 +205,7 @@ void AddCarColoursPage::restoreInputs(const Inputs& inputs)
         if (r > 0)
             setInUse(row, inputs.rowsInUse[r]);
     }
-    m_edit15->setPaths(inputs.commonTextures);
+    m_commonTexturesBox->setPaths(inputs.commonTextures);
 }
 
 void AddCarColoursPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage)
@@ -229,24 +218,24 @@ void AddCarColoursPage::fillFromRequest(const operations::AddCarRequest& request
         m_rows[r].model->setPaths(colour.modelFile.isEmpty() ? QStringList() : QStringList{colour.modelFile});
         m_rows[r].textures->setPaths(colour.textureFiles);
     }
-    m_edit15->setPaths(request.commonTextures);
+    m_commonTexturesBox->setPaths(request.commonTextures);
 }
 
 void AddCarColoursPage::retranslateUi()
 {
-    m_label16->setText(AddCarPage::tr("Name of the color:"));
-    m_label27->setText(AddCarPage::tr("Model files:"));
-    m_label15->setText(AddCarPage::tr("Texture files:"));
+    m_colourNameHeading->setText(AddCarTexts::tr("Name of the color:"));
+    m_modelFilesHeading->setText(AddCarTexts::tr("Model files:"));
+    m_textureFilesHeading->setText(AddCarTexts::tr("Texture files:"));
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        m_rows[i].label->setText(AddCarPage::tr("Color %1:").arg(i + 1));
-    m_label6->setText(AddCarPage::tr("Common textures*:"));
-    m_label30->setText(AddCarPage::tr("* = optional"));
+        m_rows[i].label->setText(AddCarTexts::tr("Color %1:").arg(i + 1));
+    m_commonTexturesLabel->setText(AddCarTexts::tr("Common textures*:"));
+    m_optionalNote->setText(AddCarTexts::tr("* = optional"));
     for (const ColourRow& row : m_rows) {
         row.model->setBrowseToolTip(AddCarFileDialogs::title());
         row.textures->setBrowseToolTip(AddCarFileDialogs::title());
     }
-    m_edit15->setBrowseToolTip(AddCarFileDialogs::title());
-    m_edit15->setClearToolTip(AddCarPage::tr("Clear the common textures"));
+    m_commonTexturesBox->setBrowseToolTip(AddCarFileDialogs::title());
+    m_commonTexturesBox->setClearToolTip(AddCarTexts::tr("Clear the common textures"));
     for (const ColourRow& row : m_rows)
         row.thumbnails->retranslateUi();
     m_commonThumbnails->retranslateUi();

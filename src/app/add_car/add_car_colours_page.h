@@ -1,5 +1,5 @@
 #pragma once
-// Page 2 of the add-car wizard (Panel2): a row for each colour, with its name, its model file and
+// Page 2 of the add-car wizard: a row for each colour, with its name, its model file and
 // its texture files, and the common textures below them. The number of colours chosen on page 1
 // says which rows are the car's.
 
@@ -64,11 +64,11 @@ signals:
 private:
     // One colour's row (the common textures' row has only its texture box).
     struct ColourRow {
-        QLabel* label = nullptr;            // Label17 ... Label21
-        QLineEdit* name = nullptr;          // Edit20 ... Edit24
-        FileBox* model = nullptr;           // Edit4 ... Edit8, one .4ds file
-        FileBox* textures = nullptr;        // Edit9 ... Edit13, several .bmp or .tga files
-        TextureStrip* thumbnails = nullptr; // TextureStrip1 ... TextureStrip5
+        QLabel* label = nullptr;
+        QLineEdit* name = nullptr;
+        FileBox* model = nullptr;    // one .4ds file
+        FileBox* textures = nullptr; // several .bmp or .tga files
+        TextureStrip* thumbnails = nullptr;
     };
 
     void buildRows();
@@ -77,14 +77,14 @@ private:
     static void setInUse(const ColourRow& row, bool inUse);
 
     const AddCarFileDialogs& m_fileDialogs;
-    QLabel* m_label16 = nullptr;
-    QLabel* m_label27 = nullptr;
-    QLabel* m_label15 = nullptr;
+    QLabel* m_colourNameHeading = nullptr;
+    QLabel* m_modelFilesHeading = nullptr;
+    QLabel* m_textureFilesHeading = nullptr;
     std::array<ColourRow, kRows> m_rows{};
-    QLabel* m_label6 = nullptr;
-    FileBox* m_edit15 = nullptr;
-    TextureStrip* m_commonThumbnails = nullptr; // CommonTextureStrip
-    QLabel* m_label30 = nullptr;
+    QLabel* m_commonTexturesLabel = nullptr;
+    FileBox* m_commonTexturesBox = nullptr;
+    TextureStrip* m_commonThumbnails = nullptr;
+    QLabel* m_optionalNote = nullptr;
 };
 
 } // namespace velmaro::app

@@ -1,5 +1,5 @@
 #pragma once
-// Page 3 of the add-car wizard (Panel3): the explosion model (the car's own file or an installed
+// Page 3 of the add-car wizard: the explosion model (the car's own file or an installed
 // car's), the preview picture (its own file, an installed car's, or none) with the picture it
 // will be beside the choice, the installed car whose shadow model it uses, and whether backups
 // are made.
@@ -30,7 +30,9 @@ class AddCarFilesPage : public QWidget {
     Q_OBJECT
 public:
     struct Inputs {
-        std::array<int, 3> choices{}; // the positions chosen in ComboBox4, ComboBox5 and ComboBox8
+        // The positions chosen in the lists of the cars whose explosion model, preview picture and
+        // shadow model the car takes, in this order.
+        std::array<int, 3> choices{};
         bool ownExplosionModel = true;
         QStringList explosionModel;
         bool ownPreview = true;
@@ -79,7 +81,8 @@ private:
     void buildWidgets();
     void layOut();
     std::array<QComboBox*, 3> lists() const;
-    // Whether the car at `row` of ComboBox5 has a picture to give; the first such row, or -1.
+    // Whether the car at `row` of the preview picture's list has a picture to give; the first
+    // such row, or -1.
     bool pictureChoosable(int row) const;
     int firstCarWithPicture() const;
     // A car without a picture says so on its tip.
@@ -87,30 +90,30 @@ private:
     // The picture the car will have, as the preview choice stands, or a box that says why none.
     void showPreviewPicture();
 
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
+    void onOwnExplosionModelChosen();
+    void onExistingExplosionModelChosen();
+    void onOwnPreviewChosen();
+    void onExistingPreviewChosen();
 
     const AddCarFileDialogs& m_fileDialogs;
     PackageAsks m_asks;
-    QLabel* m_label5 = nullptr;
+    QLabel* m_explosionModelHeading = nullptr;
     QButtonGroup* m_explosionChoice = nullptr;
-    QRadioButton* m_radioButton1 = nullptr;
-    FileBox* m_edit14 = nullptr;
-    QRadioButton* m_radioButton2 = nullptr;
-    QComboBox* m_comboBox4 = nullptr;
-    QLabel* m_label14 = nullptr;
+    QRadioButton* m_ownExplosionModelButton = nullptr;
+    FileBox* m_explosionModelBox = nullptr;
+    QRadioButton* m_existingExplosionModelButton = nullptr;
+    QComboBox* m_explosionModelOfList = nullptr;
+    QLabel* m_previewHeading = nullptr;
     QButtonGroup* m_previewChoice = nullptr;
-    QRadioButton* m_radioButton3 = nullptr;
-    FileBox* m_edit19 = nullptr;
-    QRadioButton* m_radioButton4 = nullptr;
-    QComboBox* m_comboBox5 = nullptr;
-    QLabel* m_label31 = nullptr;
-    QComboBox* m_comboBox8 = nullptr;
-    QCheckBox* m_checkBox1 = nullptr;
-    QLabel* m_label34 = nullptr;
-    QLabel* m_previewPicture = nullptr; // PreviewPicture
+    QRadioButton* m_ownPreviewButton = nullptr;
+    FileBox* m_previewBox = nullptr;
+    QRadioButton* m_existingPreviewButton = nullptr;
+    QComboBox* m_previewOfList = nullptr;
+    QLabel* m_shadowModelOfLabel = nullptr;
+    QComboBox* m_shadowModelOfList = nullptr;
+    QCheckBox* m_backupsCheckBox = nullptr;
+    QLabel* m_optionalNote = nullptr;
+    QLabel* m_previewPicture = nullptr;
     std::vector<QString> m_carPictures;
 };
 

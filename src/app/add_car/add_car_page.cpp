@@ -1,7 +1,7 @@
 #include "app/add_car/add_car_page.h"
 
+#include "app/widgets/control_names.h"
 #include "app/widgets/widget_helpers.h"
-#include "app/widgets/widget_names.h"
 
 #include "operations/edits.h"
 
@@ -13,6 +13,8 @@
 #include <array>
 
 namespace velmaro::app {
+
+namespace names = controls::add_car;
 
 namespace {
 
@@ -26,21 +28,23 @@ AddCarPage::AddCarPage(Dialogs& dialogs, ModelNameCheck modelNameCheck, QWidget*
     : QGroupBox(parent)
     , m_fileDialogs(dialogs, this)
 {
-    setObjectName(QStringLiteral("GroupBox1"));
-    m_panel1 = new AddCarBasicsPage(std::move(modelNameCheck), this);
-    m_panel2 = new AddCarColoursPage(m_fileDialogs, this);
-    m_panel3 = new AddCarFilesPage(m_fileDialogs, this);
+    setObjectName(QLatin1String(names::kPage));
+    m_basicsPage = new AddCarBasicsPage(std::move(modelNameCheck), this);
+    m_coloursPage = new AddCarColoursPage(m_fileDialogs, this);
+    m_filesPage = new AddCarFilesPage(m_fileDialogs, this);
     buildButtons();
     layOut();
 
-    connect(m_panel1, &AddCarBasicsPage::readinessChanged, this, &AddCarPage::Edit16Change);
-    connect(m_panel2, &AddCarColoursPage::entriesChanged, this, &AddCarPage::UpdateColourPageNext);
-    connect(m_panel3, &AddCarFilesPage::readinessChanged, this, &AddCarPage::Edit14Change);
-    connect(m_button22, &QPushButton::clicked, this, &AddCarPage::Button22Click);
-    connect(m_button20, &QPushButton::clicked, this, &AddCarPage::Button20Click);
-    connect(m_button19, &QPushButton::clicked, this, &AddCarPage::Button19Click);
-    connect(m_button21, &QPushButton::clicked, this, &AddCarPage::Button21Click);
-    connect(m_button17, &QPushButton::clicked, this, &AddCarPage::Button17Click);
+    // Each Next follows its page's fields, and the line beside the buttons says what is wrong
+    // with the model file name.
+    connect(m_basicsPage, &AddCarBasicsPage::readinessChanged, this, &AddCarPage::updateButtons);
+    connect(m_coloursPage, &AddCarColoursPage::entriesChanged, this, &AddCarPage::updateButtons);
+    connect(m_filesPage, &AddCarFilesPage::readinessChanged, this, &AddCarPage::updateButtons);
+    connect(m_basicsNextButton, &QPushButton::clicked, this, &AddCarPage::onBasicsNextClicked);
+    connect(m_coloursBackButton, &QPushButton::clicked, this, &AddCarPage::onColoursBackClicked);
+    connect(m_coloursNextButton, &QPushButton::clicked, this, &AddCarPage::onColoursNextClicked);
+    connect(m_filesBackButton, &QPushButton::clicked, this, &AddCarPage::onFilesBackClicked);
+    connect(m_addCarButton, &QPushButton::clicked, this, &AddCarPage::onAddCarClicked);
 
     showPage(kPage1);
     retranslateUi();
@@ -48,51 +52,52 @@ AddCarPage::AddCarPage(Dialogs& dialogs, ModelNameCheck modelNameCheck, QWidget*
 
 void AddCarPage::buildButtons()
 {
-    m_button23 = Named<QPushButton>("Button23", this);
-    m_button22 = Named<QPushButton>("Button22", this);
-    m_button20 = Named<QPushButton>("Button20", this);
-    m_button19 = Named<QPushButton>("Button19", this);
-    m_button21 = Named<QPushButton>("Button21", this);
-    m_button17 = Named<QPushButton>("Button17", this);
+    m_basicsBackButton = Named<QPushButton>(names::kBasicsBackButton, this);
+    m_basicsNextButton = Named<QPushButton>(names::kBasicsNextButton, this);
+    m_coloursBackButton = Named<QPushButton>(names::kColoursBackButton, this);
+    m_coloursNextButton = Named<QPushButton>(names::kColoursNextButton, this);
+    m_filesBackButton = Named<QPushButton>(names::kFilesBackButton, this);
+    m_addCarButton = Named<QPushButton>(names::kAddCarButton, this);
     // Enter presses the button that has the keyboard, as in a dialog.
-    for (QPushButton* button : {m_button23, m_button22, m_button20, m_button19, m_button21, m_button17})
+    for (QPushButton* button : {m_basicsBackButton, m_basicsNextButton, m_coloursBackButton, m_coloursNextButton,
+                                m_filesBackButton, m_addCarButton})
         button->setAutoDefault(true);
-    m_problem = Named<QLabel>("AddCarProblem", this);
-    m_problem->setWordWrap(true);
-    m_problem->setTextFormat(Qt::PlainText);
+    m_waitingLine = Named<QLabel>(names::kWaitingFor, this);
+    m_waitingLine->setWordWrap(true);
+    m_waitingLine->setTextFormat(Qt::PlainText);
     // Back on page 1 has nowhere to go: it keeps its place in the layout, hidden.
-    m_button23->setEnabled(false);
-    QSizePolicy keepsPlace = m_button23->sizePolicy();
+    m_basicsBackButton->setEnabled(false);
+    QSizePolicy keepsPlace = m_basicsBackButton->sizePolicy();
     keepsPlace.setRetainSizeWhenHidden(true);
-    m_button23->setSizePolicy(keepsPlace);
+    m_basicsBackButton->setSizePolicy(keepsPlace);
 }
 
 void AddCarPage::layOut()
 {
     // The three pages and the buttons of each place lie on top of each other; one of each shows.
     auto* layout = new QGridLayout(this);
-    for (QWidget* panel : std::initializer_list<QWidget*>{m_panel1, m_panel2, m_panel3})
-        layout->addWidget(panel, 0, 0, 1, 3);
+    for (QWidget* page : std::initializer_list<QWidget*>{m_basicsPage, m_coloursPage, m_filesPage})
+        layout->addWidget(page, 0, 0, 1, 3);
     layout->setRowStretch(0, 1);
     layout->setColumnStretch(0, 1);
-    for (QPushButton* back : {m_button23, m_button20, m_button21})
+    for (QPushButton* back : {m_basicsBackButton, m_coloursBackButton, m_filesBackButton})
         layout->addWidget(back, 1, 1);
-    for (QPushButton* next : {m_button22, m_button19, m_button17})
+    for (QPushButton* next : {m_basicsNextButton, m_coloursNextButton, m_addCarButton})
         layout->addWidget(next, 1, 2);
-    layout->addWidget(m_problem, 1, 0);
+    layout->addWidget(m_waitingLine, 1, 0);
 }
 
 void AddCarPage::showPage(int page)
 {
     const std::array<std::pair<QPushButton*, QPushButton*>, 3> buttons = {{
-        {m_button23, m_button22},
-        {m_button20, m_button19},
-        {m_button21, m_button17},
+        {m_basicsBackButton, m_basicsNextButton},
+        {m_coloursBackButton, m_coloursNextButton},
+        {m_filesBackButton, m_addCarButton},
     }};
-    const std::array<QWidget*, 3> panels = {m_panel1, m_panel2, m_panel3};
+    const std::array<QWidget*, 3> panels = {m_basicsPage, m_coloursPage, m_filesPage};
     for (int i = 0; i < 3; ++i) {
         const auto& [back, next] = buttons[static_cast<std::size_t>(i)];
-        back->setVisible(i == page && back != m_button23);
+        back->setVisible(i == page && back != m_basicsBackButton);
         next->setVisible(i == page);
     }
     // The shown panel last, so that the page never shows none.
@@ -121,23 +126,23 @@ void AddCarPage::focusShownPage()
 QWidget* AddCarPage::firstFieldOf(int page) const
 {
     switch (page) {
-    case kPage2: return m_panel2->firstField();
-    case kPage3: return m_panel3->firstField();
-    default: return m_panel1->firstField();
+    case kPage2: return m_coloursPage->firstField();
+    case kPage3: return m_filesPage->firstField();
+    default: return m_basicsPage->firstField();
     }
 }
 
 int AddCarPage::shownPage() const
 {
-    if (m_panel3->isVisibleTo(this))
+    if (m_filesPage->isVisibleTo(this))
         return kPage3;
-    return m_panel2->isVisibleTo(this) ? kPage2 : kPage1;
+    return m_coloursPage->isVisibleTo(this) ? kPage2 : kPage1;
 }
 
 void AddCarPage::fillLists(const game::GameTables& tables, const std::vector<QString>& carPictures)
 {
-    m_panel1->fillLists(tables);
-    m_panel3->fillLists(tables, carPictures);
+    m_basicsPage->fillLists(tables);
+    m_filesPage->fillLists(tables, carPictures);
     m_unavailable = operations::AddCarUnavailableReason(tables);
     updateButtons();
 }
@@ -155,17 +160,17 @@ QString AddCarPage::waitingFor(int page) const
         return {};
     switch (page) {
     case kPage2: {
-        const std::optional<int> colours = m_panel1->colourCount();
-        return colours ? m_panel2->waitingFor(*colours) : QString();
+        const std::optional<int> colours = m_basicsPage->colourCount();
+        return colours ? m_coloursPage->waitingFor(*colours) : QString();
     }
-    case kPage3: return m_panel3->waitingFor();
-    default: return m_panel1->waitingFor();
+    case kPage3: return m_filesPage->waitingFor();
+    default: return m_basicsPage->waitingFor();
     }
 }
 
 void AddCarPage::updateButtons()
 {
-    const std::array<QPushButton*, 3> next = {m_button22, m_button19, m_button17};
+    const std::array<QPushButton*, 3> next = {m_basicsNextButton, m_coloursNextButton, m_addCarButton};
     for (int page = kPage1; page <= kPage3; ++page) {
         const QString waiting = waitingFor(page);
         QPushButton* button = next[static_cast<std::size_t>(page)];
@@ -173,27 +178,27 @@ void AddCarPage::updateButtons()
         button->setToolTip(waiting);
     }
     const QString text = waitingFor(shownPage());
-    m_problem->setText(text);
-    m_problem->setVisible(!text.isEmpty());
+    m_waitingLine->setText(text);
+    m_waitingLine->setVisible(!text.isEmpty());
 }
 
 AddCarPage::Inputs AddCarPage::inputs() const
 {
-    return {shownPage(), m_panel1->inputs(), m_panel2->inputs(), m_panel3->inputs(), m_unpacked};
+    return {shownPage(), m_basicsPage->inputs(), m_coloursPage->inputs(), m_filesPage->inputs(), m_unpacked};
 }
 
 bool AddCarPage::hasEntries() const
 {
-    return m_panel1->hasEntries() || m_panel2->hasEntries() || m_panel3->hasEntries();
+    return m_basicsPage->hasEntries() || m_coloursPage->hasEntries() || m_filesPage->hasEntries();
 }
 
 void AddCarPage::restoreInputs(const Inputs& inputs)
 {
     if (m_unavailable)
         return;
-    m_panel1->restoreInputs(inputs.basics);
-    m_panel2->restoreInputs(inputs.colours);
-    m_panel3->restoreInputs(inputs.files);
+    m_basicsPage->restoreInputs(inputs.basics);
+    m_coloursPage->restoreInputs(inputs.colours);
+    m_filesPage->restoreInputs(inputs.files);
     m_unpacked = inputs.unpacked;
     showPage(inputs.page);
 }
@@ -204,9 +209,9 @@ QStringList AddCarPage::fillFromPackage(const operations::AddCarRequest& request
 {
     if (m_unavailable)
         return {};
-    m_panel1->fillFromRequest(request, codePage, unlisted);
-    m_panel2->fillFromRequest(request, codePage);
-    const QStringList problems = m_panel3->fillFromRequest(request, unlisted);
+    m_basicsPage->fillFromRequest(request, codePage, unlisted);
+    m_coloursPage->fillFromRequest(request, codePage);
+    const QStringList problems = m_filesPage->fillFromRequest(request, unlisted);
     // The files of the package filled in before go only now that the pages no longer name them.
     m_unpacked = std::move(unpacked);
     goToPage(kPage1);
@@ -215,12 +220,12 @@ QStringList AddCarPage::fillFromPackage(const operations::AddCarRequest& request
 
 AddCarPage::LanguageChoices AddCarPage::languageChoices() const
 {
-    return m_panel1->languageChoices();
+    return m_basicsPage->languageChoices();
 }
 
 void AddCarPage::restoreLanguageChoices(const LanguageChoices& chosen)
 {
-    m_panel1->restoreLanguageChoices(chosen);
+    m_basicsPage->restoreLanguageChoices(chosen);
 }
 
 void AddCarPage::resetInputs()
@@ -229,9 +234,9 @@ void AddCarPage::resetInputs()
     m_unavailable.reset();
     m_unpacked.reset();
     showPage(kPage1);
-    m_panel1->resetInputs();
-    m_panel2->resetInputs();
-    m_panel3->resetInputs();
+    m_basicsPage->resetInputs();
+    m_coloursPage->resetInputs();
+    m_filesPage->resetInputs();
     updateButtons();
 }
 
@@ -242,81 +247,65 @@ void AddCarPage::enableInputs()
     if (m_unavailable)
         return;
     m_open = true;
-    m_panel1->enableInputs();
-    m_panel3->enableInputs();
+    m_basicsPage->enableInputs();
+    m_filesPage->enableInputs();
     // Next waits for a car name and a model file name.
     showPage(kPage1);
 }
 
-void AddCarPage::Edit16Change()
+void AddCarPage::onBasicsNextClicked()
 {
-    // The line beside the buttons says what is wrong with the model file name.
-    updateButtons();
-}
-
-void AddCarPage::Button22Click()
-{
-    m_panel2->useColours(m_panel1->colourCount().value_or(1));
+    m_coloursPage->useColours(m_basicsPage->colourCount().value_or(1));
     // Next on page 2 follows the rows now in use, also when emptying them changed no field: more
     // colours than last time must not find Next still enabled for fewer.
     goToPage(kPage2);
 }
 
-void AddCarPage::Button20Click()
+void AddCarPage::onColoursBackClicked()
 {
     goToPage(kPage1);
 }
 
-void AddCarPage::Button19Click()
+void AddCarPage::onColoursNextClicked()
 {
     goToPage(kPage3);
 }
 
-void AddCarPage::Button21Click()
+void AddCarPage::onFilesBackClicked()
 {
     goToPage(kPage2);
 }
 
-void AddCarPage::UpdateColourPageNext()
-{
-    updateButtons();
-}
-
-void AddCarPage::Edit14Change()
-{
-    updateButtons();
-}
-
-void AddCarPage::Button17Click()
+void AddCarPage::onAddCarClicked()
 {
     // Only the reset before a load leaves the lists without a choice, and it closes the pages.
-    const std::optional<int> colours = m_panel1->colourCount();
+    const std::optional<int> colours = m_basicsPage->colourCount();
     if (!colours || m_unavailable)
         return;
     // The tables loaded since the name was typed may have taken it (another car installed with
     // it): back to the name, where the page says why.
-    if (m_panel1->modelNameProblem()) {
+    if (m_basicsPage->modelNameProblem()) {
         goToPage(kPage1);
         return;
     }
     operations::AddCarRequest request;
-    if (!m_panel1->fillRequest(request) || !m_panel3->fillRequest(request))
+    if (!m_basicsPage->fillRequest(request) || !m_filesPage->fillRequest(request))
         return;
-    m_panel2->fillRequest(request, *colours);
-    emit addCarRequested(request, m_panel1->carName(), m_panel1->manufacturer());
+    m_coloursPage->fillRequest(request, *colours);
+    emit addCarRequested(request, m_basicsPage->carName(), m_basicsPage->manufacturer());
 }
 
 void AddCarPage::retranslateUi()
 {
     setTitle(tr("Add car"));
-    m_panel1->retranslateUi();
-    m_panel2->retranslateUi();
-    m_panel3->retranslateUi();
-    for (QPushButton* back : {m_button23, m_button20, m_button21})
+    m_basicsPage->retranslateUi();
+    m_coloursPage->retranslateUi();
+    m_filesPage->retranslateUi();
+    for (QPushButton* back : {m_basicsBackButton, m_coloursBackButton, m_filesBackButton})
         back->setText(tr("&Back"));
-    m_button22->setText(tr("Ne&xt"));
-    m_button19->setText(tr("Ne&xt"));
-    m_button17->setText(tr("&Add car", "button that installs the car"));
+    m_basicsNextButton->setText(tr("Ne&xt"));
+    m_coloursNextButton->setText(tr("Ne&xt"));
+    m_addCarButton->setText(tr("&Add car", "button that installs the car"));
     updateButtons();
 }
 

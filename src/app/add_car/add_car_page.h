@@ -1,5 +1,5 @@
 #pragma once
-// The add-car page (GroupBox1): a wizard of three pages on top of each other (AddCarBasicsPage,
+// The add-car page: a wizard of three pages on top of each other (AddCarBasicsPage,
 // AddCarColoursPage, AddCarFilesPage), with Back and Next in two places at the bottom and a line
 // beside them that says what the wizard waits for. Each page says what it waits for and fills
 // its share of the request; "Add car" on the last one gathers them. Next and Back put the keyboard
@@ -112,14 +112,11 @@ private:
     // for on its tip, and the line beside the buttons says it for the page shown.
     void updateButtons();
 
-    void Edit16Change();
-    void Button22Click();
-    void Button20Click();
-    void Button19Click();
-    void Button21Click();
-    void UpdateColourPageNext();
-    void Edit14Change();
-    void Button17Click();
+    void onBasicsNextClicked();
+    void onColoursBackClicked();
+    void onColoursNextClicked();
+    void onFilesBackClicked();
+    void onAddCarClicked();
 
     AddCarFileDialogs m_fileDialogs;
     std::shared_ptr<QTemporaryDir> m_unpacked;
@@ -128,18 +125,18 @@ private:
     // Whether the pages can be used: tables are loaded that take a new car.
     bool m_open = false;
 
-    AddCarBasicsPage* m_panel1 = nullptr;
-    AddCarColoursPage* m_panel2 = nullptr;
-    AddCarFilesPage* m_panel3 = nullptr;
+    AddCarBasicsPage* m_basicsPage = nullptr;
+    AddCarColoursPage* m_coloursPage = nullptr;
+    AddCarFilesPage* m_filesPage = nullptr;
 
     // The two places at the bottom: page 1 Back/Next, page 2 Back/Next, page 3 Back/Add car.
-    QPushButton* m_button23 = nullptr;
-    QPushButton* m_button22 = nullptr;
-    QPushButton* m_button20 = nullptr;
-    QPushButton* m_button19 = nullptr;
-    QPushButton* m_button21 = nullptr;
-    QPushButton* m_button17 = nullptr;
-    QLabel* m_problem = nullptr;
+    QPushButton* m_basicsBackButton = nullptr;
+    QPushButton* m_basicsNextButton = nullptr;
+    QPushButton* m_coloursBackButton = nullptr;
+    QPushButton* m_coloursNextButton = nullptr;
+    QPushButton* m_filesBackButton = nullptr;
+    QPushButton* m_addCarButton = nullptr;
+    QLabel* m_waitingLine = nullptr;
 };
 
 } // namespace velmaro::app

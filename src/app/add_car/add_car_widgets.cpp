@@ -1,10 +1,10 @@
 #include "app/add_car/add_car_widgets.h"
 
-#include "app/add_car/add_car_page.h"
+#include "app/add_car/add_car_texts.h"
 #include "app/widgets/dialogs.h"
 #include "app/add_car/file_box.h"
 #include "app/widgets/text_validators.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/widget_helpers.h"
 
 #include "formats/bytes.h"
 #include "game/table_text.h"
@@ -80,25 +80,25 @@ QString UnlistedText(const packages::UnlistedChoice& choice)
     const int listed = static_cast<int>(choice.listed);
     if (choice.key == QLatin1String("manufacturer")) {
         return choice.byNumber
-            ? AddCarPage::tr("The package asks for manufacturer %1; this game has %n.", nullptr, listed)
+            ? AddCarTexts::tr("The package asks for manufacturer %1; this game has %n.", nullptr, listed)
                   .arg(choice.asked)
-            : AddCarPage::tr("The package asks for the manufacturer \"%1\", which this game does not list.")
+            : AddCarTexts::tr("The package asks for the manufacturer \"%1\", which this game does not list.")
                   .arg(choice.asked);
     }
     if (choice.key == QLatin1String("propertiesOf")) {
         return choice.byNumber
-            ? AddCarPage::tr("The package asks for vehicle %1; this game has %n.", nullptr, listed).arg(choice.asked)
-            : AddCarPage::tr("The package asks for the vehicle \"%1\", which this game does not list.")
+            ? AddCarTexts::tr("The package asks for vehicle %1; this game has %n.", nullptr, listed).arg(choice.asked)
+            : AddCarTexts::tr("The package asks for the vehicle \"%1\", which this game does not list.")
                   .arg(choice.asked);
     }
     return choice.byNumber
-        ? AddCarPage::tr("The package asks for car %1; this game has %n.", nullptr, listed).arg(choice.asked)
-        : AddCarPage::tr("The package asks for the car \"%1\", which this game does not list.").arg(choice.asked);
+        ? AddCarTexts::tr("The package asks for car %1; this game has %n.", nullptr, listed).arg(choice.asked)
+        : AddCarTexts::tr("The package asks for the car \"%1\", which this game does not list.").arg(choice.asked);
 }
 
 QString NotInThisGame()
 {
-    return AddCarPage::tr("(not in this game)");
+    return AddCarTexts::tr("(not in this game)");
 }
 
 PackageAsks::~PackageAsks()
@@ -162,25 +162,25 @@ AddCarFileDialogs::AddCarFileDialogs(Dialogs& dialogs, QWidget* parent)
 
 QString AddCarFileDialogs::title()
 {
-    return AddCarPage::tr("Open");
+    return AddCarTexts::tr("Open");
 }
 
 void AddCarFileDialogs::chooseModel(FileBox& box) const
 {
-    chooseOne(box, DialogFilter(AddCarPage::tr("Mafia model files (*.4ds)"), "*.4ds"));
+    chooseOne(box, DialogFilter(AddCarTexts::tr("Mafia model files (*.4ds)"), "*.4ds"));
 }
 
 void AddCarFileDialogs::chooseTextures(FileBox& box) const
 {
     const QStringList files = m_dialogs.chooseFiles(
-        m_parent, title(), DialogFilter(AddCarPage::tr("Mafia texture files (*.bmp; *.tga)"), "*.bmp *.tga"));
+        m_parent, title(), DialogFilter(AddCarTexts::tr("Mafia texture files (*.bmp; *.tga)"), "*.bmp *.tga"));
     if (!files.isEmpty())
         box.setPaths(files);
 }
 
 void AddCarFileDialogs::choosePreview(FileBox& box) const
 {
-    chooseOne(box, DialogFilter(AddCarPage::tr("Mafia preview picture (*.bmp)"), "*.bmp"));
+    chooseOne(box, DialogFilter(AddCarTexts::tr("Mafia preview picture (*.bmp)"), "*.bmp"));
 }
 
 void AddCarFileDialogs::chooseOne(FileBox& box, const QString& filter) const

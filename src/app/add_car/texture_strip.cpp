@@ -1,5 +1,8 @@
 #include "app/add_car/texture_strip.h"
 
+#include "app/widgets/control_names.h"
+#include "app/widgets/widget_helpers.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,16 +16,15 @@ TextureStrip::TextureStrip(QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    for (int i = 0; i < kShown; ++i) {
-        auto* thumbnail = new QLabel(this);
+    static_assert(controls::texture_strip::kThumbnails.size() == kShown);
+    for (const char* name : controls::texture_strip::kThumbnails) {
+        auto* thumbnail = Named<QLabel>(name, this);
         thumbnail->setFixedSize(kSide, kSide);
         thumbnail->setAlignment(Qt::AlignCenter);
-        thumbnail->setObjectName(QStringLiteral("Thumbnail%1").arg(i + 1));
         row->addWidget(thumbnail);
         m_thumbnails.append(thumbnail);
     }
-    m_more = new QLabel(this);
-    m_more->setObjectName(QStringLiteral("MoreTextures"));
+    m_more = Named<QLabel>(controls::texture_strip::kMoreTextures, this);
     // Room for "+99": the strip keeps its width whatever it holds.
     const int moreWidth = m_more->fontMetrics().horizontalAdvance(QStringLiteral("+99"));
     m_more->setFixedWidth(moreWidth);

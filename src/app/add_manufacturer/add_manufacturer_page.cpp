@@ -1,8 +1,8 @@
 #include "app/add_manufacturer/add_manufacturer_page.h"
 
+#include "app/widgets/control_names.h"
 #include "app/widgets/text_validators.h"
 #include "app/widgets/widget_helpers.h"
-#include "app/widgets/widget_names.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 namespace velmaro::app {
+
+namespace names = controls::add_manufacturer;
 
 namespace {
 
@@ -27,52 +29,52 @@ AddManufacturerPage::AddManufacturerPage(NameCheck nameCheck, UnavailableCheck u
     , m_nameCheck(std::move(nameCheck))
     , m_unavailable(std::move(unavailable))
 {
-    setObjectName(QStringLiteral("GroupBox2"));
+    setObjectName(QLatin1String(names::kPage));
 
-    m_label39 = Named<QLabel>("Label39", this);
-    m_edit1 = Named<QLineEdit>("Edit1", this);
-    m_edit1->setValidator(new TableTextValidator(m_edit1, kManufacturerNameMaxLength));
-    m_label39->setBuddy(m_edit1);
-    m_nameProblem = Named<QLabel>("ManufacturerNameProblem", this);
+    m_nameLabel = Named<QLabel>(names::kNameLabel, this);
+    m_nameEdit = Named<QLineEdit>(names::kNameEdit, this);
+    m_nameEdit->setValidator(new TableTextValidator(m_nameEdit, kManufacturerNameMaxLength));
+    m_nameLabel->setBuddy(m_nameEdit);
+    m_nameProblem = Named<QLabel>(names::kNameProblem, this);
     m_nameProblem->setWordWrap(true);
     m_nameProblem->setTextFormat(Qt::PlainText);
     m_nameProblem->setVisible(false);
-    m_checkBox3 = Named<QCheckBox>("CheckBox3", this);
+    m_backupsCheckBox = Named<QCheckBox>(names::kBackupsCheckBox, this);
     // Backups are wanted until the user says otherwise; loads leave the choice alone.
-    m_checkBox3->setChecked(true);
-    m_label9 = Named<QLabel>("Label9", this);
-    m_button4 = Named<QPushButton>("Button4", this);
-    m_button1 = Named<QPushButton>("Button1", this);
+    m_backupsCheckBox->setChecked(true);
+    m_optionalNote = Named<QLabel>(names::kOptionalNote, this);
+    m_backButton = Named<QPushButton>(names::kBackButton, this);
+    m_addButton = Named<QPushButton>(names::kAddManufacturerButton, this);
     // Back has no page to go back to, and nothing on this page is optional: both stay hidden.
-    m_button4->setEnabled(false);
-    m_button4->setVisible(false);
-    m_label9->setVisible(false);
+    m_backButton->setEnabled(false);
+    m_backButton->setVisible(false);
+    m_optionalNote->setVisible(false);
 
     auto* name = new QGridLayout;
-    name->addWidget(m_label39, 0, 0);
-    name->addWidget(m_edit1, 0, 1);
+    name->addWidget(m_nameLabel, 0, 0);
+    name->addWidget(m_nameEdit, 0, 1);
     name->addWidget(m_nameProblem, 1, 1, 1, 2);
-    name->addWidget(m_checkBox3, 2, 1);
+    name->addWidget(m_backupsCheckBox, 2, 1);
     name->setColumnStretch(2, 1);
-    m_edit1->setMinimumWidth(260);
+    m_nameEdit->setMinimumWidth(260);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(m_button4);
-    buttons->addWidget(m_button1);
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(m_addButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(name);
     layout->addStretch(1);
-    layout->addWidget(m_label9, 0, Qt::AlignRight);
+    layout->addWidget(m_optionalNote, 0, Qt::AlignRight);
     layout->addLayout(buttons);
 
-    connect(m_edit1, &QLineEdit::textChanged, this, &AddManufacturerPage::Edit1Change);
-    connect(m_button1, &QPushButton::clicked, this, &AddManufacturerPage::Button1Click);
+    connect(m_nameEdit, &QLineEdit::textChanged, this, &AddManufacturerPage::onNameChanged);
+    connect(m_addButton, &QPushButton::clicked, this, &AddManufacturerPage::onAddClicked);
     // Enter in the name adds it, when the button would.
-    connect(m_edit1, &QLineEdit::returnPressed, this, [this] {
-        if (m_button1->isEnabled())
-            Button1Click();
+    connect(m_nameEdit, &QLineEdit::returnPressed, this, [this] {
+        if (m_addButton->isEnabled())
+            onAddClicked();
     });
 
     retranslateUi();
@@ -86,40 +88,40 @@ void AddManufacturerPage::setMenuHasRoom(bool hasRoom)
 void AddManufacturerPage::resetInputs()
 {
     m_open = false;
-    m_label39->setEnabled(false);
-    m_label9->setEnabled(false);
-    m_edit1->clear();
-    m_edit1->setEnabled(false);
-    m_button1->setEnabled(false);
-    m_checkBox3->setEnabled(false);
+    m_nameLabel->setEnabled(false);
+    m_optionalNote->setEnabled(false);
+    m_nameEdit->clear();
+    m_nameEdit->setEnabled(false);
+    m_addButton->setEnabled(false);
+    m_backupsCheckBox->setEnabled(false);
     showNameProblem();
 }
 
 void AddManufacturerPage::enableInputs()
 {
     m_open = true;
-    SetEnabled({m_label9, m_label39, m_checkBox3, m_edit1}, true);
+    SetEnabled({m_optionalNote, m_nameLabel, m_backupsCheckBox, m_nameEdit}, true);
     if (!m_menuHasRoom)
-        SetEnabled({m_label39, m_edit1, m_button1, m_checkBox3, m_label9}, false);
+        SetEnabled({m_nameLabel, m_nameEdit, m_addButton, m_backupsCheckBox, m_optionalNote}, false);
     showNameProblem();
 }
 
 QString AddManufacturerPage::typedName() const
 {
-    return m_edit1->text();
+    return m_nameEdit->text();
 }
 
 void AddManufacturerPage::restoreTypedName(const QString& name)
 {
-    if (m_edit1->isEnabledTo(this))
-        m_edit1->setText(name);
+    if (m_nameEdit->isEnabledTo(this))
+        m_nameEdit->setText(name);
 }
 
 std::optional<QString> AddManufacturerPage::nameProblem() const
 {
-    if (m_edit1->text().isEmpty() || !m_nameCheck)
+    if (m_nameEdit->text().isEmpty() || !m_nameCheck)
         return std::nullopt;
-    return m_nameCheck(TableBytes(m_edit1));
+    return m_nameCheck(TableBytes(m_nameEdit));
 }
 
 QString AddManufacturerPage::closedText() const
@@ -138,38 +140,38 @@ void AddManufacturerPage::showNameProblem()
     const QString text = closed.isEmpty() ? nameText : closed;
     m_nameProblem->setText(text);
     m_nameProblem->setVisible(!text.isEmpty());
-    m_edit1->setToolTip(nameText);
+    m_nameEdit->setToolTip(nameText);
     // A greyed button says what it waits for.
     QString waiting = text;
-    if (waiting.isEmpty() && m_open && m_edit1->text().isEmpty())
+    if (waiting.isEmpty() && m_open && m_nameEdit->text().isEmpty())
         waiting = tr("Enter the name of the new manufacturer.");
-    m_button1->setToolTip(waiting);
+    m_addButton->setToolTip(waiting);
 }
 
-void AddManufacturerPage::Edit1Change()
+void AddManufacturerPage::onNameChanged()
 {
     // A name the menu holds already (in any letter case) would give the game two entries it
     // cannot tell apart; the page says so where it is typed, and the button waits.
     showNameProblem();
-    m_button1->setEnabled(m_menuHasRoom && !m_edit1->text().isEmpty() && !nameProblem());
+    m_addButton->setEnabled(m_menuHasRoom && !m_nameEdit->text().isEmpty() && !nameProblem());
 }
 
-void AddManufacturerPage::Button1Click()
+void AddManufacturerPage::onAddClicked()
 {
-    const QString name = m_edit1->text();
+    const QString name = m_nameEdit->text();
     if (name.isEmpty() || !m_menuHasRoom || nameProblem())
         return;
-    emit addManufacturerRequested({TableBytes(m_edit1), m_checkBox3->isChecked()}, name);
+    emit addManufacturerRequested({TableBytes(m_nameEdit), m_backupsCheckBox->isChecked()}, name);
 }
 
 void AddManufacturerPage::retranslateUi()
 {
     setTitle(tr("Add manufacturer"));
-    m_label39->setText(tr("New manufacturer:"));
-    m_checkBox3->setText(tr("Create bac&kups"));
-    m_label9->setText(tr("* = optional"));
-    m_button4->setText(tr("&Back"));
-    m_button1->setText(tr("&Add manufacturer", "button that adds the typed manufacturer"));
+    m_nameLabel->setText(tr("New manufacturer:"));
+    m_backupsCheckBox->setText(tr("Create bac&kups"));
+    m_optionalNote->setText(tr("* = optional"));
+    m_backButton->setText(tr("&Back"));
+    m_addButton->setText(tr("&Add manufacturer", "button that adds the typed manufacturer"));
     showNameProblem();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The add-manufacturer page (GroupBox2): the new manufacturer's name and the button that asks for
+// The add-manufacturer page: the new manufacturer's name and the button that asks for
 // it to be added to the game's car-selection menu.
 
 #include "operations/requests.h"
@@ -49,8 +49,8 @@ signals:
     void addManufacturerRequested(const velmaro::operations::AddManufacturerRequest& request, const QString& shownName);
 
 private:
-    void Edit1Change();
-    void Button1Click();
+    void onNameChanged();
+    void onAddClicked();
     // What is wrong with the name typed, or nothing; nothing while it is empty.
     std::optional<QString> nameProblem() const;
     // The line below the name: why the page is closed, or what is wrong with the name; the
@@ -64,13 +64,13 @@ private:
     bool m_menuHasRoom = false;
     bool m_open = false;
 
-    QLabel* m_label39;
-    QLineEdit* m_edit1;
+    QLabel* m_nameLabel;
+    QLineEdit* m_nameEdit;
     QLabel* m_nameProblem;
-    QCheckBox* m_checkBox3;
-    QLabel* m_label9;
-    QPushButton* m_button4;
-    QPushButton* m_button1;
+    QCheckBox* m_backupsCheckBox;
+    QLabel* m_optionalNote;
+    QPushButton* m_backButton;
+    QPushButton* m_addButton;
 };
 
 } // namespace velmaro::app

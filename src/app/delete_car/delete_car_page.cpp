@@ -1,9 +1,9 @@
 #include "app/delete_car/delete_car_page.h"
 
 #include "app/delete_car/car_files_listing.h"
+#include "app/widgets/control_names.h"
 #include "app/widgets/picture_thumbnail.h"
 #include "app/widgets/widget_helpers.h"
-#include "app/widgets/widget_names.h"
 
 #include "game/table_text.h"
 
@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 
 namespace velmaro::app {
+
+namespace names = controls::delete_car;
 
 namespace {
 
@@ -62,31 +64,32 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
     : QGroupBox(parent)
     , m_carFilesListing(new CarFilesListing(this))
 {
-    setObjectName(QStringLiteral("GroupBox5"));
+    setObjectName(QLatin1String(names::kPage));
 
     buildCarList();
     buildControls();
     layOut();
 
-    connect(m_button28, &QPushButton::clicked, this, &DeleteCarPage::Button28Click);
-    connect(m_edit32, &QLineEdit::returnPressed, this, &DeleteCarPage::Edit32KeyDown);
+    connect(m_findButton, &QPushButton::clicked, this, &DeleteCarPage::onFindClicked);
+    connect(m_searchEdit, &QLineEdit::returnPressed, this, &DeleteCarPage::onSearchReturnPressed);
     // Checking a button, by a click or by the window's enabling after a load, runs its handler.
-    connect(m_radioButton5, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_numberSearchButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton5Click();
+            onNumberSearchChosen();
     });
-    connect(m_radioButton6, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_nameSearchButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton6Click();
+            onNameSearchChosen();
     });
-    connect(m_radioButton7, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton7Click);
-    connect(m_radioButton8, &QRadioButton::clicked, this, &DeleteCarPage::RadioButton8Click);
-    connect(m_button25, &QPushButton::clicked, this, &DeleteCarPage::Button25Click);
-    connect(m_saveCarPackage, &QPushButton::clicked, this, [this] {
+    // A click on a direction gives the keyboard back to the search text.
+    connect(m_upButton, &QRadioButton::clicked, this, &DeleteCarPage::focusSearchTextIfShown);
+    connect(m_downButton, &QRadioButton::clicked, this, &DeleteCarPage::focusSearchTextIfShown);
+    connect(m_deleteCarButton, &QPushButton::clicked, this, &DeleteCarPage::onDeleteCarClicked);
+    connect(m_saveCarPackageButton, &QPushButton::clicked, this, [this] {
         if (const auto car = selectedCar())
             emit saveCarPackageRequested(*car);
     });
-    connect(m_stringGrid1, &QTableWidget::itemSelectionChanged, this, &DeleteCarPage::scheduleCarFiles);
+    connect(m_carList, &QTableWidget::itemSelectionChanged, this, &DeleteCarPage::scheduleCarFiles);
     connect(m_carFilesListing, &CarFilesListing::listed, this, &DeleteCarPage::carFilesListed);
 
     retranslateUi();
@@ -94,64 +97,64 @@ DeleteCarPage::DeleteCarPage(QWidget* parent)
 
 void DeleteCarPage::buildCarList()
 {
-    m_stringGrid1 = Named<CarGrid>("StringGrid1", this);
-    m_stringGrid1->setColumnCount(3);
-    m_stringGrid1->setColumnHidden(kIdColumn, true);
-    m_stringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_stringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_stringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_stringGrid1->setTabKeyNavigation(false);
-    m_stringGrid1->setWordWrap(false);
-    m_stringGrid1->verticalHeader()->setVisible(false);
-    m_stringGrid1->verticalHeader()->setDefaultSectionSize(m_stringGrid1->fontMetrics().height() + 4);
-    m_stringGrid1->horizontalHeader()->setSectionResizeMode(kNumberColumn, QHeaderView::ResizeToContents);
-    m_stringGrid1->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
-    m_stringGrid1->horizontalHeader()->setSectionsClickable(false);
-    m_stringGrid1->horizontalHeader()->setHighlightSections(false);
+    m_carList = Named<CarGrid>(names::kCarList, this);
+    m_carList->setColumnCount(3);
+    m_carList->setColumnHidden(kIdColumn, true);
+    m_carList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_carList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_carList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_carList->setTabKeyNavigation(false);
+    m_carList->setWordWrap(false);
+    m_carList->verticalHeader()->setVisible(false);
+    m_carList->verticalHeader()->setDefaultSectionSize(m_carList->fontMetrics().height() + 4);
+    m_carList->horizontalHeader()->setSectionResizeMode(kNumberColumn, QHeaderView::ResizeToContents);
+    m_carList->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    m_carList->horizontalHeader()->setSectionsClickable(false);
+    m_carList->horizontalHeader()->setHighlightSections(false);
 }
 
 void DeleteCarPage::buildControls()
 {
-    m_edit32 = Named<QLineEdit>("Edit32", this);
-    m_button28 = Named<QPushButton>("Button28", this);
-    m_radioButton5 = Named<QRadioButton>("RadioButton5", this);
-    m_radioButton6 = Named<QRadioButton>("RadioButton6", this);
+    m_searchEdit = Named<QLineEdit>(names::kSearchEdit, this);
+    m_findButton = Named<QPushButton>(names::kFindButton, this);
+    m_numberSearchButton = Named<QRadioButton>(names::kNumberSearchButton, this);
+    m_nameSearchButton = Named<QRadioButton>(names::kNameSearchButton, this);
     m_searchBy = new QButtonGroup(this);
-    m_searchBy->addButton(m_radioButton5);
-    m_searchBy->addButton(m_radioButton6);
-    m_panel6 = Named<QWidget>("Panel6", this);
-    m_radioButton7 = Named<QRadioButton>("RadioButton7", m_panel6);
-    m_radioButton8 = Named<QRadioButton>("RadioButton8", m_panel6);
+    m_searchBy->addButton(m_numberSearchButton);
+    m_searchBy->addButton(m_nameSearchButton);
+    m_directionPanel = Named<QWidget>(names::kDirectionPanel, this);
+    m_upButton = Named<QRadioButton>(names::kUpButton, m_directionPanel);
+    m_downButton = Named<QRadioButton>(names::kDownButton, m_directionPanel);
     m_direction = new QButtonGroup(this);
-    m_direction->addButton(m_radioButton7);
-    m_direction->addButton(m_radioButton8);
-    m_checkBox2 = Named<QCheckBox>("CheckBox2", this);
+    m_direction->addButton(m_upButton);
+    m_direction->addButton(m_downButton);
+    m_backupsCheckBox = Named<QCheckBox>(names::kBackupsCheckBox, this);
     // Deleting is the one edit that cannot be undone by another: backups are on until the user
     // says otherwise, as on the other pages; loads leave the choice alone.
-    m_checkBox2->setChecked(true);
+    m_backupsCheckBox->setChecked(true);
     // Off until the player asks, for one delete at a time: a texture no installed car names may
     // still be one a mod of the player's needs. Unlike the backups' choice, every load unticks it.
-    m_removeUnusedTextures = Named<QCheckBox>(kRemoveUnusedTexturesName, this);
-    m_removeUnusedTextures->setChecked(false);
-    m_label38 = Named<QLabel>("Label38", this);
-    m_button24 = Named<QPushButton>("Button24", this);
-    m_button25 = Named<QPushButton>("Button25", this);
-    m_saveCarPackage = Named<QPushButton>(kSaveCarPackageName, this);
+    m_removeUnusedTexturesCheckBox = Named<QCheckBox>(names::kRemoveUnusedTexturesCheckBox, this);
+    m_removeUnusedTexturesCheckBox->setChecked(false);
+    m_optionalNote = Named<QLabel>(names::kOptionalNote, this);
+    m_backButton = Named<QPushButton>(names::kBackButton, this);
+    m_deleteCarButton = Named<QPushButton>(names::kDeleteCarButton, this);
+    m_saveCarPackageButton = Named<QPushButton>(names::kSaveCarPackageButton, this);
     // Back has no page to go back to, and nothing on this page is optional: both stay hidden.
-    m_button24->setEnabled(false);
-    m_button24->setVisible(false);
-    m_label38->setVisible(false);
+    m_backButton->setEnabled(false);
+    m_backButton->setVisible(false);
+    m_optionalNote->setVisible(false);
     // What the last search found, when it found nothing.
-    m_searchResult = Named<QLabel>("SearchResult", this);
+    m_searchResult = Named<QLabel>(names::kSearchResult, this);
     m_searchResult->setWordWrap(true);
     m_searchResult->setTextFormat(Qt::PlainText);
     m_searchResult->setVisible(false);
     // The selected car's picture in the game's car-selection menu, and the files that are its own.
-    m_carPicture = Named<QLabel>(kCarPictureName, this);
+    m_carPicture = Named<QLabel>(names::kCarPicture, this);
     m_carPicture->setFixedSize(kPictureSize);
     m_carPicture->setAlignment(Qt::AlignCenter);
     m_carPicture->setPixmap(PictureThumbnail::placeholder(kPictureSize, {}));
-    m_carFileList = Named<QListWidget>(kCarFileListName, this);
+    m_carFileList = Named<QListWidget>(names::kCarFileList, this);
     m_carFileList->setSelectionMode(QAbstractItemView::NoSelection);
     m_carFileList->setFocusPolicy(Qt::NoFocus);
     m_carFileList->setFixedHeight(kPictureSize.height());
@@ -161,41 +164,41 @@ void DeleteCarPage::buildControls()
 void DeleteCarPage::layOut()
 {
     auto* find = new QHBoxLayout;
-    find->addWidget(m_edit32, 1);
-    find->addWidget(m_button28);
+    find->addWidget(m_searchEdit, 1);
+    find->addWidget(m_findButton);
     auto* searchBy = new QHBoxLayout;
-    searchBy->addWidget(m_radioButton5);
-    searchBy->addWidget(m_radioButton6);
+    searchBy->addWidget(m_numberSearchButton);
+    searchBy->addWidget(m_nameSearchButton);
     searchBy->addStretch(1);
-    auto* direction = new QHBoxLayout(m_panel6);
+    auto* direction = new QHBoxLayout(m_directionPanel);
     direction->setContentsMargins(0, 0, 0, 0);
-    direction->addWidget(m_radioButton7);
-    direction->addWidget(m_radioButton8);
+    direction->addWidget(m_upButton);
+    direction->addWidget(m_downButton);
     direction->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(m_button24);
-    buttons->addWidget(m_button25);
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(m_deleteCarButton);
 
     auto* side = new QVBoxLayout;
     side->addLayout(find);
     side->addLayout(searchBy);
-    side->addWidget(m_panel6);
+    side->addWidget(m_directionPanel);
     side->addWidget(m_searchResult);
     side->addSpacing(8);
-    side->addWidget(m_checkBox2);
-    side->addWidget(m_removeUnusedTextures);
+    side->addWidget(m_backupsCheckBox);
+    side->addWidget(m_removeUnusedTexturesCheckBox);
     side->addStretch(1);
-    side->addWidget(m_saveCarPackage, 0, Qt::AlignRight);
+    side->addWidget(m_saveCarPackageButton, 0, Qt::AlignRight);
     side->addSpacing(8);
-    side->addWidget(m_label38, 0, Qt::AlignRight);
+    side->addWidget(m_optionalNote, 0, Qt::AlignRight);
     side->addLayout(buttons);
 
     auto* selected = new QHBoxLayout;
     selected->addWidget(m_carPicture, 0, Qt::AlignTop);
     selected->addWidget(m_carFileList, 1);
     auto* cars = new QVBoxLayout;
-    cars->addWidget(m_stringGrid1, 1);
+    cars->addWidget(m_carList, 1);
     cars->addLayout(selected);
 
     auto* layout = new QHBoxLayout(this);
@@ -217,13 +220,13 @@ void DeleteCarPage::showCars(const std::vector<std::string>& cars, formats::Code
     scheduleCarFiles();
     m_cars = cars;
     m_codePage = codePage;
-    m_stringGrid1->clearContents();
-    m_stringGrid1->setRowCount(static_cast<int>(m_cars.size()));
+    m_carList->clearContents();
+    m_carList->setRowCount(static_cast<int>(m_cars.size()));
     for (std::size_t i = 0; i < m_cars.size(); ++i) {
         const int row = static_cast<int>(i);
-        m_stringGrid1->setItem(row, kNumberColumn, Cell(QString::number(i + 1)));
-        m_stringGrid1->setItem(row, kIdColumn, Cell(QString()));
-        m_stringGrid1->setItem(row, kNameColumn, Cell(game::FromTableText(m_cars[i], m_codePage)));
+        m_carList->setItem(row, kNumberColumn, Cell(QString::number(i + 1)));
+        m_carList->setItem(row, kIdColumn, Cell(QString()));
+        m_carList->setItem(row, kNameColumn, Cell(game::FromTableText(m_cars[i], m_codePage)));
     }
 }
 
@@ -231,39 +234,41 @@ void DeleteCarPage::resetInputs()
 {
     UncheckAll(*m_searchBy);
     UncheckAll(*m_direction);
-    SetEnabled({m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8}, false);
-    m_stringGrid1->setEnabled(false);
-    SetEnabled({m_button25, m_button28, m_saveCarPackage}, false);
-    m_edit32->clear();
-    m_edit32->setEnabled(false);
+    SetEnabled({m_numberSearchButton, m_nameSearchButton, m_upButton, m_downButton}, false);
+    m_carList->setEnabled(false);
+    SetEnabled({m_deleteCarButton, m_findButton, m_saveCarPackageButton}, false);
+    m_searchEdit->clear();
+    m_searchEdit->setEnabled(false);
     showSearchNote(Note::None);
-    SetEnabled({m_checkBox2, m_removeUnusedTextures, m_label38}, false);
+    SetEnabled({m_backupsCheckBox, m_removeUnusedTexturesCheckBox, m_optionalNote}, false);
     // Every load, the reload after an edit included, takes the choice back.
-    m_removeUnusedTextures->setChecked(false);
+    m_removeUnusedTexturesCheckBox->setChecked(false);
 }
 
 void DeleteCarPage::enableInputs()
 {
-    m_stringGrid1->setEnabled(true);
+    m_carList->setEnabled(true);
     if (!m_cars.empty())
         selectCar(1);
-    SetEnabled({m_button25, m_button28, m_edit32, m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8},
+    SetEnabled({m_deleteCarButton, m_findButton, m_searchEdit, m_numberSearchButton, m_nameSearchButton, m_upButton,
+                m_downButton},
                true);
     // A game's only car can still be saved as a package.
-    m_saveCarPackage->setEnabled(!m_cars.empty());
+    m_saveCarPackageButton->setEnabled(!m_cars.empty());
     // The name search going down; choosing it brings back a remembered direction first, which
     // "Down" then overrides, so every load ends the same way.
-    m_radioButton6->setChecked(true);
-    m_radioButton8->setChecked(true);
-    SetEnabled({m_checkBox2, m_removeUnusedTextures, m_label38}, true);
+    m_nameSearchButton->setChecked(true);
+    m_downButton->setChecked(true);
+    SetEnabled({m_backupsCheckBox, m_removeUnusedTexturesCheckBox, m_optionalNote}, true);
 
     // With a single car the page stays unusable: the game's last car can never be deleted.
     if (m_cars.size() < 2) {
-        SetEnabled({m_stringGrid1, m_button25, m_button28, m_checkBox2, m_removeUnusedTextures, m_edit32, m_label38},
+        SetEnabled({m_carList, m_deleteCarButton, m_findButton, m_backupsCheckBox, m_removeUnusedTexturesCheckBox,
+                    m_searchEdit, m_optionalNote},
                    false);
         UncheckAll(*m_searchBy);
         UncheckAll(*m_direction);
-        SetEnabled({m_radioButton5, m_radioButton6, m_radioButton7, m_radioButton8}, false);
+        SetEnabled({m_numberSearchButton, m_nameSearchButton, m_upButton, m_downButton}, false);
     }
 }
 
@@ -272,7 +277,7 @@ void DeleteCarPage::carRemoved(std::size_t number)
     if (number < 1 || number > m_cars.size())
         return;
     m_cars.erase(m_cars.begin() + static_cast<std::ptrdiff_t>(number - 1));
-    m_stringGrid1->removeRow(static_cast<int>(number - 1));
+    m_carList->removeRow(static_cast<int>(number - 1));
     numberRows();
     if (!m_cars.empty())
         selectCar(std::min(number, m_cars.size()));
@@ -280,7 +285,7 @@ void DeleteCarPage::carRemoved(std::size_t number)
 
 std::optional<std::size_t> DeleteCarPage::selectedCar() const
 {
-    const QList<QTableWidgetSelectionRange> ranges = m_stringGrid1->selectedRanges();
+    const QList<QTableWidgetSelectionRange> ranges = m_carList->selectedRanges();
     if (ranges.isEmpty())
         return std::nullopt;
     return static_cast<std::size_t>(ranges.first().topRow()) + 1;
@@ -289,8 +294,8 @@ std::optional<std::size_t> DeleteCarPage::selectedCar() const
 DeleteCarPage::Inputs DeleteCarPage::inputs() const
 {
     Inputs inputs;
-    inputs.searchText = m_edit32->text();
-    inputs.numberSearch = m_radioButton5->isChecked();
+    inputs.searchText = m_searchEdit->text();
+    inputs.numberSearch = m_numberSearchButton->isChecked();
     inputs.direction = shownDirection();
     inputs.rememberedDirection = m_rememberedDirection;
     inputs.selectedCar = selectedCar();
@@ -299,15 +304,15 @@ DeleteCarPage::Inputs DeleteCarPage::inputs() const
 
 void DeleteCarPage::restoreInputs(const Inputs& inputs)
 {
-    if (!m_stringGrid1->isEnabledTo(this))
+    if (!m_carList->isEnabledTo(this))
         return;
-    m_edit32->setText(inputs.searchText);
+    m_searchEdit->setText(inputs.searchText);
     if (inputs.numberSearch) {
-        m_radioButton5->setChecked(true);
+        m_numberSearchButton->setChecked(true);
     } else {
         switch (inputs.direction) {
-        case SearchDirection::Up: m_radioButton7->setChecked(true); break;
-        case SearchDirection::Down: m_radioButton8->setChecked(true); break;
+        case SearchDirection::Up: m_upButton->setChecked(true); break;
+        case SearchDirection::Down: m_downButton->setChecked(true); break;
         case SearchDirection::None: UncheckAll(*m_direction); break;
         }
     }
@@ -320,8 +325,8 @@ void DeleteCarPage::restoreInputs(const Inputs& inputs)
 void DeleteCarPage::selectCar(std::size_t number)
 {
     const int row = static_cast<int>(number) - 1;
-    m_stringGrid1->setCurrentCell(row, kNameColumn);
-    m_stringGrid1->scrollToItem(m_stringGrid1->item(row, kNameColumn));
+    m_carList->setCurrentCell(row, kNameColumn);
+    m_carList->scrollToItem(m_carList->item(row, kNameColumn));
 }
 
 void DeleteCarPage::scheduleCarFiles()
@@ -387,14 +392,14 @@ void DeleteCarPage::carFilesListed(std::shared_ptr<const game::InstalledCarFiles
 
 void DeleteCarPage::numberRows()
 {
-    for (int row = 0; row < m_stringGrid1->rowCount(); ++row)
-        m_stringGrid1->item(row, kNumberColumn)->setText(QString::number(row + 1));
+    for (int row = 0; row < m_carList->rowCount(); ++row)
+        m_carList->item(row, kNumberColumn)->setText(QString::number(row + 1));
 }
 
-void DeleteCarPage::Button25Click()
+void DeleteCarPage::onDeleteCarClicked()
 {
     if (const auto car = selectedCar())
-        emit deleteCarRequested({*car, m_checkBox2->isChecked(), m_removeUnusedTextures->isChecked()});
+        emit deleteCarRequested({*car, m_backupsCheckBox->isChecked(), m_removeUnusedTexturesCheckBox->isChecked()});
 }
 
 void DeleteCarPage::retranslateUi()
@@ -402,23 +407,23 @@ void DeleteCarPage::retranslateUi()
     setTitle(tr("Delete car"));
     // The whole header row is one text: a language may leave a column without a heading, as
     // German and English do with the id column, which no single translated text could do.
-    m_stringGrid1->setHorizontalHeaderLabels(
+    m_carList->setHorizontalHeaderLabels(
         tr("No.||Car", "the car list's headings of number | id | name, separated by |").split(QLatin1Char('|')));
-    m_radioButton5->setText(tr("Number"));
-    m_radioButton6->setText(tr("Car"));
-    m_radioButton7->setText(tr("Up"));
-    m_radioButton8->setText(tr("Down"));
-    m_button28->setText(tr("F&ind"));
-    m_checkBox2->setText(tr("Create bac&kups"));
-    m_removeUnusedTextures->setText(tr("Remove &unused textures"));
-    m_removeUnusedTextures->setToolTip(
+    m_numberSearchButton->setText(tr("Number"));
+    m_nameSearchButton->setText(tr("Car"));
+    m_upButton->setText(tr("Up"));
+    m_downButton->setText(tr("Down"));
+    m_findButton->setText(tr("F&ind"));
+    m_backupsCheckBox->setText(tr("Create bac&kups"));
+    m_removeUnusedTexturesCheckBox->setText(tr("Remove &unused textures"));
+    m_removeUnusedTexturesCheckBox->setToolTip(
         tr("Also removes the car's textures in maps/ that no other installed car's models name"));
-    m_label38->setText(tr("* = optional"));
-    m_button24->setText(tr("&Back"));
-    m_button25->setText(tr("Dele&te car", "button that deletes the selected car"));
-    m_saveCarPackage->setText(tr("Save as car &package..."));
-    m_saveCarPackage->setToolTip(tr("Writes the selected car with its models, textures and picture into a .zip "
-                                    "that Velmaro installs into any game folder"));
+    m_optionalNote->setText(tr("* = optional"));
+    m_backButton->setText(tr("&Back"));
+    m_deleteCarButton->setText(tr("Dele&te car", "button that deletes the selected car"));
+    m_saveCarPackageButton->setText(tr("Save as car &package..."));
+    m_saveCarPackageButton->setToolTip(tr("Writes the selected car with its models, textures and picture into a .zip "
+                                          "that Velmaro installs into any game folder"));
     showSearchNote();
     // The placeholder's text and the list's words.
     scheduleCarFiles();

@@ -1,7 +1,7 @@
 #pragma once
-// The delete-car page (GroupBox5): the installed cars in StringGrid1, the search that selects one
-// by its number or by a part of its name, the selected car's picture and files, and the button
-// that asks for its deletion.
+// The delete-car page: the list of installed cars, the search that selects one by its number or
+// by a part of its name, the selected car's picture and files, and the button that asks for its
+// deletion.
 
 #include "app/delete_car/car_search.h"
 
@@ -82,13 +82,11 @@ private:
     void buildControls();
     void layOut();
 
-    void Button28Click();
-    void Edit32KeyDown();
-    void RadioButton5Click();
-    void RadioButton6Click();
-    void RadioButton7Click();
-    void RadioButton8Click();
-    void Button25Click();
+    void onFindClicked();
+    void onSearchReturnPressed();
+    void onNumberSearchChosen();
+    void onNameSearchChosen();
+    void onDeleteCarClicked();
 
     void selectCar(std::size_t number);
     // The selected car's picture and files, shown once the window has nothing else to do. Every
@@ -122,22 +120,22 @@ private:
     Note m_note = Note::None;
     QString m_noteText; // the search text it names
 
-    QTableWidget* m_stringGrid1;
-    QLineEdit* m_edit32;
-    QPushButton* m_button28;
+    QTableWidget* m_carList;
+    QLineEdit* m_searchEdit;
+    QPushButton* m_findButton;
     QButtonGroup* m_searchBy;
-    QRadioButton* m_radioButton5;
-    QRadioButton* m_radioButton6;
-    QWidget* m_panel6 = nullptr; // holds the search direction
+    QRadioButton* m_numberSearchButton;
+    QRadioButton* m_nameSearchButton;
+    QWidget* m_directionPanel = nullptr; // holds Up and Down
     QButtonGroup* m_direction;
-    QRadioButton* m_radioButton7;
-    QRadioButton* m_radioButton8;
-    QCheckBox* m_checkBox2;
-    QCheckBox* m_removeUnusedTextures;
-    QLabel* m_label38;
-    QPushButton* m_button24;
-    QPushButton* m_button25;
-    QPushButton* m_saveCarPackage;
+    QRadioButton* m_upButton;
+    QRadioButton* m_downButton;
+    QCheckBox* m_backupsCheckBox;
+    QCheckBox* m_removeUnusedTexturesCheckBox;
+    QLabel* m_optionalNote;
+    QPushButton* m_backButton;
+    QPushButton* m_deleteCarButton;
+    QPushButton* m_saveCarPackageButton;
     QLabel* m_searchResult;
     QLabel* m_carPicture;
     QListWidget* m_carFileList;

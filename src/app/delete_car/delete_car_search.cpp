@@ -15,17 +15,17 @@ namespace velmaro::app {
 
 SearchDirection DeleteCarPage::shownDirection() const
 {
-    if (m_radioButton7->isChecked())
+    if (m_upButton->isChecked())
         return SearchDirection::Up;
-    if (m_radioButton8->isChecked())
+    if (m_downButton->isChecked())
         return SearchDirection::Down;
     return SearchDirection::None;
 }
 
 void DeleteCarPage::focusSearchText()
 {
-    m_edit32->setFocus();
-    m_edit32->end(false);
+    m_searchEdit->setFocus();
+    m_searchEdit->end(false);
 }
 
 void DeleteCarPage::focusSearchTextIfShown()
@@ -35,16 +35,16 @@ void DeleteCarPage::focusSearchTextIfShown()
         focusSearchText();
 }
 
-void DeleteCarPage::Button28Click()
+void DeleteCarPage::onFindClicked()
 {
-    if (!m_radioButton5->isChecked() && !m_radioButton6->isChecked())
+    if (!m_numberSearchButton->isChecked() && !m_nameSearchButton->isChecked())
         return;
-    const QString text = m_edit32->text();
+    const QString text = m_searchEdit->text();
     if (text.isEmpty()) {
         focusSearchText();
         return;
     }
-    if (m_radioButton5->isChecked()) {
+    if (m_numberSearchButton->isChecked()) {
         if (const auto found = FindCarByNumber(m_cars.size(), text.toStdString())) {
             showSearchNote(Note::None);
             selectCar(*found);
@@ -96,39 +96,29 @@ void DeleteCarPage::showSearchNote()
     m_searchResult->setVisible(!text.isEmpty());
 }
 
-void DeleteCarPage::Edit32KeyDown()
+void DeleteCarPage::onSearchReturnPressed()
 {
-    Button28Click();
+    onFindClicked();
     focusSearchText();
 }
 
-void DeleteCarPage::RadioButton5Click()
+void DeleteCarPage::onNumberSearchChosen()
 {
-    m_rememberedDirection.numberSearchChosen(m_radioButton7->isEnabledTo(this) && m_radioButton8->isEnabledTo(this),
+    m_rememberedDirection.numberSearchChosen(m_upButton->isEnabledTo(this) && m_downButton->isEnabledTo(this),
                                              shownDirection());
     UncheckAll(*m_direction);
-    SetEnabled({m_radioButton7, m_radioButton8}, false);
+    SetEnabled({m_upButton, m_downButton}, false);
     focusSearchTextIfShown();
 }
 
-void DeleteCarPage::RadioButton6Click()
+void DeleteCarPage::onNameSearchChosen()
 {
-    SetEnabled({m_radioButton7, m_radioButton8}, true);
+    SetEnabled({m_upButton, m_downButton}, true);
     switch (m_rememberedDirection.value()) {
-    case SearchDirection::Up: m_radioButton7->setChecked(true); break;
-    case SearchDirection::Down: m_radioButton8->setChecked(true); break;
+    case SearchDirection::Up: m_upButton->setChecked(true); break;
+    case SearchDirection::Down: m_downButton->setChecked(true); break;
     case SearchDirection::None: break;
     }
-    focusSearchTextIfShown();
-}
-
-void DeleteCarPage::RadioButton7Click()
-{
-    focusSearchTextIfShown();
-}
-
-void DeleteCarPage::RadioButton8Click()
-{
     focusSearchTextIfShown();
 }
 

@@ -1,13 +1,24 @@
 #pragma once
-// Small helpers for groups of widgets that several pages share.
+// Small helpers for the widgets of several pages: making a widget with its fixed name, and groups
+// of widgets.
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QString>
 #include <QWidget>
 
 #include <initializer_list>
 
 namespace velmaro::app {
+
+// A new widget whose objectName is `name`, one of the constants of control_names.h.
+template <typename Widget>
+Widget* Named(const char* name, QWidget* parent = nullptr)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
 
 inline void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
 {

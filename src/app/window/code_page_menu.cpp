@@ -4,15 +4,22 @@
 
 #include "game/game_directory.h"
 
+#include "app/widgets/control_names.h"
+
 #include <QAction>
 #include <QActionGroup>
 
 namespace velmaro::app {
 
+namespace names = controls::main_window;
+
 namespace {
 
 constexpr std::array<formats::CodePage, 3> kCodePages = {formats::CodePage::Windows1250, formats::CodePage::Windows1251,
                                                          formats::CodePage::Windows1252};
+// Their items' names, in the same order.
+constexpr std::array<const char*, 3> kItemNames = {names::kCodePage1250Action, names::kCodePage1251Action,
+                                                   names::kCodePage1252Action};
 
 } // namespace
 
@@ -20,17 +27,17 @@ CodePageMenu::CodePageMenu(const game::GameDirectory& directory, QWidget* parent
     : QMenu(parent)
     , m_directory(directory)
 {
-    setObjectName(QStringLiteral("CodePageMenu"));
+    setObjectName(QLatin1String(names::kCodePageMenu));
     auto* items = new QActionGroup(this);
     m_automatic = addAction(QString());
-    m_automatic->setObjectName(QStringLiteral("CodePageAutomatic"));
+    m_automatic->setObjectName(QLatin1String(names::kCodePageAutomaticAction));
     items->addAction(m_automatic);
     connect(m_automatic, &QAction::triggered, this, [this] { emit chosen(std::nullopt); });
     addSeparator();
     for (std::size_t i = 0; i < kCodePages.size(); ++i) {
         const formats::CodePage codePage = kCodePages[i];
         m_items[i] = addAction(QString());
-        m_items[i]->setObjectName(QStringLiteral("CodePage%1").arg(formats::Number(codePage)));
+        m_items[i]->setObjectName(QLatin1String(kItemNames[i]));
         items->addAction(m_items[i]);
         connect(m_items[i], &QAction::triggered, this, [this, codePage] { emit chosen(codePage); });
     }

@@ -2,7 +2,10 @@
 
 #include "app/widgets/dialogs.h"
 #include "app/window/notice_boxes.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
+#include "app/widgets/widget_helpers.h"
+
+#include "app/widgets/control_names.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,6 +17,8 @@
 #include <QToolButton>
 
 namespace velmaro::app {
+
+namespace names = controls::main_window;
 
 namespace {
 
@@ -32,19 +37,19 @@ DirectoryBox::DirectoryBox(session::GameSession& session, Dialogs& dialogs,
     , m_dialogs(dialogs)
     , m_mayLeaveTables(std::move(mayLeaveTables))
 {
-    setObjectName(QStringLiteral("GroupBox3"));
-    m_folderLabel = Named<QLabel>("Label32", this);
-    m_folderField = Named<QLineEdit>("AdvDirectoryEdit1", this);
+    setObjectName(QLatin1String(names::kLoadBox));
+    m_folderLabel = Named<QLabel>(names::kDirectoryLabel, this);
+    m_folderField = Named<QLineEdit>(names::kDirectoryEdit, this);
     // Filled by the folder browser, by start-up, or typed and pasted; each is checked the same.
     m_folderLabel->setBuddy(m_folderField);
     // The folder button is a button of its own, reached with Tab like the others.
     m_browseAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
-    m_browseAction->setObjectName(QStringLiteral("AdvDirectoryEdit1Browse"));
-    m_browseButton = Named<QToolButton>("AdvDirectoryEdit1Button", this);
+    m_browseAction->setObjectName(QLatin1String(names::kBrowseDirectoryAction));
+    m_browseButton = Named<QToolButton>(names::kBrowseDirectoryButton, this);
     m_browseButton->setDefaultAction(m_browseAction);
     m_browseButton->setFocusPolicy(Qt::StrongFocus);
-    m_loadButton = Named<QPushButton>("Button26", this);
-    m_problemLabel = Named<QLabel>("DirectoryProblem", this);
+    m_loadButton = Named<QPushButton>(names::kLoadButton, this);
+    m_problemLabel = Named<QLabel>(names::kDirectoryProblem, this);
     m_problemLabel->setTextFormat(Qt::PlainText);
     m_problemLabel->setWordWrap(true);
     m_problemLabel->setVisible(false);

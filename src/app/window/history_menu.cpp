@@ -1,25 +1,30 @@
 #include "app/window/history_menu.h"
 
 #include "app/widgets/dialogs.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
+#include "app/widgets/widget_helpers.h"
 
 #include "game/game_tables.h"
+
+#include "app/widgets/control_names.h"
 
 #include <QAction>
 #include <QLocale>
 
 namespace velmaro::app {
 
+namespace names = controls::main_window;
+
 HistoryMenu::HistoryMenu(Dialogs& dialogs, QWidget* parent)
     : QMenu(parent)
     , m_dialogs(dialogs)
 {
-    setObjectName(QStringLiteral("EditMenu"));
+    setObjectName(QLatin1String(names::kEditMenu));
     m_undoAction = addAction(QString(), this, &HistoryMenu::undoRequested);
-    m_undoAction->setObjectName(QLatin1String(kUndoLastChangeName));
+    m_undoAction->setObjectName(QLatin1String(names::kUndoLastChangeAction));
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_historyAction = addAction(QString(), this, &HistoryMenu::onHistory);
-    m_historyAction->setObjectName(QLatin1String(kHistoryName));
+    m_historyAction->setObjectName(QLatin1String(names::kHistoryAction));
     m_undoAction->setEnabled(false);
     m_historyAction->setEnabled(false);
 }

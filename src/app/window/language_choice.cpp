@@ -1,12 +1,19 @@
 #include "app/window/language_choice.h"
 
+#include "app/widgets/control_names.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace velmaro::app {
 
+namespace names = controls::main_window;
+
 namespace {
+
+// The items' names, in the order German, English, French.
+constexpr std::array<const char*, 3> kItemNames = {names::kGermanButton, names::kEnglishButton, names::kFrenchButton};
 
 constexpr int kGermanItem = 0;
 constexpr int kEnglishItem = 1;
@@ -19,7 +26,7 @@ constexpr int kFrenchFranceId = 1036;
 LanguageChoice::LanguageChoice(QWidget* parent)
     : QGroupBox(parent)
 {
-    setObjectName(QStringLiteral("RadioGroup1"));
+    setObjectName(QLatin1String(names::kLanguageGroup));
     m_items = new QButtonGroup(this);
     auto* items = new QVBoxLayout(this);
     items->setSpacing(0);
@@ -27,7 +34,7 @@ LanguageChoice::LanguageChoice(QWidget* parent)
     const QStringList names = {QStringLiteral("Deutsch"), QStringLiteral("English"), QString::fromUtf8("Français")};
     for (int item = 0; item < names.size(); ++item) {
         auto* button = new QRadioButton(names[item], this);
-        button->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
+        button->setObjectName(QLatin1String(kItemNames[static_cast<std::size_t>(item)]));
         m_items->addButton(button, item);
         items->addWidget(button);
     }

@@ -5,7 +5,8 @@
 #include "app/delete_car/delete_car_page.h"
 #include "app/widgets/text_validators.h"
 #include "app/widgets/widget_helpers.h"
-#include "app/widgets/widget_names.h"
+#include "app/widgets/control_names.h"
+#include "app/widgets/widget_helpers.h"
 #include "app/window/code_page_menu.h"
 #include "app/window/directory_box.h"
 #include "app/window/history_menu.h"
@@ -14,9 +15,11 @@
 #include "app/window/status_line.h"
 #include "app/window/user_settings.h"
 
-#include "about/about_box.h"
+#include "app/window/about_box.h"
 #include "operations/edits.h"
 #include "platform/platform.h"
+
+#include "app/widgets/control_names.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -35,6 +38,8 @@
 #include <QVBoxLayout>
 
 namespace velmaro::app {
+
+namespace names = controls::main_window;
 
 namespace {
 
@@ -55,7 +60,7 @@ MainWindow::MainWindow(session::GameSession& session, WindowServices services, Q
     , m_session(session)
     , m_services(std::move(services))
 {
-    setObjectName(QStringLiteral("TForm1"));
+    setObjectName(QLatin1String(names::kWindow));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // The window is laid out for an 8-point font; the family stays the system's.
@@ -66,7 +71,7 @@ MainWindow::MainWindow(session::GameSession& session, WindowServices services, Q
     buildMenus();
 
     auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("ClientArea"));
+    central->setObjectName(QLatin1String(names::kClientArea));
     QLayout* pages = buildPages(central);
     m_languageChoice = new LanguageChoice;
     m_directoryBox =
@@ -146,14 +151,14 @@ QLayout* MainWindow::buildPages(QWidget* central)
 
 void MainWindow::buildStatusBar()
 {
-    auto* statusBar = Named<QStatusBar>("StatusBar1", this);
+    auto* statusBar = Named<QStatusBar>(names::kStatusBar, this);
     statusBar->setSizeGripEnabled(true);
     // What the window is doing or has done, and why a field refused input; the clock after it.
-    m_statusLine = Named<StatusLine>("StatusBar1Message", statusBar);
+    m_statusLine = Named<StatusLine>(names::kStatusMessage, statusBar);
     m_statusLine->setTextFormat(Qt::PlainText);
     m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar->addWidget(m_statusLine, 1);
-    m_clockText = Named<QLabel>("StatusBar1Text", statusBar);
+    m_clockText = Named<QLabel>(names::kClock, statusBar);
     // The clock is shown whole; the message gives way.
     m_clockText->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_clockText->setMinimumWidth(
@@ -169,7 +174,7 @@ void MainWindow::buildAboutBox()
 {
     // The About box lives as long as the window, hidden until asked for. It does not keep the
     // program running once the window is closed.
-    m_aboutBox = std::make_unique<about::TForm5>([this](const QUrl& url) { openUrl(url, m_aboutBox.get()); });
+    m_aboutBox = std::make_unique<AboutBox>([this](const QUrl& url) { openUrl(url, m_aboutBox.get()); });
     m_aboutBox->setAttribute(Qt::WA_QuitOnClose, false);
     // The About box is a window of its own, not a child of this one: it takes the icon itself.
     const QIcon icon(QString::fromLatin1(kWindowIcon));
@@ -180,28 +185,28 @@ void MainWindow::buildAboutBox()
 void MainWindow::buildMenus()
 {
     m_fileMenu = menuBar()->addMenu(QString());
-    m_fileMenu->setObjectName(QStringLiteral("MM10"));
+    m_fileMenu->setObjectName(QLatin1String(names::kFileMenu));
     m_installPackageAction = m_fileMenu->addAction(QString(), this, &MainWindow::onInstallCarPackage);
-    m_installPackageAction->setObjectName(QLatin1String(kInstallCarPackageName));
+    m_installPackageAction->setObjectName(QLatin1String(names::kInstallCarPackageAction));
     m_fileMenu->addSeparator();
     m_codePageMenu = new CodePageMenu(m_session.directory(), m_fileMenu);
     m_fileMenu->addMenu(m_codePageMenu);
     connect(m_codePageMenu, &CodePageMenu::chosen, this, &MainWindow::onCodePageChosen);
     m_exitAction = m_fileMenu->addAction(QString(), this, &QWidget::close);
-    m_exitAction->setObjectName(QStringLiteral("MM11"));
+    m_exitAction->setObjectName(QLatin1String(names::kExitAction));
     m_historyMenu = new HistoryMenu(dialogs(), this);
     menuBar()->addMenu(m_historyMenu);
     connect(m_historyMenu, &HistoryMenu::undoRequested, this, &MainWindow::undoLastChange);
     m_helpMenu = menuBar()->addMenu(QString());
-    m_helpMenu->setObjectName(QStringLiteral("MM20"));
+    m_helpMenu->setObjectName(QLatin1String(names::kHelpMenu));
     m_instructionsAction = m_helpMenu->addAction(QString(), this, &MainWindow::onInstructions);
-    m_instructionsAction->setObjectName(QStringLiteral("MM22"));
+    m_instructionsAction->setObjectName(QLatin1String(names::kInstructionsAction));
     // F1 opens the help wherever the focus is in the window.
     m_instructionsAction->setShortcut(QKeySequence(Qt::Key_F1));
     m_instructionsAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_instructionsAction);
     m_aboutAction = m_helpMenu->addAction(QString(), this, &MainWindow::onAbout);
-    m_aboutAction->setObjectName(QStringLiteral("MM21"));
+    m_aboutAction->setObjectName(QLatin1String(names::kAboutAction));
 }
 
 QWidget* MainWindow::buildPageButtons()
@@ -211,9 +216,9 @@ QWidget* MainWindow::buildPageButtons()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     m_pageButtons = new QButtonGroup(row);
-    m_addCarButton = Named<QPushButton>("SpeedButton1", row);
-    m_deleteCarButton = Named<QPushButton>("SpeedButton2", row);
-    m_addManufacturerButton = Named<QPushButton>("SpeedButton3", row);
+    m_addCarButton = Named<QPushButton>(names::kAddCarPageButton, row);
+    m_deleteCarButton = Named<QPushButton>(names::kDeleteCarPageButton, row);
+    m_addManufacturerButton = Named<QPushButton>(names::kAddManufacturerPageButton, row);
     for (QPushButton* button : {m_addCarButton, m_deleteCarButton, m_addManufacturerButton}) {
         button->setCheckable(true);
         QFont bold = button->font();

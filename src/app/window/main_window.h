@@ -25,12 +25,9 @@ class QMenu;
 class QPushButton;
 class QSettings;
 
-namespace velmaro::about {
-class TForm5;
-}
-
 namespace velmaro::app {
 
+class AboutBox;
 class AddCarPage;
 class AddManufacturerPage;
 class CodePageMenu;
@@ -69,7 +66,7 @@ public:
     ~MainWindow() override;
 
     // The About box, hidden until the menu asks for it.
-    about::TForm5& aboutBox() const { return *m_aboutBox; }
+    AboutBox& aboutBox() const { return *m_aboutBox; }
 
     // Whether the window took its size and place from an earlier run.
     bool geometryRestored() const { return m_geometryRestored; }
@@ -206,7 +203,7 @@ private:
     QLabel* m_clockText = nullptr;
     StatusClock* m_clock = nullptr;
     // The About box: a window of its own, made with this one and gone with it.
-    std::unique_ptr<about::TForm5> m_aboutBox;
+    std::unique_ptr<AboutBox> m_aboutBox;
 };
 
 } // namespace velmaro::app

@@ -2,7 +2,7 @@
 
 #include "app/window/main_window.h"
 
-#include "about/about_box.h"
+#include "app/window/about_box.h"
 #include "operations/messages.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,14 @@
 #include "app/window/status_clock.h"
 
+#include "app/widgets/control_names.h"
+
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
 
 namespace velmaro::app {
+
+namespace names = controls::main_window;
 
 QString ClockText(const QDateTime& time, const QLocale& locale)
 {
@@ -24,10 +28,10 @@ StatusClock::StatusClock(QLabel* label, const QLocale& locale, QObject* parent)
     , m_timer1(new QTimer(this))
     , m_timer2(new QTimer(this))
 {
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setObjectName(QLatin1String(names::kClockStartTimer));
     m_timer1->setInterval(10);
     m_timer1->setSingleShot(true);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setObjectName(QLatin1String(names::kClockTimer));
     m_timer2->setInterval(1000);
     connect(m_timer1, &QTimer::timeout, this, &StatusClock::Timer1Timer);
     connect(m_timer2, &QTimer::timeout, this, &StatusClock::Timer2Timer);

@@ -1,11 +1,15 @@
 #include "app/window/status_line.h"
 
+#include "app/widgets/control_names.h"
+
 #include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace velmaro::app {
+
+namespace names = controls::main_window;
 
 QString FitStatusText(const QString& text, const QFontMetrics& metrics, int room)
 {
@@ -74,7 +78,7 @@ StatusLine::StatusLine(QWidget* parent)
     : QLabel(parent)
     , m_noteTimer(new QTimer(this))
 {
-    m_noteTimer->setObjectName(QStringLiteral("StatusNoteTimer"));
+    m_noteTimer->setObjectName(QLatin1String(names::kStatusNoteTimer));
     m_noteTimer->setSingleShot(true);
     m_noteTimer->setInterval(kNoteTime);
     connect(m_noteTimer, &QTimer::timeout, this, [this] { endNote(m_noteAbout); });

@@ -1,5 +1,6 @@
-#include "about_box.h"
+#include "app/window/about_box.h"
 
+#include "app/widgets/control_names.h"
 #include "i18n/language.h"
 
 #include <QDesktopServices>
@@ -10,9 +11,11 @@
 
 #include <algorithm>
 
-namespace velmaro::about {
+namespace velmaro::app {
 
 namespace {
+
+namespace names = controls::about_box;
 
 constexpr QSize kClientSize(341, 243);
 constexpr QRect kLabelGeometry(16, 16, 313, 177);
@@ -53,11 +56,11 @@ bool IsOpenableLink(const QUrl& link)
     return scheme == QLatin1String("mailto") && !link.path().isEmpty();
 }
 
-TForm5::TForm5(LinkOpener openLink, QWidget* parent)
+AboutBox::AboutBox(LinkOpener openLink, QWidget* parent)
     : QDialog(parent)
     , m_openLink(std::move(openLink))
 {
-    setObjectName(QStringLiteral("TForm5"));
+    setObjectName(QLatin1String(names::kBox));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setModal(false);
@@ -65,27 +68,27 @@ TForm5::TForm5(LinkOpener openLink, QWidget* parent)
     boxFont.setPixelSize(kFontPixelSize);
     setFont(boxFont);
 
-    m_htmLabel1 = new QLabel(this);
-    m_htmLabel1->setObjectName(QStringLiteral("HTMLabel1"));
-    m_htmLabel1->setGeometry(kLabelGeometry);
-    m_htmLabel1->setTextFormat(Qt::RichText);
-    m_htmLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_htmLabel1->setWordWrap(true);
+    m_textLabel = new QLabel(this);
+    m_textLabel->setObjectName(QLatin1String(names::kText));
+    m_textLabel->setGeometry(kLabelGeometry);
+    m_textLabel->setTextFormat(Qt::RichText);
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_textLabel->setWordWrap(true);
     // Links are opened here, after a look at where they lead, never by the label itself.
-    m_htmLabel1->setOpenExternalLinks(false);
-    m_htmLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(m_htmLabel1, &QLabel::linkActivated, this, &TForm5::HTMLabel1LinkClick);
+    m_textLabel->setOpenExternalLinks(false);
+    m_textLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_textLabel, &QLabel::linkActivated, this, &AboutBox::onLinkActivated);
 
-    m_button1 = new QPushButton(this);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setGeometry(kButtonGeometry);
-    m_button1->setDefault(true);
-    connect(m_button1, &QPushButton::clicked, this, &QDialog::close);
+    m_closeButton = new QPushButton(this);
+    m_closeButton->setObjectName(QLatin1String(names::kCloseButton));
+    m_closeButton->setGeometry(kButtonGeometry);
+    m_closeButton->setDefault(true);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 
     retranslateUi();
 }
 
-QString TForm5::AboutText()
+QString AboutBox::aboutText()
 {
     // The notes are whole lines with their breaks, as each language lays them out; the makers'
     // lines take their breaks from here, so that every language closes the same way. The title is
@@ -116,28 +119,28 @@ QString TForm5::AboutText()
     return text;
 }
 
-void TForm5::retranslateUi()
+void AboutBox::retranslateUi()
 {
     setWindowTitle(tr("About", "caption of the About box"));
-    m_button1->setText(tr("&Close"));
-    m_htmLabel1->setText(AboutText());
+    m_closeButton->setText(tr("&Close"));
+    m_textLabel->setText(aboutText());
     // The box keeps its designed width; where a language's text needs more lines than the
     // designed height holds, the box grows downwards rather than cutting the text off.
-    const int labelHeight = std::max(kLabelGeometry.height(), m_htmLabel1->heightForWidth(kLabelGeometry.width()));
+    const int labelHeight = std::max(kLabelGeometry.height(), m_textLabel->heightForWidth(kLabelGeometry.width()));
     const int grown = labelHeight - kLabelGeometry.height();
-    m_htmLabel1->setGeometry(QRect(kLabelGeometry.topLeft(), QSize(kLabelGeometry.width(), labelHeight)));
-    m_button1->setGeometry(kButtonGeometry.translated(0, grown));
+    m_textLabel->setGeometry(QRect(kLabelGeometry.topLeft(), QSize(kLabelGeometry.width(), labelHeight)));
+    m_closeButton->setGeometry(kButtonGeometry.translated(0, grown));
     setFixedSize(kClientSize + QSize(0, grown));
 }
 
-void TForm5::changeEvent(QEvent* event)
+void AboutBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QDialog::changeEvent(event);
 }
 
-void TForm5::HTMLabel1LinkClick(const QString& link)
+void AboutBox::onLinkActivated(const QString& link)
 {
     const QUrl url(link, QUrl::StrictMode);
     if (!IsOpenableLink(url))
@@ -148,4 +151,4 @@ void TForm5::HTMLabel1LinkClick(const QString& link)
         QDesktopServices::openUrl(url);
 }
 
-} // namespace velmaro::about
+} // namespace velmaro::app

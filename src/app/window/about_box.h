@@ -1,9 +1,8 @@
 #pragma once
-// The About box TForm5: the program's name and version, notes on its state and on the game
-// editions it reads, who made it and under which licence, with a link to the home page and a mail
-// link. It is made once, hidden, with the main
-// window, shown without blocking it, and hidden again when closed; a change of language rewrites
-// it at once, also while it is shown.
+// The About box: the program's name and version, notes on its state and on the game editions it
+// reads, who made it and under which licence, with a link to the home page and a mail link. It is
+// made once, hidden, with the main window, shown without blocking it, and hidden again when
+// closed; a change of language rewrites it at once, also while it is shown.
 
 #include <QDialog>
 #include <QString>
@@ -14,7 +13,7 @@
 class QLabel;
 class QPushButton;
 
-namespace velmaro::about {
+namespace velmaro::app {
 
 // The home page and the contact address are set once, in the build configuration
 // (VELMARO_HOMEPAGE, VELMARO_CONTACT_MAIL).
@@ -29,17 +28,17 @@ bool IsConfiguredLink(const QString& address);
 // name (a local file, a program) is not.
 bool IsOpenableLink(const QUrl& link);
 
-class TForm5 : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
     using LinkOpener = std::function<void(const QUrl&)>;
 
     // `openLink` opens a web page or a mail address; none: the system's handler.
-    explicit TForm5(LinkOpener openLink = {}, QWidget* parent = nullptr);
+    explicit AboutBox(LinkOpener openLink = {}, QWidget* parent = nullptr);
 
     // The About text in the language installed now: the bold name and version, the notes of the
     // language and the four lines about the makers and the licence.
-    static QString AboutText();
+    static QString aboutText();
 
     // Sets the About text, the caption and the button in the language installed now.
     void retranslateUi();
@@ -48,11 +47,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void HTMLabel1LinkClick(const QString& link);
+    void onLinkActivated(const QString& link);
 
     LinkOpener m_openLink;
-    QLabel* m_htmLabel1;
-    QPushButton* m_button1;
+    QLabel* m_textLabel;
+    QPushButton* m_closeButton;
 };
 
-} // namespace velmaro::about
+} // namespace velmaro::app
