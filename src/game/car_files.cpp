@@ -238,6 +238,18 @@ private:
 
 } // namespace
 
+ModelTextureList ReadModelTextureNames(const QString& path, const QString& shownAs)
+{
+    const std::unique_ptr<QIODevice> file = OpenModelFile(path);
+    const ModelTextureNames read = ReadTextureNames(*file, shownAs);
+    if (const auto* problem = std::get_if<ModelProblem>(&read))
+        return {{}, problem->reason};
+    ModelTextureList list;
+    for (const std::string& name : std::get<std::vector<std::string>>(read))
+        list.names.append(QString::fromLatin1(name));
+    return list;
+}
+
 QString CarPictureFileName(std::size_t number)
 {
     return QStringLiteral("car%1.bmp").arg(number, 2, 10, QLatin1Char('0'));

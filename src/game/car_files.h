@@ -105,6 +105,15 @@ private:
 InstalledCar ListCarFiles(const GameTables& tables, std::size_t number);
 InstalledCar ListCarFiles(const CarFileNames& names, std::size_t number, const ModelFileOpener& open = OpenModelFile);
 
+// The texture names the materials of the model file at `path` give, each once, in the order the
+// model first names them; `shownAs` names the file in `problem`, which says why they are not known
+// (the file cannot be read, or is no model the game reads) and is empty otherwise.
+struct ModelTextureList {
+    QStringList names;
+    QString problem;
+};
+ModelTextureList ReadModelTextureNames(const QString& path, const QString& shownAs);
+
 // The picture of car `number` in maps/: car07.bmp, car10.bmp, car123.bmp.
 QString CarPictureFileName(std::size_t number);
 

@@ -30,6 +30,8 @@ QString JsonIn(const QString& root, const QString& relative, const QString& show
     return found.isEmpty() ? QString() : folder.filePath(found.front());
 }
 
+} // namespace
+
 QString FindPackageJson(const QString& root, const QString& shownAs)
 {
     if (QString json = JsonIn(root, {}, shownAs); !json.isEmpty())
@@ -44,14 +46,10 @@ QString FindPackageJson(const QString& root, const QString& shownAs)
         if (QString json = JsonIn(root, folders.front(), shownAs); !json.isEmpty())
             return json;
     }
-    throw PackageError(
-        PackageArchive::tr("the archive %1 holds no car package: no .json file at its top or in its one top folder")
-            .arg(shownAs));
+    return {};
 }
 
-} // namespace
-
-UnpackedArchive UnpackPackageArchive(const QString& path)
+UnpackedArchive UnpackArchive(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         throw PackageError(PackageArchive::tr("the archive %1 does not exist").arg(path));
@@ -78,7 +76,17 @@ UnpackedArchive UnpackPackageArchive(const QString& path)
     unpacked.folder = folder;
     unpacked.root = QDir::cleanPath(QDir(folder->path()).absolutePath());
     UnpackZip(data, path, unpacked.root);
+    return unpacked;
+}
+
+UnpackedArchive UnpackPackageArchive(const QString& path)
+{
+    UnpackedArchive unpacked = UnpackArchive(path);
     unpacked.json = FindPackageJson(unpacked.root, path);
+    if (unpacked.json.isEmpty())
+        throw PackageError(
+            PackageArchive::tr("the archive %1 holds no car package: no .json file at its top or in its one top folder")
+                .arg(path));
     return unpacked;
 }
 

@@ -15,6 +15,15 @@ struct UnpackedArchive {
     QString json;                          // the package's JSON file, below `root`
 };
 
+// Unpacks the archive at `path`, every entry checked (zip_archive.h); `json` stays empty. Throws
+// PackageError.
+UnpackedArchive UnpackArchive(const QString& path);
+
+// The package's JSON file below `root` (an unpacked archive, or a folder given): the one .json
+// file at its top, or else the one .json file in its one top folder; empty when there is none.
+// `shownAs` names the archive or folder. Throws PackageError for several side by side.
+QString FindPackageJson(const QString& root, const QString& shownAs);
+
 // Unpacks the archive at `path` and finds the package in it: the one .json file at its top, or
 // else the one .json file in its one top folder. Throws PackageError.
 UnpackedArchive UnpackPackageArchive(const QString& path);
