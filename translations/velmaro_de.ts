@@ -269,6 +269,26 @@
         <source>%1 exists already; choose a new name or remove it first</source>
         <translation>%1 existiert schon; wählen Sie einen neuen Namen oder entfernen Sie es zuerst</translation>
     </message>
+    <message>
+        <source>%1 holds no colour model NAME00.4ds to NAME04.4ds</source>
+        <translation>%1 enthält kein Farbmodell NAME00.4ds bis NAME04.4ds</translation>
+    </message>
+    <message>
+        <source>%1 holds the colour models of more than one car: %2</source>
+        <translation>%1 enthält die Farbmodelle mehrerer Autos: %2</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2; the car is installed with %2 as both of colour %3&apos;s models</source>
+        <translation>%1 unterscheidet sich von %2; das Auto wird mit %2 als beiden Modellen der Farbe %3 installiert</translation>
+    </message>
+    <message>
+        <source>%1 names the texture %2, which is neither in the mod&apos;s maps folder nor in the game&apos;s</source>
+        <translation>%1 nennt die Textur %2, die weder im maps-Ordner der Mod noch in dem des Spiels liegt</translation>
+    </message>
+    <message>
+        <source>%1 holds no car: neither a .json file nor a models folder at its top or in its one top folder</source>
+        <translation>%1 enthält kein Auto: weder eine .json-Datei noch einen Ordner models oben oder in seinem einen obersten Ordner</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -562,6 +582,27 @@ an, bis Sie wählen:
   discard  die Tabellen behalten, wie sie sind, und die Kopien entfernen
 Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Änderung da ist
 (erneutes Öffnen des Ordners erledigt das); 1, wenn es fehlschlägt (nichts geändert).</translation>
+    </message>
+    <message>
+        <source>print the car package read from a package or a plain car mod</source>
+        <translation>das Auto-Paket ausgeben, das aus einem Paket oder einer einfachen Auto-Mod gelesen wird</translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
+        <translation>PATH ist die .json-Datei eines Pakets, ein Ordner oder .zip-Archiv, das eine enthält,
+oder eine einfache Auto-Mod: ein Ordner oder eine .zip mit models/ und maps/ und ohne
+.json-Datei, deren Paket aus den Namen ihrer Dateien gelesen wird. Das Paket wird als
+JSON ausgegeben, so wie add-car es liest; was die Dateien nicht verraten (eine Textur,
+die kein maps/-Ordner hat), steht auf stderr, danach jeder Schlüssel, der dem Paket
+fehlt, einer je Zeile. Ein Spielverzeichnis, wenn es eines gibt, wird nach Texturen
+durchsucht, die schon in seinem maps/ liegen. Exit-Code 0, wenn das Paket vollständig
+ist, 2, wenn Schlüssel fehlen oder PATH kein Auto enthält.</translation>
     </message>
 </context>
 <context>

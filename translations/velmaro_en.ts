@@ -269,6 +269,26 @@
         <source>%1 exists already; choose a new name or remove it first</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 holds no colour model NAME00.4ds to NAME04.4ds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the colour models of more than one car: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differs from %2; the car is installed with %2 as both of colour %3&apos;s models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names the texture %2, which is neither in the mod&apos;s maps folder nor in the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no car: neither a .json file nor a models folder at its top or in its one top folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -527,6 +547,20 @@ by hand) that differs from its table stops every edit until you choose:
   discard  keep the tables as they are and remove the copies
 Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is there
 (opening the folder again handles that); 1 when it fails (nothing changed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the car package read from a package or a plain car mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

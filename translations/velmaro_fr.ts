@@ -269,6 +269,26 @@
         <source>%1 exists already; choose a new name or remove it first</source>
         <translation>%1 existe déjà ; choisissez un autre nom ou supprimez-le d&apos;abord</translation>
     </message>
+    <message>
+        <source>%1 holds no colour model NAME00.4ds to NAME04.4ds</source>
+        <translation>%1 ne contient aucun modèle de couleur NAME00.4ds à NAME04.4ds</translation>
+    </message>
+    <message>
+        <source>%1 holds the colour models of more than one car: %2</source>
+        <translation>%1 contient les modèles de couleur de plus d&apos;une voiture&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2; the car is installed with %2 as both of colour %3&apos;s models</source>
+        <translation>%1 diffère de %2&#xa0;; la voiture est installée avec %2 comme ses deux modèles de la couleur %3</translation>
+    </message>
+    <message>
+        <source>%1 names the texture %2, which is neither in the mod&apos;s maps folder nor in the game&apos;s</source>
+        <translation>%1 nomme la texture %2, qui n&apos;est ni dans le dossier maps du mod ni dans celui du jeu</translation>
+    </message>
+    <message>
+        <source>%1 holds no car: neither a .json file nor a models folder at its top or in its one top folder</source>
+        <translation>%1 ne contient aucune voiture&#xa0;: ni fichier .json ni dossier models à sa racine ou dans son unique dossier de tête</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -561,6 +581,27 @@ ancien outil ou à la main) qui diffère de sa table arrête toute modification 
   discard  garder les tables telles quelles et supprimer les copies
 Code 2 s’il n’y a pas de telle copie, ou si le journal d’une modification interrompue est là
 (rouvrir le dossier s’en charge)&#xa0;; 1 en cas d’échec (rien n’est modifié).</translation>
+    </message>
+    <message>
+        <source>print the car package read from a package or a plain car mod</source>
+        <translation>afficher le paquet de voiture lu depuis un paquet ou un simple mod de voiture</translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
+        <translation>PATH est le fichier .json d&apos;un paquet, un dossier ou une archive .zip qui en contient un,
+ou un simple mod de voiture&#xa0;: un dossier ou un .zip avec models/ et maps/ sans fichier
+.json, dont le paquet est déduit des noms de ses fichiers. Le paquet est affiché en JSON,
+tel que add-car le lit&#xa0;; ce que les fichiers ne disent pas (une texture qu&apos;aucun
+dossier maps/ ne contient) est indiqué sur stderr, puis chaque clé qui manque au paquet,
+une par ligne. Un dossier de jeu, s&apos;il y en a un, est consulté pour les textures déjà
+présentes dans son maps/. Code de sortie 0 si le paquet est complet, 2 s&apos;il manque des
+clés ou si PATH ne contient aucune voiture.</translation>
     </message>
 </context>
 <context>

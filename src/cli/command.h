@@ -59,6 +59,7 @@ extern const Command kCheckCommand;
 extern const Command kListCommand;
 extern const Command kAddCarCommand;
 extern const Command kExportCarCommand;
+extern const Command kInspectCommand;
 extern const Command kHistoryCommand;
 extern const Command kUndoCommand;
 extern const Command kDeleteCarCommand;

@@ -6,9 +6,9 @@ namespace velmaro::cli {
 
 std::span<const Command* const> Commands()
 {
-    static constexpr std::array<const Command*, 9> kCommands = {
-        &kCheckCommand, &kListCommand,      &kAddCarCommand,          &kExportCarCommand,    &kHistoryCommand,
-        &kUndoCommand,  &kDeleteCarCommand, &kAddManufacturerCommand, &kSafetyCopiesCommand,
+    static constexpr std::array<const Command*, 10> kCommands = {
+        &kCheckCommand,   &kListCommand, &kAddCarCommand,    &kExportCarCommand,       &kInspectCommand,
+        &kHistoryCommand, &kUndoCommand, &kDeleteCarCommand, &kAddManufacturerCommand, &kSafetyCopiesCommand,
     };
     return kCommands;
 }

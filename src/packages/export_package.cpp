@@ -278,12 +278,17 @@ void FillFolder(const CarPackageExport& package, const QString& folder)
             FileStepFailed(PackageArchive::tr("Cannot copy"), file.source, source.errorString());
     }
     QSaveFile json(root.filePath(package.jsonName));
-    const QByteArray bytes = QJsonDocument(package.json).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = PackageJsonText(package.json);
     if (!json.open(QIODevice::WriteOnly) || json.write(bytes) != bytes.size() || !json.commit())
         FileStepFailed(PackageArchive::tr("Cannot write"), json.fileName(), json.errorString());
 }
 
 } // namespace
+
+QByteArray PackageJsonText(const QJsonObject& json)
+{
+    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
 
 CarPackageExport DescribeCarPackage(const game::GameTables& tables, std::size_t number)
 {

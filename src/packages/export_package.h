@@ -8,6 +8,7 @@
 
 #include "game/game_tables.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ struct CarPackageExport {
     // without them; the player is told.
     QStringList notes;
 };
+
+// A package's JSON as its file holds it: indented UTF-8, keys in order of their names.
+QByteArray PackageJsonText(const QJsonObject& json);
 
 // The package of car `number` (1-based, as listed) of the loaded tables. Throws PackageError when
 // the car cannot travel: a colour's model is not in models/ (the game's archives hold it), a model

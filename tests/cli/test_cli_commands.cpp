@@ -46,6 +46,8 @@ const HelpCase kHelpCases[] = {
      "das Auto installieren, das ein Auto-Paket beschreibt; mit --replace darf es"},
     {"export-car", "export-car CAR OUT [--replace]",
      "ein eingebautes Auto als Auto-Paket schreiben, als Ordner oder als .zip"},
+    {"inspect", "inspect PATH",
+     "das Auto-Paket ausgeben, das aus einem Paket oder einer einfachen Auto-Mod gelesen wird"},
     {"history", "history", "die Änderungen, die sich rückgängig machen lassen, die neueste zuerst"},
     {"undo", "undo", "die neueste Änderung des Verlaufs rückgängig machen"},
     {"delete-car", "delete-car CAR [--no-backup] [--remove-unused-textures]",
