@@ -286,8 +286,8 @@
         <translation>%1 nennt die Textur %2, die weder im maps-Ordner der Mod noch in dem des Spiels liegt</translation>
     </message>
     <message>
-        <source>%1 holds no car: neither a .json file nor a models folder at its top or in its one top folder</source>
-        <translation>%1 enthält kein Auto: weder eine .json-Datei noch einen Ordner models oben oder in seinem einen obersten Ordner</translation>
+        <source>%1 holds no car: no .json file and no models folder at its top or in its one top folder</source>
+        <translation>%1 enthält kein Auto: keine .json-Datei und keinen Ordner models oben oder in seinem einen obersten Ordner</translation>
     </message>
 </context>
 <context>
@@ -603,6 +603,36 @@ die kein maps/-Ordner hat), steht auf stderr, danach jeder Schlüssel, der dem P
 fehlt, einer je Zeile. Ein Spielverzeichnis, wenn es eines gibt, wird nach Texturen
 durchsucht, die schon in seinem maps/ liegen. Exit-Code 0, wenn das Paket vollständig
 ist, 2, wenn Schlüssel fehlen oder PATH kein Auto enthält.</translation>
+    </message>
+    <message>
+        <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
+        <translation>die Auto-Mod %1 verrät nicht jeden Schlüssel des Auto-Pakets; nichts wurde geändert. Die Schlüssel, die ihr fehlen (geben Sie name, manufacturer und propertiesOf als --name, --manufacturer und --properties-of an):</translation>
+    </message>
+    <message>
+        <source>--name, --manufacturer and --properties-of complete a plain car mod; %1 is a car package, which names them itself</source>
+        <translation>--name, --manufacturer und --properties-of ergänzen eine einfache Auto-Mod; %1 ist ein Auto-Paket, das sie selbst nennt</translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s car name</source>
+        <translation>der Name des Autos einer einfachen Auto-Mod</translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s manufacturer, by number or exact name</source>
+        <translation>der Hersteller einer einfachen Auto-Mod, über Nummer oder genauen Namen</translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s vehicle to take properties of, by number or name</source>
+        <translation>das Fahrzeug, dessen Eigenschaften eine einfache Auto-Mod übernimmt, über Nummer oder Namen</translation>
+    </message>
+    <message>
+        <source>PACKAGE may also be a plain car mod, a folder or .zip with models/ and maps/ and no
+.json file: its package is the one &quot;inspect&quot; prints, and what its files cannot
+tell is given as options: --name, --manufacturer and --properties-of. Without them
+it is refused with exit code 2, naming the keys it lacks.</source>
+        <translation>PACKAGE darf auch eine einfache Auto-Mod sein, ein Ordner oder eine .zip mit models/ und
+maps/ und ohne .json-Datei; deren Paket ist das, das „inspect“ ausgibt, und was ihre Dateien
+nicht verraten, wird als Optionen angegeben: --name, --manufacturer und --properties-of.
+Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüssel.</translation>
     </message>
 </context>
 <context>

@@ -286,7 +286,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 holds no car: neither a .json file nor a models folder at its top or in its one top folder</source>
+        <source>%1 holds no car: no .json file and no models folder at its top or in its one top folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -561,6 +561,33 @@ what the files do not tell (a texture no maps/ folder has) is said on stderr, th
 each key the package lacks, one a line. A game directory, when there is one, is
 searched for textures already in its maps/. Exit code 0 when the package is
 complete, 2 when keys are missing or PATH holds no car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name, --manufacturer and --properties-of complete a plain car mod; %1 is a car package, which names them itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s car name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s manufacturer, by number or exact name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s vehicle to take properties of, by number or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PACKAGE may also be a plain car mod, a folder or .zip with models/ and maps/ and no
+.json file: its package is the one &quot;inspect&quot; prints, and what its files cannot
+tell is given as options: --name, --manufacturer and --properties-of. Without them
+it is refused with exit code 2, naming the keys it lacks.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

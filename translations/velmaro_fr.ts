@@ -286,8 +286,8 @@
         <translation>%1 nomme la texture %2, qui n&apos;est ni dans le dossier maps du mod ni dans celui du jeu</translation>
     </message>
     <message>
-        <source>%1 holds no car: neither a .json file nor a models folder at its top or in its one top folder</source>
-        <translation>%1 ne contient aucune voiture&#xa0;: ni fichier .json ni dossier models à sa racine ou dans son unique dossier de tête</translation>
+        <source>%1 holds no car: no .json file and no models folder at its top or in its one top folder</source>
+        <translation>%1 ne contient aucune voiture&#xa0;: aucun fichier .json et aucun dossier models à sa racine ni dans son unique dossier de tête</translation>
     </message>
 </context>
 <context>
@@ -602,6 +602,36 @@ dossier maps/ ne contient) est indiqué sur stderr, puis chaque clé qui manque 
 une par ligne. Un dossier de jeu, s&apos;il y en a un, est consulté pour les textures déjà
 présentes dans son maps/. Code de sortie 0 si le paquet est complet, 2 s&apos;il manque des
 clés ou si PATH ne contient aucune voiture.</translation>
+    </message>
+    <message>
+        <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
+        <translation>le mod de voiture %1 ne donne pas toutes les clés du paquet de la voiture&#xa0;; rien n&apos;a été modifié. Les clés qui lui manquent (donnez name, manufacturer et propertiesOf avec --name, --manufacturer et --properties-of)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>--name, --manufacturer and --properties-of complete a plain car mod; %1 is a car package, which names them itself</source>
+        <translation>--name, --manufacturer et --properties-of complètent un simple mod de voiture&#xa0;; %1 est un paquet de voiture, qui les nomme lui-même</translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s car name</source>
+        <translation>le nom de la voiture d&apos;un simple mod de voiture</translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s manufacturer, by number or exact name</source>
+        <translation>le constructeur d&apos;un simple mod de voiture, par numéro ou nom exact</translation>
+    </message>
+    <message>
+        <source>a plain car mod&apos;s vehicle to take properties of, by number or name</source>
+        <translation>le véhicule dont un simple mod de voiture prend les propriétés, par numéro ou nom</translation>
+    </message>
+    <message>
+        <source>PACKAGE may also be a plain car mod, a folder or .zip with models/ and maps/ and no
+.json file: its package is the one &quot;inspect&quot; prints, and what its files cannot
+tell is given as options: --name, --manufacturer and --properties-of. Without them
+it is refused with exit code 2, naming the keys it lacks.</source>
+        <translation>PACKAGE peut aussi être un simple mod de voiture, un dossier ou un .zip avec models/ et
+maps/ sans fichier .json&#xa0;: son paquet est celui qu&apos;affiche «&#xa0;inspect&#xa0;», et ce que ses
+fichiers ne disent pas se donne en options&#xa0;: --name, --manufacturer et --properties-of.
+Sans elles, il est refusé avec le code de sortie 2, en nommant les clés qui manquent.</translation>
     </message>
 </context>
 <context>

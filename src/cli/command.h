@@ -23,6 +23,10 @@ struct Settings {
     // The options of one command each (Command::flags).
     bool files = false;                // list cars --files
     bool removeUnusedTextures = false; // delete-car --remove-unused-textures
+    // add-car on a plain car mod: the keys its files cannot tell.
+    std::optional<QString> carName;      // --name NAME
+    std::optional<QString> manufacturer; // --manufacturer REF
+    std::optional<QString> propertiesOf; // --properties-of REF
     // --code-page; without it, the code page of the game's edition.
     std::optional<formats::CodePage> codePage;
 };
@@ -37,11 +41,14 @@ struct Invocation {
 // The options a command's help shows beside --game and --lang (every command accepts all).
 enum class EditOptions { None, Backup, BackupAndReplace, Replace };
 
-// An option that one command alone takes, after the command, without a value.
+// An option that one command alone takes, after the command: without a value, or with one when
+// `valueName` is given.
 struct CommandFlag {
     const char* name;        // "files", given as --files
-    bool Settings::*setting; // what it sets
+    bool Settings::*setting; // what it sets; nullptr for an option with a value
     QString (*description)();
+    const char* valueName = nullptr;                   // "NAME", given as --name NAME
+    std::optional<QString> Settings::*value = nullptr; // where the value goes
 };
 
 struct Command {

@@ -40,7 +40,8 @@ QList<QCommandLineOption> CommandOptions(const Command& command)
 {
     QList<QCommandLineOption> options = CommandOptions();
     for (const CommandFlag& flag : command.flags)
-        options.append(QCommandLineOption(QLatin1String(flag.name)));
+        options.append(QCommandLineOption(QLatin1String(flag.name), QString(),
+                                          flag.valueName == nullptr ? QString() : QLatin1String(flag.valueName)));
     return options;
 }
 
@@ -148,8 +149,12 @@ Settings ReadSettings(const QCommandLineParser& program, const QCommandLineParse
     settings.gameDir = game.value(kGame);
     settings.backups = !program.isSet(kNoBackup) && !command.isSet(kNoBackup);
     settings.replace = program.isSet(kReplace) || command.isSet(kReplace);
-    for (const CommandFlag& flag : flags)
-        settings.*flag.setting = command.isSet(QLatin1String(flag.name));
+    for (const CommandFlag& flag : flags) {
+        if (flag.value == nullptr)
+            settings.*flag.setting = command.isSet(QLatin1String(flag.name));
+        else if (command.isSet(QLatin1String(flag.name)))
+            settings.*flag.value = command.value(QLatin1String(flag.name));
+    }
     return settings;
 }
 

@@ -44,12 +44,16 @@ struct OptionHelp {
     const char* form;  // as the synopsis and the option's entry write it
     bool afterCommand; // written after the command in the synopsis (the edits' options)
     QString (*description)();
-    bool dashless = false; // a command's own flag, named without its two dashes
+    bool dashless = false;           // a command's own flag, named without its two dashes
+    const char* valueName = nullptr; // a command's own option's value
 };
 
 QString FormOf(const OptionHelp& option)
 {
-    return (option.dashless ? QStringLiteral("--") : QString()) + QLatin1String(option.form);
+    QString form = (option.dashless ? QStringLiteral("--") : QString()) + QLatin1String(option.form);
+    if (option.valueName != nullptr)
+        form += QLatin1Char(' ') + QLatin1String(option.valueName);
+    return form;
 }
 
 // The options a command's help describes: --game and --lang, and the edits' options it uses.
@@ -69,7 +73,7 @@ std::vector<OptionHelp> HelpedOptions(const Command& command)
     if (command.editOptions == EditOptions::Replace)
         options.push_back({"--replace", true, [] { return Cli::tr("replace an existing .zip archive OUT"); }});
     for (const CommandFlag& flag : command.flags)
-        options.push_back({flag.name, true, flag.description, true});
+        options.push_back({flag.name, true, flag.description, true, flag.valueName});
     return options;
 }
 

@@ -321,11 +321,10 @@ void ReadBorrowedParts(const PackageReader& package, AddCarRequest& request)
 }
 
 // With `lenient`, read leniently (see PackageReader).
-AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, const ArchivePlace* archive,
-                          LenientPackage* lenient = nullptr)
+AddCarRequest ReadPackageJson(const QJsonObject& json, const QString& folder, const game::GameTables& tables,
+                              const ArchivePlace* archive, LenientPackage* lenient = nullptr)
 {
-    const QJsonObject json = ParsePackageJson(path, archive == nullptr ? QString() : archive->shown(path));
-    const PackageReader package(json, QFileInfo(path).absolutePath(), tables, archive, lenient);
+    const PackageReader package(json, folder, tables, archive, lenient);
     RefuseUnknownKeys(package);
     AddCarRequest request;
     ReadNames(package, request);
@@ -334,6 +333,13 @@ AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, c
     ReadColours(package, request);
     ReadBorrowedParts(package, request);
     return request;
+}
+
+AddCarRequest ReadPackage(const QString& path, const game::GameTables& tables, const ArchivePlace* archive,
+                          LenientPackage* lenient = nullptr)
+{
+    const QJsonObject json = ParsePackageJson(path, archive == nullptr ? QString() : archive->shown(path));
+    return ReadPackageJson(json, QFileInfo(path).absolutePath(), tables, archive, lenient);
 }
 
 // The one .json file at the top of a package's folder, as export-car writes it.
@@ -370,6 +376,11 @@ OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables
 AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables)
 {
     return ReadPackage(path, tables, nullptr);
+}
+
+AddCarRequest ReadCarPackage(const QJsonObject& json, const QString& folder, const game::GameTables& tables)
+{
+    return ReadPackageJson(json, folder, tables, nullptr);
 }
 
 LenientPackage OpenCarPackageLeniently(const QString& path, const game::GameTables& tables)

@@ -12,6 +12,7 @@
 #include "game/game_tables.h"
 #include "operations/requests.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +82,12 @@ LenientPackage OpenCarPackageLeniently(const QString& path, const game::GameTabl
 // Reads the package JSON file at `path` and turns it into the request for the loaded `tables`.
 // Throws PackageError.
 operations::AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables);
+
+// Reads a package given as its JSON object, whose file paths are relative to `folder` (a plain
+// car mod's, as DescribePackage infers it and the player completes it), into the request for the
+// loaded `tables`. Throws PackageError.
+operations::AddCarRequest ReadCarPackage(const QJsonObject& json, const QString& folder,
+                                         const game::GameTables& tables);
 
 // The 8-bit text in `codePage` of a UTF-8 argument, or PackageError naming `what` and the code
 // page when the code page cannot hold it.

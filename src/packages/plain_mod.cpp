@@ -310,6 +310,12 @@ PackageDescription DescribePackage(const QString& path, const QString& gameDir)
     QString root;
     if (info.isDir()) {
         root = QDir::cleanPath(info.absoluteFilePath());
+        // Said of a folder as add-car says it of a package folder.
+        const auto found = QDir(root).entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden).size();
+        if (found > 1)
+            throw PackageError(CarPackage::tr("the folder %1 holds %n .json files; a package folder holds one", nullptr,
+                                              static_cast<int>(found))
+                                   .arg(QDir::toNativeSeparators(path)));
     } else {
         const UnpackedArchive archive = UnpackArchive(path);
         unpacked = archive.folder;
@@ -325,8 +331,8 @@ PackageDescription DescribePackage(const QString& path, const QString& gameDir)
     }
     const std::optional<QString> top = ModTop(root);
     if (!top)
-        throw PackageError(CarPackage::tr("%1 holds no car: neither a .json file nor a models folder at its top or "
-                                          "in its one top folder")
+        throw PackageError(CarPackage::tr("%1 holds no car: no .json file and no models folder at its top or in its "
+                                          "one top folder")
                                .arg(QDir::toNativeSeparators(path)));
     PackageDescription package;
     package.folder = root;

@@ -42,7 +42,7 @@ struct HelpCase {
 const HelpCase kHelpCases[] = {
     {"check", "check", "welche Tabellen das Spielverzeichnis enthält"},
     {"list", "list cars|vehicles|manufacturers|texts [--files]", nullptr},
-    {"add-car", "add-car PACKAGE [--no-backup] [--replace]",
+    {"add-car", "add-car PACKAGE [--no-backup] [--replace] [--name NAME] [--manufacturer REF] [--properties-of REF]",
      "das Auto installieren, das ein Auto-Paket beschreibt; mit --replace darf es"},
     {"export-car", "export-car CAR OUT [--replace]",
      "ein eingebautes Auto als Auto-Paket schreiben, als Ordner oder als .zip"},

@@ -1,5 +1,6 @@
 // inspect: the package read from a path printed as JSON, the keys it lacks named on stderr; a
 // plain car mod needs no game folder, but a game folder's maps/ lends the textures it has.
+// add-car on a plain car mod: installed with the keys it lacks given as options, refused without.
 
 #include "cli_run.h"
 
@@ -147,4 +148,55 @@ TEST(CliInspect, APathThatHoldsNoCarIsRefused)
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
     }
+}
+
+TEST(CliAddCar, InstallsAPlainModWithTheKeysItLacksGivenAsOptions)
+{
+    const SampleFolder game;
+    const QTemporaryDir dir;
+    const fs::path root(dir.path().toStdString());
+    std::vector<test_support::RawEntry> entries;
+    for (const auto& [name, content] : kPlainMod) {
+        WriteText(root / "mod" / name, content);
+        entries.push_back(test_support::DeflatedEntry(name, content));
+    }
+    WriteText(root / "mod.zip", test_support::ZipBytes(entries));
+    const auto before = Snapshot(game.root());
+
+    const QStringList add = {QStringLiteral("add-car"), QArg(root / "mod")};
+    const struct {
+        QStringList options;
+        const char* missing; // the end of stderr
+    } refused[] = {
+        {{}, "--properties-of):\nname\nmanufacturer\npropertiesOf\n"},
+        {{QStringLiteral("--name"), QStringLiteral("Harrow")}, "--properties-of):\nmanufacturer\npropertiesOf\n"},
+    };
+    for (const auto& c : refused) {
+        const CliRun run = Cli(game, add + c.options);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.ends_with(c.missing)) << run.err;
+        EXPECT_NE(run.err.find("chrome.bmp"), std::string::npos) << run.err;
+        EXPECT_EQ(Snapshot(game.root()), before);
+    }
+    // The options complete only a plain mod: a package names its keys itself.
+    const fs::path json = FiveColourPackage(root / "package");
+    EXPECT_EQ(
+        Cli(game, {QStringLiteral("add-car"), QArg(json), QStringLiteral("--name"), QStringLiteral("X")}).exitCode, 2);
+    EXPECT_EQ(Snapshot(game.root()), before);
+
+    const std::string cars = Cli(game, {QStringLiteral("list"), QStringLiteral("cars")}).out;
+    const CliRun run = Cli(game,
+                           {QStringLiteral("add-car"), QArg(root / "mod.zip"), QStringLiteral("--name"),
+                            QStringLiteral("Harrow Plain"), QStringLiteral("--manufacturer"),
+                            QStringLiteral("Bellmont"), QStringLiteral("--properties-of"), QStringLiteral("3")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("chrome.bmp"), std::string::npos) << run.err; // said all the same
+    const std::string after = Cli(game, {QStringLiteral("list"), QStringLiteral("cars")}).out;
+    EXPECT_NE(after.find("Harrow Plain"), std::string::npos) << after;
+    EXPECT_EQ(cars.find("Harrow Plain"), std::string::npos);
+    for (const char* file : {"models/harrow00.4ds", "models/harrow10.4ds", "models/harrow01.4ds", "models/harrow11.4ds",
+                             "models/harrow.4ds"})
+        EXPECT_TRUE(fs::exists(game.root() / file)) << file;
+    EXPECT_EQ(test_support::ReadBytes(game.root() / "models" / "harrow01.4ds"),
+              formats::ToBytes(Model({"red.bmp", "chrome.bmp"})));
 }

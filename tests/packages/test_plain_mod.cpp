@@ -335,6 +335,14 @@ TEST(PlainMod, RefusesWhatHoldsNoCarOrLeadsOutOfTheMod)
     EXPECT_THROW(DescribePackage(twoFolders.write({{"a/models/harrow00.4ds", Model({})}, {"b/x.txt", {}}}, false)),
                  PackageError);
 
+    // Two packages side by side: which one is the car?
+    const Place twoPackages;
+    Files packages = TwoColourMod("", "models", "maps", false);
+    packages["a.json"] = formats::ToBytes("{}");
+    packages["b.json"] = formats::ToBytes("{}");
+    EXPECT_THROW(DescribePackage(twoPackages.write(packages, false)), PackageError);
+    EXPECT_THROW(DescribePackage(twoPackages.write(packages, true)), PackageError);
+
     // A models folder that is a link to another folder is not followed.
     const Place linked;
     WriteBytes(linked.root() / "elsewhere" / "harrow00.4ds", Model({}));
