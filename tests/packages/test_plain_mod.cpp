@@ -158,7 +158,7 @@ TEST(PlainMod, EachLayoutReadsAsTheSamePackage)
         EXPECT_TRUE(package.problems.isEmpty()) << package.problems.join(QLatin1Char('\n')).toStdString();
         // Every path it gives is a file of the mod.
         const QJsonArray colours = package.json.value(QStringLiteral("colours")).toArray();
-        for (const QJsonValue& colour : colours) {
+        for (const auto& colour : colours) {
             const QString model = colour.toObject().value(QStringLiteral("model")).toString();
             EXPECT_TRUE(QFileInfo(package.folder + QLatin1Char('/') + model).isFile()) << model.toStdString();
         }
