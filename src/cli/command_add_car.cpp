@@ -84,23 +84,22 @@ int RunAddCar(const Invocation& invocation)
     const Settings& settings = invocation.settings;
     // A package from an archive: its files stay unpacked until the edit is done.
     packages::OpenedPackage package;
-    std::optional<packages::PackageDescription> mod;
-    if (QFileInfo(path).isDir() || packages::IsPackageArchive(path)) {
-        packages::PackageDescription described = packages::DescribePackage(path, tables->paths.gameDir);
-        if (described.plainMod)
-            mod = std::move(described);
-    }
-    if (mod) {
-        std::optional<operations::AddCarRequest> request = PlainModRequest(invocation, *mod, *tables);
+    std::optional<packages::PackageDescription> described;
+    if (QFileInfo(path).isDir() || packages::IsPackageArchive(path))
+        described = packages::DescribePackage(path, tables->paths.gameDir);
+    if (described && described->plainMod) {
+        std::optional<operations::AddCarRequest> request = PlainModRequest(invocation, *described, *tables);
         if (!request)
             return kBadUsage;
-        package = {std::move(*request), mod->unpacked};
+        package = {std::move(*request), described->unpacked};
     } else {
         if (settings.carName || settings.manufacturer || settings.propertiesOf)
             throw UsageError(Cli::tr("--name, --manufacturer and --properties-of complete a plain car mod; %1 is a "
                                      "car package, which names them itself")
                                  .arg(QDir::toNativeSeparators(path)));
-        package = packages::OpenCarPackage(path, *tables);
+        // An archive's package is read where the description unpacked it, not unpacked again.
+        package = described && described->unpacked ? packages::OpenCarPackage(*described, path, *tables)
+                                                   : packages::OpenCarPackage(path, *tables);
     }
     operations::AddCarRequest& request = package.request;
     request.createBackups = invocation.settings.backups;

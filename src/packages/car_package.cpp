@@ -4,6 +4,7 @@
 #include "package_json.h"
 #include "package_reader.h"
 #include "package_texts.h"
+#include "plain_mod.h"
 
 #include "game/table_text.h"
 #include "operations/edits.h"
@@ -371,6 +372,12 @@ OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables
     const UnpackedArchive unpacked = UnpackPackageArchive(path);
     const ArchivePlace place{unpacked.root, path};
     return {ReadPackage(unpacked.json, tables, &place), unpacked.folder};
+}
+
+OpenedPackage OpenCarPackage(const PackageDescription& unpacked, const QString& path, const game::GameTables& tables)
+{
+    const ArchivePlace place{unpacked.root, path};
+    return {ReadPackage(unpacked.jsonFile, tables, &place), unpacked.unpacked};
 }
 
 AddCarRequest ReadCarPackage(const QString& path, const game::GameTables& tables)

@@ -25,6 +25,8 @@ class QTemporaryDir;
 
 namespace velmaro::packages {
 
+struct PackageDescription;
+
 // A package that cannot be used; the message names the key, the file or the archive's entry at
 // fault. Nothing has changed when it is thrown.
 class PackageError : public game::Failure {
@@ -48,6 +50,9 @@ bool IsPackageArchive(const QString& path);
 // .zip archive holding one, and turns it into the request for the loaded `tables`. Throws
 // PackageError.
 OpenedPackage OpenCarPackage(const QString& path, const game::GameTables& tables);
+// The same for the package DescribePackage found in the archive at `path`, already unpacked: the
+// archive is not unpacked again.
+OpenedPackage OpenCarPackage(const PackageDescription& unpacked, const QString& path, const game::GameTables& tables);
 
 // A manufacturer, vehicle or car that the package chooses ("manufacturer", "propertiesOf",
 // "explosionModelOf", "previewOf", "shadowModelOf") and the loaded tables do not list.

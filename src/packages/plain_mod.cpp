@@ -293,6 +293,7 @@ PackageDescription OwnPackage(const QString& jsonPath, const QString& shownAs)
 {
     PackageDescription package;
     package.json = ParsePackageJson(jsonPath, shownAs);
+    package.jsonFile = jsonPath;
     package.folder = QFileInfo(jsonPath).absolutePath();
     package.missingKeys = MissingKeys(package.json);
     return package;
@@ -326,6 +327,7 @@ PackageDescription DescribePackage(const QString& path, const QString& gameDir)
     };
     if (const QString json = FindPackageJson(root, path); !json.isEmpty()) {
         PackageDescription package = OwnPackage(json, shown(json));
+        package.root = root;
         package.unpacked = unpacked;
         return package;
     }
@@ -336,6 +338,7 @@ PackageDescription DescribePackage(const QString& path, const QString& gameDir)
                                .arg(QDir::toNativeSeparators(path)));
     PackageDescription package;
     package.folder = root;
+    package.root = root;
     package.plainMod = true;
     package.unpacked = unpacked;
     PlainModReader(root, *top, gameDir, package).read();

@@ -39,6 +39,10 @@ struct PackageDescription {
     QStringList problems;
     // Whether the package was inferred from a plain mod.
     bool plainMod = false;
+    // A package's own .json file, and the folder given or the top of the unpacked archive it was
+    // found below.
+    QString jsonFile;
+    QString root;
     std::shared_ptr<QTemporaryDir> unpacked; // an archive's files, removed with the last owner
 };
 
