@@ -31,13 +31,14 @@ namespace velmaro::operations {
 inline constexpr int kHistoryEntries = 20;
 inline constexpr std::int64_t kHistoryBytes = std::int64_t{512} << 20;
 
-enum class EditKind { AddCar, DeleteCar, AddManufacturer };
+enum class EditKind { AddCar, DeleteCar, AddManufacturer, ImportCars };
 
 // What an edit was, for its history entry. Names are the player's (UTF-8), not table bytes.
 struct EditSubject {
     EditKind kind = EditKind::AddCar;
-    std::size_t carNumber = 0; // the car added or deleted
-    QString name;              // the car's or the manufacturer's
+    std::size_t carNumber = 0; // the car added or deleted; the first car imported
+    QString name;              // the car's or the manufacturer's; the source cars were imported from
+    std::size_t carCount = 1;  // the cars imported
 };
 
 struct HistoryFile {

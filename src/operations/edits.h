@@ -35,6 +35,12 @@ QStringList FilesAddCarWouldReplace(const game::GameTables& tables, const AddCar
 QStringList DescribeReplacedFiles(const game::GameTables& tables, const QStringList& files);
 
 EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, FileStore& store);
+// Adds the cars of `requests` in one edit, numbered in their order after the installed cars: one
+// history entry ("imported 3 cars from mod.zip", `source` as the player named it), undone as one.
+// Refused whole, with nothing changed, when any one of them would be refused (the reason names
+// the car), also for two that share a model name. The result's carName is the first car's.
+EditResult AddCars(const game::GameTables& tables, const std::vector<AddCarRequest>& requests, const QString& source,
+                   FileStore& store);
 EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& request, FileStore& store);
 EditResult AddManufacturer(const game::GameTables& tables, const AddManufacturerRequest& request, FileStore& store);
 

@@ -18,6 +18,8 @@ struct Colour {
     std::string name;
     QString modelFile;        // one .4ds file
     QStringList textureFiles; // .bmp or .tga files, in the order chosen
+    // The colour's second model (the game's NAME1k.4ds beside NAME0k.4ds); empty: modelFile again.
+    QString secondModelFile;
 };
 
 enum class PreviewSource { None, OwnFile, ExistingCar };
@@ -34,6 +36,10 @@ struct AddCarRequest {
     // With a vehicleRecord: its drive, steering, handbrake, roof and exhaust bytes stay as they
     // are and `properties` is not written into it.
     bool keepRecordProperties = false;
+    // A whole encyclopedia record (of the loaded tables' record size) that the new car's record
+    // starts from instead of `propertiesOf`'s car's: an imported car's own. Its names, models,
+    // manufacturer, colours and car data are written over as for any new car. Empty for none.
+    formats::Bytes cyclopediaRecord;
     std::array<std::string, 6> carData;
     formats::VehicleProperties properties;
     std::vector<Colour> colours; // 1 to 5
