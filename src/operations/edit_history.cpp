@@ -28,6 +28,7 @@ QString KindName(EditKind kind)
     switch (kind) {
     case EditKind::AddCar: return QStringLiteral("add car");
     case EditKind::DeleteCar: return QStringLiteral("delete car");
+    case EditKind::ImportCars: return QStringLiteral("import cars");
     case EditKind::AddManufacturer: break;
     }
     return QStringLiteral("add manufacturer");
@@ -35,7 +36,8 @@ QString KindName(EditKind kind)
 
 std::optional<EditKind> KindOf(const QString& name)
 {
-    for (const EditKind kind : {EditKind::AddCar, EditKind::DeleteCar, EditKind::AddManufacturer}) {
+    for (const EditKind kind :
+         {EditKind::AddCar, EditKind::DeleteCar, EditKind::AddManufacturer, EditKind::ImportCars}) {
         if (KindName(kind) == name)
             return kind;
     }
@@ -94,6 +96,7 @@ std::optional<HistoryEntry> ReadEntry(const QString& folder)
     entry.subject.kind = *kind;
     entry.subject.carNumber = static_cast<std::size_t>(json.value(QStringLiteral("carNumber")).toInt());
     entry.subject.name = json.value(QStringLiteral("name")).toString();
+    entry.subject.carCount = static_cast<std::size_t>(std::max(1, json.value(QStringLiteral("carCount")).toInt(1)));
     bool ok = true;
     for (const QJsonValue value : json.value(QStringLiteral("files")).toArray()) {
         const QJsonObject object = value.toObject();
@@ -240,6 +243,7 @@ formats::Bytes EntryContent(const HistoryRecord& record, const QJsonArray& files
         {QStringLiteral("kind"), KindName(record.subject.kind)},
         {QStringLiteral("carNumber"), static_cast<int>(record.subject.carNumber)},
         {QStringLiteral("name"), record.subject.name},
+        {QStringLiteral("carCount"), static_cast<int>(record.subject.carCount)},
         {QStringLiteral("files"), files},
         {QStringLiteral("renames"), renames},
     };
@@ -273,6 +277,9 @@ QString DescribeEntry(const HistoryEntry& entry)
         return Reasons::tr("added car %1 \"%2\"", "history entry").arg(subject.carNumber).arg(subject.name);
     case EditKind::DeleteCar:
         return Reasons::tr("deleted car %1 \"%2\"", "history entry").arg(subject.carNumber).arg(subject.name);
+    case EditKind::ImportCars:
+        return Reasons::tr("imported %n car(s) from \"%1\"", "history entry", static_cast<int>(subject.carCount))
+            .arg(subject.name);
     case EditKind::AddManufacturer: break;
     }
     return Reasons::tr("added manufacturer \"%1\"", "history entry").arg(subject.name);

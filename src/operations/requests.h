@@ -19,7 +19,7 @@ struct Colour {
     QString modelFile;        // one .4ds file
     QStringList textureFiles; // .bmp or .tga files, in the order chosen
     // The colour's second model (the game's NAME1k.4ds beside NAME0k.4ds); empty: modelFile again.
-    QString secondModelFile;
+    QString secondModelFile = {};
 };
 
 enum class PreviewSource { None, OwnFile, ExistingCar };
