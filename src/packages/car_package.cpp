@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -88,6 +89,8 @@ void ReadNames(const PackageReader& package, AddCarRequest& request)
 {
     const game::GameTables& tables = package.tables();
     package.part([&] {
+        if (package.unsaid(QStringLiteral("name")))
+            return;
         std::string name =
             TableText(package.requiredString(QStringLiteral("name")), tables.codePage, QStringLiteral("\"name\""));
         if (const auto problem = operations::CarNameProblem(name))
@@ -95,9 +98,15 @@ void ReadNames(const PackageReader& package, AddCarRequest& request)
         request.carName = std::move(name);
     });
     package.part([&] {
+        if (package.unsaid(QStringLiteral("model")))
+            return;
         std::string model =
             TableText(package.requiredString(QStringLiteral("model")), tables.codePage, QStringLiteral("\"model\""));
-        if (const auto problem = operations::ModelNameProblem(tables, model))
+        const auto problem = operations::ModelNameProblem(tables, model);
+        // Read leniently, a name that is a good file name but an installed car's goes into the
+        // request all the same: the wizard shows it in its field and refuses it there, as it does
+        // when the player types it.
+        if (problem && !(package.lenient() && !operations::ModelNameProblem(model, tables.codePage)))
             throw PackageError(QStringLiteral("\"model\": %1").arg(*problem));
         request.modelName = std::move(model);
     });
@@ -248,9 +257,11 @@ operations::Colour ReadColour(const PackageReader& package, const QString& key, 
                 package.file(key + QStringLiteral(".model"), object.value(QStringLiteral("model")), kModelSuffixes);
         });
     }
-    if (object.contains(QStringLiteral("textures")))
-        colour.textureFiles = package.files(key + QStringLiteral(".textures"), object.value(QStringLiteral("textures")),
-                                            kTextureSuffixes, true);
+    if (object.contains(QStringLiteral("textures"))) {
+        const QString texturesKey = key + QStringLiteral(".textures");
+        colour.textureFiles = package.files(texturesKey, object.value(QStringLiteral("textures")), kTextureSuffixes,
+                                            !package.unsaid(texturesKey));
+    }
     return colour;
 }
 
@@ -260,6 +271,8 @@ void ReadColours(const PackageReader& package, AddCarRequest& request)
     const QJsonObject& json = package.json();
     const QJsonValue colours = json.value(QStringLiteral("colours"));
     package.part([&] {
+        if (package.unsaid(QStringLiteral("colours")))
+            return;
         if (!json.contains(QStringLiteral("colours")))
             throw PackageError(CarPackage::tr("the key %1 is missing").arg(Quoted(QStringLiteral("colours"))));
         if (!colours.isArray() || colours.toArray().isEmpty() || colours.toArray().size() > 5)
@@ -283,7 +296,8 @@ void ReadBorrowedParts(const PackageReader& package, AddCarRequest& request)
     // leaves its own file to choose; a car that is not listed leaves the same.
     const bool ownExplosion = json.contains(QStringLiteral("explosionModel"));
     package.part([&] {
-        if (ownExplosion == json.contains(QStringLiteral("explosionModelOf")))
+        if (ownExplosion == json.contains(QStringLiteral("explosionModelOf"))
+            && !package.unsaid(QStringLiteral("explosionModel")))
             throw PackageError(CarPackage::tr(
                 "give exactly one of \"explosionModel\" (a .4ds file) and \"explosionModelOf\" (a car)"));
     });
@@ -356,6 +370,24 @@ QString PackageJsonInFolder(const QString& folder)
     return dir.filePath(found.front());
 }
 
+// What a plain mod lacks of the files a car needs, where its description has not said why: the
+// explosion model, and the textures of a colour whose model names none that is there.
+QStringList UnsaidFiles(const PackageDescription& mod)
+{
+    QStringList said;
+    const QString model = mod.json.value(QStringLiteral("model")).toString();
+    for (const QString& key : mod.missingKeys) {
+        if (key == QLatin1String("explosionModel") && !model.isEmpty()) {
+            said.append(CarPackage::tr("the mod holds no explosion model %1D.4ds or %1.4ds").arg(model));
+            continue;
+        }
+        static const QRegularExpression kColourTextures(QStringLiteral("^colours\\[([0-9]+)\\]\\.textures$"));
+        if (const QRegularExpressionMatch match = kColourTextures.match(key); match.hasMatch())
+            said.append(CarPackage::tr("no texture was found for colour %1").arg(match.captured(1).toInt() + 1));
+    }
+    return said;
+}
+
 } // namespace
 
 bool IsPackageArchive(const QString& path)
@@ -393,14 +425,25 @@ AddCarRequest ReadCarPackage(const QJsonObject& json, const QString& folder, con
 LenientPackage OpenCarPackageLeniently(const QString& path, const game::GameTables& tables)
 {
     LenientPackage lenient;
-    if (!IsPackageArchive(path)) {
+    if (!QFileInfo(path).isDir() && !IsPackageArchive(path)) {
         lenient.opened.request = ReadPackage(path, tables, nullptr, &lenient);
         return lenient;
     }
-    const UnpackedArchive unpacked = UnpackPackageArchive(path);
-    const ArchivePlace place{unpacked.root, path};
-    lenient.opened.request = ReadPackage(unpacked.json, tables, &place, &lenient);
-    lenient.opened.unpacked = unpacked.folder;
+    const PackageDescription described = DescribePackage(path, tables.paths.gameDir);
+    lenient.opened.unpacked = described.unpacked;
+    if (!described.plainMod) {
+        const ArchivePlace place{described.root, path};
+        lenient.opened.request =
+            ReadPackage(described.jsonFile, tables, described.unpacked ? &place : nullptr, &lenient);
+        return lenient;
+    }
+    // A plain mod's package names only files its folders listed, and textures of the game's own
+    // maps folder: it is read as a folder's.
+    lenient.plainMod = true;
+    lenient.unsaid = described.missingKeys;
+    lenient.problems = described.problems;
+    lenient.opened.request = ReadPackageJson(described.json, described.folder, tables, nullptr, &lenient);
+    lenient.problems += UnsaidFiles(described);
     return lenient;
 }
 

@@ -75,12 +75,22 @@ struct LenientPackage {
     // "explosionModelOf" its own explosion model without a file, for "previewOf" no picture):
     // no choice of the player, which the window asks for.
     std::vector<UnlistedChoice> unlisted;
+    // Whether the package was inferred from a plain car mod (plain_mod.h).
+    bool plainMod = false;
+    // The keys a plain mod's files do not tell ("name", "manufacturer", "propertiesOf", ...; its
+    // description's missingKeys). No fault of the mod: the request holds its default for each,
+    // which is no choice of the player, and the window asks for them.
+    QStringList unsaid;
 };
 
 // Reads the package as OpenCarPackage does, but a part that does not fit the tables or cannot
 // be used (an unknown manufacturer, a file that does not exist, a name the code page cannot
-// hold, ...) is left at its default and noted instead of refusing the whole. Throws
-// PackageError only for a package that cannot be read at all: not JSON, not an object, or an
+// hold, ...) is left at its default and noted instead of refusing the whole. A model file name
+// that only an installed car's files keep from the car stays in the request: the wizard refuses
+// it in its field, as it refuses it typed. `path` is a package's .json file, or a folder or zip
+// archive that holds a package or a plain car mod (DescribePackage, whose textures are looked for
+// in the maps folder of the tables' game too). Throws PackageError only for a package that
+// cannot be read at all: not JSON, not an object, a folder or archive that holds no car, or an
 // archive that is broken or refused.
 LenientPackage OpenCarPackageLeniently(const QString& path, const game::GameTables& tables);
 

@@ -112,6 +112,10 @@ public:
 
     const QJsonObject& json() const { return m_json; }
     const game::GameTables& tables() const { return m_tables; }
+    bool lenient() const { return m_lenient != nullptr; }
+    // Whether the package is a plain mod's that does not tell `key` (LenientPackage::unsaid): its
+    // absence is no fault to note.
+    bool unsaid(const QString& key) const { return m_lenient != nullptr && m_lenient->unsaid.contains(key); }
 
 private:
     // A file as the player knows it: an archive's by its place in the archive.

@@ -3,10 +3,13 @@
 // that cannot be read at all is refused.
 
 #include "packages/car_package.h"
+#include "packages/zip_archive.h"
+#include "support/model_bytes.h"
 #include "support/sample_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,6 +112,10 @@ TEST(LenientCarPackage, NotesEachPartThatDoesNotFitAndKeepsTheRest)
          {{QStringLiteral("model"), QStringLiteral("harrow2.4DS")}},
          {"\"model\": the model file name \"harrow2.4DS\" ends in \".4ds\""},
          [](const AddCarRequest& r) { return r.modelName.empty(); }},
+        {"an installed car's model file name, kept for the wizard to refuse as if typed",
+         {{QStringLiteral("model"), QStringLiteral("VLX_CAR03")}},
+         {},
+         [](const AddCarRequest& r) { return r.modelName == "VLX_CAR03"; }},
         {"no colours, a bad drive",
          {{QStringLiteral("colours"), QJsonValue()}, {QStringLiteral("drive"), QStringLiteral("sideways")}},
          {"\"drive\" must be one of", "\"colours\" is missing"},
@@ -217,4 +224,100 @@ TEST(LenientCarPackage, RefusesWhatCannotBeReadAtAll)
         EXPECT_THROW(packages::OpenCarPackageLeniently(QString::fromStdString(path.string()), tables),
                      packages::PackageError);
     }
+}
+
+namespace {
+
+formats::Bytes ModelNaming(const std::vector<std::string>& textures)
+{
+    std::vector<test_support::ModelMaterial> materials;
+    for (const std::string& texture : textures) {
+        test_support::ModelMaterial material;
+        material.diffuse = texture;
+        materials.push_back(material);
+    }
+    return test_support::ModelBytes(materials);
+}
+
+// A plain mod "mod" (models/ and maps/, no .json) of `model`, with two colours; `complete` false
+// leaves out its explosion model and a texture of the second colour.
+QString WritePlainMod(const fs::path& root, const std::string& model, bool complete, bool zipped)
+{
+    const fs::path mod = root / "mod";
+    WriteBytes(mod / "models" / (model + "00.4ds"), ModelNaming({"body.bmp", "VLX_GLASS.TGA"}));
+    WriteBytes(mod / "models" / (model + "01.4ds"), ModelNaming({"red.bmp"}));
+    WriteBytes(mod / "maps" / "body.bmp", formats::ToBytes("body"));
+    WriteBytes(mod / "maps" / "car42.bmp", formats::ToBytes("picture"));
+    if (complete) {
+        WriteBytes(mod / "models" / (model + "D.4ds"), ModelNaming({"body.bmp"}));
+        WriteBytes(mod / "maps" / "red.bmp", formats::ToBytes("red"));
+    }
+    if (!zipped)
+        return QString::fromStdString(mod.string());
+    const QString zip = QString::fromStdString((root / "mod.zip").string());
+    packages::WriteZip(QString::fromStdString(mod.string()), zip);
+    fs::remove_all(mod);
+    return zip;
+}
+
+} // namespace
+
+// A folder or archive without a .json file is read as the plain car mod it holds: what its files
+// tell fills the request, and what they cannot (the name, the manufacturer, the vehicle) is named
+// for the player to give, not noted as a fault.
+TEST(LenientCarPackage, ReadsAPlainModAndNamesWhatItDoesNotSay)
+{
+    const SampleFolder game;
+    const game::GameTables tables = game.loaded();
+    for (const bool zipped : {false, true}) {
+        SCOPED_TRACE(zipped ? "zipped" : "a folder");
+        const QTemporaryDir dir;
+        const QString path = WritePlainMod(fs::path(dir.path().toStdString()), "harrow", true, zipped);
+        const packages::LenientPackage read = packages::OpenCarPackageLeniently(path, tables);
+        EXPECT_TRUE(read.plainMod);
+        EXPECT_EQ(
+            read.unsaid,
+            (QStringList{QStringLiteral("name"), QStringLiteral("manufacturer"), QStringLiteral("propertiesOf")}));
+        EXPECT_TRUE(read.problems.isEmpty()) << read.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(read.unlisted.empty());
+        EXPECT_EQ(zipped, read.opened.unpacked != nullptr);
+
+        const AddCarRequest& r = read.opened.request;
+        EXPECT_TRUE(r.carName.empty());
+        EXPECT_EQ(r.modelName, "harrow");
+        ASSERT_EQ(r.colours.size(), 2u);
+        EXPECT_TRUE(r.colours[0].modelFile.endsWith(QStringLiteral("models/harrow00.4ds")));
+        // A texture the mod lacks and the game has is the game's own.
+        ASSERT_EQ(r.colours[0].textureFiles.size(), 2);
+        EXPECT_TRUE(r.colours[0].textureFiles[0].endsWith(QStringLiteral("maps/body.bmp")));
+        EXPECT_TRUE(r.colours[0].textureFiles[1].startsWith(QString::fromStdString(game.root().string())));
+        EXPECT_TRUE(r.colours[1].textureFiles.front().endsWith(QStringLiteral("maps/red.bmp")));
+        EXPECT_TRUE(r.ownExplosionModel);
+        EXPECT_TRUE(r.explosionModelFile.endsWith(QStringLiteral("models/harrowD.4ds")));
+        EXPECT_EQ(r.preview, operations::PreviewSource::OwnFile);
+        EXPECT_TRUE(r.previewFile.endsWith(QStringLiteral("maps/car42.bmp")));
+        for (const QString& file : {r.colours[0].modelFile, r.explosionModelFile, r.previewFile})
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    }
+}
+
+// What a mod lacks beyond what no mod says is said in words; an installed car's model name is
+// kept, for the wizard to refuse as if typed.
+TEST(LenientCarPackage, SaysWhatAPlainModLacks)
+{
+    const SampleFolder game;
+    const game::GameTables tables = game.loaded();
+    const QTemporaryDir dir;
+    const QString path = WritePlainMod(fs::path(dir.path().toStdString()), "vlx_car03", false, false);
+    const packages::LenientPackage read = packages::OpenCarPackageLeniently(path, tables);
+    EXPECT_EQ(read.opened.request.modelName, "vlx_car03");
+    EXPECT_TRUE(read.unsaid.contains(QStringLiteral("explosionModel")));
+    EXPECT_TRUE(read.unsaid.contains(QStringLiteral("colours[1].textures")));
+    const QString problems = read.problems.join(QLatin1Char('\n'));
+    EXPECT_EQ(read.problems.size(), 3) << problems.toStdString();
+    EXPECT_TRUE(problems.contains(QStringLiteral("the texture red.bmp, which is neither"))) << problems.toStdString();
+    EXPECT_TRUE(problems.contains(QStringLiteral("no explosion model vlx_car03D.4ds or vlx_car03.4ds")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("no texture was found for colour 2")));
+    // Nothing of the package's own words about keys.
+    EXPECT_FALSE(problems.contains(QStringLiteral("\"")));
 }
