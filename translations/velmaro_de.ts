@@ -289,6 +289,14 @@
         <source>%1 holds no car: no .json file and no models folder at its top or in its one top folder</source>
         <translation>%1 enthält kein Auto: keine .json-Datei und keinen Ordner models oben oder in seinem einen obersten Ordner</translation>
     </message>
+    <message>
+        <source>the mod holds no explosion model %1D.4ds or %1.4ds</source>
+        <translation>die Mod enthält kein Explosionsmodell %1D.4ds oder %1.4ds</translation>
+    </message>
+    <message>
+        <source>no texture was found for colour %1</source>
+        <translation>für Farbe %1 wurde keine Textur gefunden</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1884,6 +1892,22 @@ Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüs
         <source>(not in this game)</source>
         <translation>(fehlt in diesem Spiel)</translation>
     </message>
+    <message>
+        <source>The car mod does not say its manufacturer; choose one.</source>
+        <translation>Die Auto-Mod nennt ihren Hersteller nicht; wählen Sie einen.</translation>
+    </message>
+    <message>
+        <source>The car mod does not say whose driving properties it takes; choose a vehicle.</source>
+        <translation>Die Auto-Mod nennt nicht, wessen Fahreigenschaften sie übernimmt; wählen Sie ein Fahrzeug.</translation>
+    </message>
+    <message>
+        <source>The car mod does not say the car&apos;s name; enter one.</source>
+        <translation>Die Auto-Mod nennt den Namen des Autos nicht; geben Sie einen ein.</translation>
+    </message>
+    <message>
+        <source>(the mod does not say)</source>
+        <translation>(nennt die Mod nicht)</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -2327,10 +2351,6 @@ Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüs
         <translation>Autopaket installieren</translation>
     </message>
     <message>
-        <source>Car packages (*.json; *.zip)</source>
-        <translation>Autopakete (*.json; *.zip)</translation>
-    </message>
-    <message>
         <source>Car package not opened</source>
         <translation>Autopaket nicht geöffnet</translation>
     </message>
@@ -2357,6 +2377,42 @@ Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüs
     <message>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation>Teile des Autopakets %1 passen nicht zu diesem Spiel. Die betroffenen Felder sind auf den Seiten leer geblieben; füllen Sie sie aus, bevor Sie das Auto hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Install car &amp;mod folder...</source>
+        <translation>Ordner einer Auto-&amp;Mod installieren...</translation>
+    </message>
+    <message>
+        <source>Car packages and car mods (*.json; *.zip)</source>
+        <translation>Autopakete und Auto-Mods (*.json; *.zip)</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the car mod</source>
+        <translation>Wählen Sie den Ordner der Auto-Mod</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>%1 wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>No car can be read from the folder %1.</source>
+        <translation>Aus dem Ordner %1 kann kein Auto gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car mod %1 and lose what you entered?</source>
+        <translation>Das Auto, das Sie auf der Seite „Auto hinzufügen“ begonnen haben, wurde nicht hinzugefügt. Die Seite aus der Auto-Mod %1 füllen und die Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>The pages hold the car mod %1: fill in what it does not say and press &quot;Add car&quot;.</source>
+        <translation>Die Seiten enthalten die Auto-Mod %1: Ergänzen Sie, was sie nicht nennt, und drücken Sie „Auto hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Car mod incomplete</source>
+        <translation>Auto-Mod unvollständig</translation>
+    </message>
+    <message>
+        <source>Parts of the car mod %1 are missing or do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation>Teile der Auto-Mod %1 fehlen oder passen nicht zu diesem Spiel. Die betroffenen Felder sind auf den Seiten leer geblieben; füllen Sie sie aus, bevor Sie das Auto hinzufügen.</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,14 @@
         <source>%1 holds no car: no .json file and no models folder at its top or in its one top folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the mod holds no explosion model %1D.4ds or %1.4ds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no texture was found for colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1840,6 +1848,22 @@ it is refused with exit code 2, naming the keys it lacks.</source>
         <source>(not in this game)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The car mod does not say its manufacturer; choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car mod does not say whose driving properties it takes; choose a vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car mod does not say the car&apos;s name; enter one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the mod does not say)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -2283,10 +2307,6 @@ it is refused with exit code 2, naming the keys it lacks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Car packages (*.json; *.zip)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Car package not opened</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2312,6 +2332,42 @@ it is refused with exit code 2, naming the keys it lacks.</source>
     </message>
     <message>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install car &amp;mod folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car packages and car mods (*.json; *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder of the car mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No car can be read from the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car mod %1 and lose what you entered?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages hold the car mod %1: fill in what it does not say and press &quot;Add car&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car mod incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of the car mod %1 are missing or do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -289,6 +289,14 @@
         <source>%1 holds no car: no .json file and no models folder at its top or in its one top folder</source>
         <translation>%1 ne contient aucune voiture&#xa0;: aucun fichier .json et aucun dossier models à sa racine ni dans son unique dossier de tête</translation>
     </message>
+    <message>
+        <source>the mod holds no explosion model %1D.4ds or %1.4ds</source>
+        <translation>le mod ne contient aucun modèle d&apos;explosion %1D.4ds ou %1.4ds</translation>
+    </message>
+    <message>
+        <source>no texture was found for colour %1</source>
+        <translation>aucune texture n&apos;a été trouvée pour la couleur %1</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1884,6 +1892,22 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>(not in this game)</source>
         <translation>(absent de ce jeu)</translation>
     </message>
+    <message>
+        <source>The car mod does not say its manufacturer; choose one.</source>
+        <translation>Le mod de voiture n&apos;indique pas son constructeur ; choisissez-en un.</translation>
+    </message>
+    <message>
+        <source>The car mod does not say whose driving properties it takes; choose a vehicle.</source>
+        <translation>Le mod de voiture n&apos;indique pas de quel véhicule il reprend les propriétés de conduite ; choisissez un véhicule.</translation>
+    </message>
+    <message>
+        <source>The car mod does not say the car&apos;s name; enter one.</source>
+        <translation>Le mod de voiture n&apos;indique pas le nom de la voiture ; saisissez-en un.</translation>
+    </message>
+    <message>
+        <source>(the mod does not say)</source>
+        <translation>(non indiqué par le mod)</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -2327,10 +2351,6 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <translation>Installer un paquet de voiture</translation>
     </message>
     <message>
-        <source>Car packages (*.json; *.zip)</source>
-        <translation>Paquets de voiture (*.json; *.zip)</translation>
-    </message>
-    <message>
         <source>Car package not opened</source>
         <translation>Paquet de voiture non ouvert</translation>
     </message>
@@ -2357,6 +2377,42 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>Parts of the car package %1 do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation>Des parties du paquet de voiture %1 ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
+    </message>
+    <message>
+        <source>Install car &amp;mod folder...</source>
+        <translation>Installer un &amp;dossier de mod de voiture...</translation>
+    </message>
+    <message>
+        <source>Car packages and car mods (*.json; *.zip)</source>
+        <translation>Paquets et mods de voiture (*.json; *.zip)</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the car mod</source>
+        <translation>Choisissez le dossier du mod de voiture</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lecture de %1 ...</translation>
+    </message>
+    <message>
+        <source>No car can be read from the folder %1.</source>
+        <translation>Aucune voiture ne peut être lue dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The car you began to enter on the &quot;Add car&quot; page has not been added. Fill the page from the car mod %1 and lose what you entered?</source>
+        <translation>La voiture commencée sur la page «&#xa0;Ajouter une voiture&#xa0;» n&apos;a pas été ajoutée. Remplir la page à partir du mod de voiture %1 et perdre ce qui a été saisi ?</translation>
+    </message>
+    <message>
+        <source>The pages hold the car mod %1: fill in what it does not say and press &quot;Add car&quot;.</source>
+        <translation>Les pages contiennent le mod de voiture %1 : complétez ce qu&apos;il n&apos;indique pas et appuyez sur «&#xa0;Ajouter la voiture&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Car mod incomplete</source>
+        <translation>Mod de voiture incomplet</translation>
+    </message>
+    <message>
+        <source>Parts of the car mod %1 are missing or do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation>Des parties du mod de voiture %1 manquent ou ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
     </message>
 </context>
 <context>

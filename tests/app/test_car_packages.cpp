@@ -118,23 +118,6 @@ void OpenFromMenu(WindowFixture& f, const QString& path)
     f.find<QAction>(velmaro::app::controls::main_window::kInstallCarPackageAction)->trigger();
 }
 
-// Drops `urls` on the window as a file manager would; whether the window took them.
-bool Drop(WindowFixture& f, const QList<QUrl>& urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint at = f.window->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.window.get(), &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.window.get(), &drop);
-    // The package is opened once the drop has returned.
-    QCoreApplication::processEvents();
-    return drop.isAccepted();
-}
-
 QString MessageOf(const velmaro::app::MessageBoxContent& box)
 {
     return box.text + QLatin1Char('\n') + box.informativeText;
@@ -165,7 +148,7 @@ private slots:
         const PackageFolder package;
         const QString path = archive ? package.zip() : package.json();
         if (dropped)
-            QVERIFY(Drop(f, {QUrl::fromLocalFile(path)}));
+            QVERIFY(f.drop({QUrl::fromLocalFile(path)}));
         else
             OpenFromMenu(f, path);
         QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(MessageOf(f.dialogs.messages.value(0))));
@@ -449,15 +432,15 @@ private slots:
         WindowFixture& f = *m_window;
         const PackageFolder package;
         const QString json = package.json();
-        QVERIFY(!Drop(f, {QUrl::fromLocalFile(json), QUrl::fromLocalFile(json)}));
-        QVERIFY(!Drop(f, {QUrl(QStringLiteral("https://example.org/harrow.zip"))}));
-        QVERIFY(!Drop(f, {QUrl::fromLocalFile(package.root().string().c_str() + QStringLiteral("/harrow/glass.tga"))}));
+        QVERIFY(!f.drop({QUrl::fromLocalFile(json), QUrl::fromLocalFile(json)}));
+        QVERIFY(!f.drop({QUrl(QStringLiteral("https://example.org/harrow.zip"))}));
+        QVERIFY(!f.drop({QUrl::fromLocalFile(package.root().string().c_str() + QStringLiteral("/harrow/glass.tga"))}));
         QCOMPARE(f.text("Edit16"), QString());
 
         // Before a load there is no wizard to fill.
         f.window->findChild<QLineEdit*>(QStringLiteral("AdvDirectoryEdit1"))->setText(QStringLiteral("/nowhere"));
         QVERIFY(!f.find<QAction>(velmaro::app::controls::main_window::kInstallCarPackageAction)->isEnabled());
-        QVERIFY(!Drop(f, {QUrl::fromLocalFile(json)}));
+        QVERIFY(!f.drop({QUrl::fromLocalFile(json)}));
     }
 
     void anArchivesFilesStayWhileThePagesNameThem()

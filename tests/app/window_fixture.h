@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -92,6 +93,23 @@ public:
         if (!files.isEmpty())
             dialogs.files.enqueue(files);
         find<app::FileBox>(box)->actions().first()->trigger();
+    }
+
+    // Drops `urls` on the window as a file manager would; whether the window took them.
+    bool drop(const QList<QUrl>& urls) const
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &drop);
+        // The package is opened once the drop has returned.
+        QCoreApplication::processEvents();
+        return drop.isAccepted();
     }
 
     // The text of the line edit `name`.

@@ -35,6 +35,7 @@ AddCarBasicsPage::AddCarBasicsPage(ModelNameCheck modelNameCheck, QWidget* paren
     layOut();
     connect(m_modelNameEdit, &QLineEdit::textChanged, this, &AddCarBasicsPage::showModelNameProblem);
     connect(m_carNameEdit, &QLineEdit::textChanged, this, &AddCarBasicsPage::readinessChanged);
+    connect(m_carNameEdit, &QLineEdit::textChanged, this, &AddCarBasicsPage::showNameHint);
     connect(m_modelNameEdit, &QLineEdit::textChanged, this, &AddCarBasicsPage::readinessChanged);
     // A package can leave these two without a choice.
     connect(m_manufacturerList, &QComboBox::currentIndexChanged, this, &AddCarBasicsPage::readinessChanged);
@@ -166,6 +167,7 @@ void AddCarBasicsPage::fillLists(const game::GameTables& tables)
 void AddCarBasicsPage::resetInputs()
 {
     m_asks.clear();
+    setNameUnsaid(false);
     offerPackageRecord({}, 0);
     for (QComboBox* list : lists()) {
         list->setCurrentIndex(-1);
@@ -303,6 +305,7 @@ AddCarBasicsPage::Inputs AddCarBasicsPage::inputs() const
     inputs.packageRecord = m_packageRecord;
     inputs.packagePropertiesOf = m_packagePropertiesOf;
     inputs.asked = m_asks.open();
+    inputs.nameUnsaid = m_nameUnsaid;
     return inputs;
 }
 
@@ -326,6 +329,7 @@ void AddCarBasicsPage::restoreInputs(const Inputs& inputs)
     // A list still without a choice stays so: the load's first entry is not the player's.
     for (const PackageAsks::Ask& ask : inputs.asked)
         m_asks.leaveUnchosen(ask);
+    setNameUnsaid(inputs.nameUnsaid);
     m_carNameEdit->setText(inputs.carName);
     m_modelNameEdit->setText(inputs.modelName);
     for (std::size_t i = 0; i < m_carDataEdits.size(); ++i)
@@ -333,7 +337,7 @@ void AddCarBasicsPage::restoreInputs(const Inputs& inputs)
 }
 
 void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage,
-                                       const std::vector<packages::UnlistedChoice>& unlisted)
+                                       const std::vector<packages::UnlistedChoice>& unlisted, const QStringList& unsaid)
 {
     resetInputs();
     enableInputs();
@@ -360,6 +364,33 @@ void AddCarBasicsPage::fillFromRequest(const operations::AddCarRequest& request,
         if (list)
             m_asks.leaveUnchosen({list, [choice] { return UnlistedText(choice); }});
     }
+    // Nor is what a plain car mod does not say.
+    setNameUnsaid(unsaid.contains(QLatin1String("name")));
+    if (unsaid.contains(QLatin1String("manufacturer")))
+        m_asks.leaveUnchosen({m_manufacturerList,
+                              [] { return AddCarTexts::tr("The car mod does not say its manufacturer; choose one."); },
+                              ModDoesNotSay});
+    if (unsaid.contains(QLatin1String("propertiesOf")))
+        m_asks.leaveUnchosen({m_propertiesOfList,
+                              [] {
+                                  return AddCarTexts::tr(
+                                      "The car mod does not say whose driving properties it takes; choose a vehicle.");
+                              },
+                              ModDoesNotSay});
+}
+
+void AddCarBasicsPage::setNameUnsaid(bool unsaid)
+{
+    m_nameUnsaid = unsaid;
+    m_carNameEdit->setPlaceholderText(unsaid ? ModDoesNotSay() : QString());
+    showNameHint();
+}
+
+void AddCarBasicsPage::showNameHint()
+{
+    const bool hint = m_nameUnsaid && m_carNameEdit->text().isEmpty();
+    m_carNameEdit->setToolTip(hint ? AddCarTexts::tr("The car mod does not say the car's name; enter one.")
+                                   : QString());
 }
 
 void AddCarBasicsPage::offerPackageRecord(const formats::Bytes& record, std::size_t propertiesOf)
@@ -424,6 +455,7 @@ void AddCarBasicsPage::retranslateUi()
              {AddCarTexts::tr("Front wheels"), AddCarTexts::tr("Rear wheels"), AddCarTexts::tr("Front and rear wheels"),
               AddCarTexts::tr("None")});
     m_asks.retranslate();
+    setNameUnsaid(m_nameUnsaid);
     showModelNameProblem();
 }
 

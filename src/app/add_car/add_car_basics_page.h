@@ -42,6 +42,8 @@ public:
         std::size_t packagePropertiesOf = 0;
         // The lists a car package left without a choice, and what it asked for.
         std::vector<PackageAsks::Ask> asked;
+        // Whether the car's name is one a plain car mod left to the player.
+        bool nameUnsaid = false;
     };
     // The positions chosen in the lists whose entries are texts of the language shown.
     using LanguageChoices = std::array<int, 5>;
@@ -83,9 +85,11 @@ public:
     // Fills the page from a car package's request (texts in `codePage`), the other fields emptied
     // and the lists at the load's choices first. A vehicle record of the package's own is offered
     // as the last entry of "Use properties of", chosen. The manufacturer and the vehicle the game
-    // does not list (`unlisted`) are left without a choice.
+    // does not list (`unlisted`) are left without a choice, and so are those a plain car mod does
+    // not say (`unsaid`: "manufacturer", "propertiesOf"); a name it does not say ("name") leaves
+    // the field empty, saying so.
     void fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage,
-                         const std::vector<packages::UnlistedChoice>& unlisted);
+                         const std::vector<packages::UnlistedChoice>& unlisted, const QStringList& unsaid = {});
     LanguageChoices languageChoices() const;
     void restoreLanguageChoices(const LanguageChoices& chosen);
 
@@ -105,6 +109,9 @@ private:
     std::array<QLabel*, 12> labels() const;
     // The model file name's tip says what is wrong with it.
     void showModelNameProblem();
+    // The empty name field of a car mod that does not say the name says so, until it is filled.
+    void setNameUnsaid(bool unsaid);
+    void showNameHint();
     // Keeps a package's own vehicle record and offers it in "Use properties of"; an empty one
     // takes the entry away.
     void offerPackageRecord(const formats::Bytes& record, std::size_t propertiesOf);
@@ -112,6 +119,7 @@ private:
 
     ModelNameCheck m_modelNameCheck;
     PackageAsks m_asks;
+    bool m_nameUnsaid = false;
     formats::Bytes m_packageRecord;
     std::size_t m_packagePropertiesOf = 0;
 

@@ -205,11 +205,12 @@ void AddCarPage::restoreInputs(const Inputs& inputs)
 
 QStringList AddCarPage::fillFromPackage(const operations::AddCarRequest& request,
                                         std::shared_ptr<QTemporaryDir> unpacked, formats::CodePage codePage,
-                                        const std::vector<packages::UnlistedChoice>& unlisted)
+                                        const std::vector<packages::UnlistedChoice>& unlisted,
+                                        const QStringList& unsaid)
 {
     if (m_unavailable)
         return {};
-    m_basicsPage->fillFromRequest(request, codePage, unlisted);
+    m_basicsPage->fillFromRequest(request, codePage, unlisted, unsaid);
     m_coloursPage->fillFromRequest(request, codePage);
     const QStringList problems = m_filesPage->fillFromRequest(request, unlisted);
     // The files of the package filled in before go only now that the pages no longer name them.

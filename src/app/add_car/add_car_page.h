@@ -76,10 +76,12 @@ public:
     // shows page 1; the pages keep `unpacked` (a package archive's files) until they are filled
     // again or emptied. What the player entered before is gone. The lists of what the package
     // asks for and the game lacks (`unlisted`) are left without a choice, and say what it asked
-    // for; the wizard waits for the player's choice. Returns what of the request the pages cannot
-    // take: it is left out.
+    // for; the wizard waits for the player's choice. What a plain car mod does not say (`unsaid`,
+    // LenientPackage's keys) is left empty the same way, and says that the mod does not say it.
+    // Returns what of the request the pages cannot take: it is left out.
     QStringList fillFromPackage(const operations::AddCarRequest& request, std::shared_ptr<QTemporaryDir> unpacked,
-                                formats::CodePage codePage, const std::vector<packages::UnlistedChoice>& unlisted = {});
+                                formats::CodePage codePage, const std::vector<packages::UnlistedChoice>& unlisted = {},
+                                const QStringList& unsaid = {});
 
     // Puts the keyboard in the first field of the page shown.
     void focusShownPage();

@@ -101,6 +101,11 @@ QString NotInThisGame()
     return AddCarTexts::tr("(not in this game)");
 }
 
+QString ModDoesNotSay()
+{
+    return AddCarTexts::tr("(the mod does not say)");
+}
+
 PackageAsks::~PackageAsks()
 {
     for (const Open& open : m_open)

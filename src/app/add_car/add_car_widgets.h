@@ -64,6 +64,8 @@ QString UnlistedText(const packages::UnlistedChoice& choice);
 // The short words a list shows instead of a choice it does not have: "(not in this game)". (A
 // placeholder widens its list, so the whole sentence goes on the tip.)
 QString NotInThisGame();
+// The same for what a plain car mod leaves to the player: "(the mod does not say)".
+QString ModDoesNotSay();
 
 // The lists that a car package left without a choice, since the game lacks what it asked for:
 // each says so, in its placeholder and (what was asked for) its tip, until the player chooses an

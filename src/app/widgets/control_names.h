@@ -17,6 +17,7 @@ inline constexpr char kClientArea[] = "ClientArea";
 // The File menu.
 inline constexpr char kFileMenu[] = "MM10";
 inline constexpr char kInstallCarPackageAction[] = "InstallCarPackage";
+inline constexpr char kInstallCarModFolderAction[] = "InstallCarModFolder";
 inline constexpr char kCodePageMenu[] = "CodePageMenu";
 inline constexpr char kCodePageAutomaticAction[] = "CodePageAutomatic";
 inline constexpr char kCodePage1250Action[] = "CodePage1250";

@@ -188,6 +188,8 @@ void MainWindow::buildMenus()
     m_fileMenu->setObjectName(QLatin1String(names::kFileMenu));
     m_installPackageAction = m_fileMenu->addAction(QString(), this, &MainWindow::onInstallCarPackage);
     m_installPackageAction->setObjectName(QLatin1String(names::kInstallCarPackageAction));
+    m_installModFolderAction = m_fileMenu->addAction(QString(), this, &MainWindow::onInstallCarModFolder);
+    m_installModFolderAction->setObjectName(QLatin1String(names::kInstallCarModFolderAction));
     m_fileMenu->addSeparator();
     m_codePageMenu = new CodePageMenu(m_session.directory(), m_fileMenu);
     m_fileMenu->addMenu(m_codePageMenu);
@@ -241,6 +243,7 @@ void MainWindow::retranslateUi()
     m_fileMenu->setTitle(tr("&File"));
     m_exitAction->setText(tr("E&xit"));
     m_installPackageAction->setText(tr("&Install car package..."));
+    m_installModFolderAction->setText(tr("Install car &mod folder..."));
     m_codePageMenu->retranslateUi();
     m_historyMenu->retranslateUi();
     m_helpMenu->setTitle(tr("&Help"));

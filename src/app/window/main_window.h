@@ -107,10 +107,14 @@ private:
     void showDeleteCarPage();
     void showAddManufacturerPage();
 
-    // File menu. Install car package...: the package chosen fills the add-car wizard.
+    // File menu. Install car package...: the package chosen (a .json file, or a zip archive of
+    // a package or a plain car mod) fills the add-car wizard; Install car mod folder...: the same
+    // for a folder, which the file dialog cannot choose.
     void onInstallCarPackage();
-    // Reads the package at `path` for the tables loaded and fills the add-car wizard with what of
-    // it fits; a box says what does not. A package that cannot be read changes nothing.
+    void onInstallCarModFolder();
+    // Reads the package or plain car mod at `path` for the tables loaded and fills the add-car
+    // wizard with what of it fits; a box says what does not. What a plain mod does not say is
+    // left for the player. A package that cannot be read changes nothing.
     void openCarPackage(const QString& path);
     // The same while the inputs are closed; whether the wizard was filled.
     bool fillFromCarPackage(const QString& path);
@@ -184,6 +188,7 @@ private:
 
     QMenu* m_fileMenu = nullptr;
     QAction* m_installPackageAction = nullptr;
+    QAction* m_installModFolderAction = nullptr;
     CodePageMenu* m_codePageMenu = nullptr;
     QAction* m_exitAction = nullptr;
     HistoryMenu* m_historyMenu = nullptr;

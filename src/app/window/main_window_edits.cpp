@@ -109,6 +109,7 @@ void MainWindow::resetInputs()
 {
     SetEnabled({m_addManufacturerButton, m_deleteCarButton, m_addCarButton}, false);
     m_installPackageAction->setEnabled(false);
+    m_installModFolderAction->setEnabled(false);
     m_historyMenu->showHistoryOf(tables());
     m_addCarPage->resetInputs();
     m_addManufacturerPage->resetInputs();
@@ -121,7 +122,9 @@ void MainWindow::enableInputs()
     m_deleteCarPage->enableInputs();
     m_addManufacturerPage->enableInputs();
     SetEnabled({m_addManufacturerButton, m_deleteCarButton, m_addCarButton}, true);
-    m_installPackageAction->setEnabled(m_addCarPage->unavailableText().isEmpty());
+    const bool takesCars = m_addCarPage->unavailableText().isEmpty();
+    m_installPackageAction->setEnabled(takesCars);
+    m_installModFolderAction->setEnabled(takesCars);
     m_historyMenu->showHistoryOf(tables());
 }
 

@@ -1,5 +1,6 @@
-// Car packages in the window: one chosen in the File menu or dropped on the window fills the
-// add-car wizard, where the player checks it and presses "Add car" as for a car entered by hand.
+// Car packages and plain car mods in the window: one chosen in the File menu or dropped on the
+// window fills the add-car wizard, where the player checks it, gives what a mod does not say and
+// presses "Add car" as for a car entered by hand.
 
 #include "app/window/main_window.h"
 #include "app/window/busy_guard.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -22,7 +24,8 @@ namespace velmaro::app {
 
 namespace {
 
-// The package file a drag brings: one local .json or .zip file, or nothing.
+// The package a drag brings: one local .json or .zip file, or a folder (a plain car mod, or a
+// package's folder); else nothing.
 QString DraggedPackage(const QMimeData* data)
 {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
@@ -32,7 +35,7 @@ QString DraggedPackage(const QMimeData* data)
         return {};
     const QString path = url.toLocalFile();
     const bool package = path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)
-        || path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+        || path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || QFileInfo(path).isDir();
     return package ? path : QString();
 }
 
@@ -48,9 +51,20 @@ void MainWindow::onInstallCarPackage()
     if (!canOpenCarPackage())
         return;
     const QString path = dialogs().chooseFile(
-        this, tr("Install car package"), DialogFilter(tr("Car packages (*.json; *.zip)"), "*.json *.JSON *.zip *.ZIP"));
+        this, tr("Install car package"),
+        DialogFilter(tr("Car packages and car mods (*.json; *.zip)"), "*.json *.JSON *.zip *.ZIP"));
     if (!path.isEmpty())
         openCarPackage(path);
+}
+
+void MainWindow::onInstallCarModFolder()
+{
+    if (!canOpenCarPackage())
+        return;
+    const QString folder =
+        dialogs().chooseFolder(this, tr("Choose the folder of the car mod"), dialogs().fileDialogFolder());
+    if (!folder.isEmpty())
+        openCarPackage(folder);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -91,40 +105,50 @@ bool MainWindow::fillFromCarPackage(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     packages::LenientPackage package;
     try {
+        const WaitCursor working(*this, tr("Reading %1 ...").arg(shown));
         package = packages::OpenCarPackageLeniently(path, *tables());
     } catch (const packages::PackageError& error) {
         dialogs().showMessage(this,
                               {QMessageBox::Critical,
                                tr("Car package not opened"),
-                               tr("The car package %1 cannot be read.").arg(shown),
+                               QFileInfo(path).isDir() ? tr("No car can be read from the folder %1.").arg(shown)
+                                                       : tr("The car package %1 cannot be read.").arg(shown),
                                error.reason(),
                                {}});
         return false;
     }
+    const bool mod = package.plainMod;
     if (m_addCarPage->hasEntries()
         && !dialogs().askQuestion(this,
                                   {QMessageBox::Question,
                                    tr("Replace what you entered?"),
-                                   tr("The car you began to enter on the \"Add car\" page has not been "
-                                      "added. Fill the page from the car package %1 and lose what you "
-                                      "entered?")
-                                       .arg(shown),
+                                   mod ? tr("The car you began to enter on the \"Add car\" page has not been "
+                                            "added. Fill the page from the car mod %1 and lose what you entered?")
+                                             .arg(shown)
+                                       : tr("The car you began to enter on the \"Add car\" page has not been "
+                                            "added. Fill the page from the car package %1 and lose what you "
+                                            "entered?")
+                                             .arg(shown),
                                    {},
                                    {}}))
         return false;
 
     QStringList problems = package.problems;
     problems += m_addCarPage->fillFromPackage(package.opened.request, package.opened.unpacked, tables()->codePage,
-                                              package.unlisted);
+                                              package.unlisted, package.unsaid);
     showAddCarPage();
-    showStatus(tr("The pages hold the car package %1: check them and press \"Add car\".").arg(shown));
+    showStatus(mod ? tr("The pages hold the car mod %1: fill in what it does not say and press \"Add car\".").arg(shown)
+                   : tr("The pages hold the car package %1: check them and press \"Add car\".").arg(shown));
     if (!problems.isEmpty())
         dialogs().showMessage(this,
                               {QMessageBox::Warning,
-                               tr("Car package does not fit"),
-                               tr("Parts of the car package %1 do not fit this game. They were left "
-                                  "empty on the pages; fill them in before you add the car.")
-                                   .arg(shown),
+                               mod ? tr("Car mod incomplete") : tr("Car package does not fit"),
+                               mod ? tr("Parts of the car mod %1 are missing or do not fit this game. They were "
+                                        "left empty on the pages; fill them in before you add the car.")
+                                         .arg(shown)
+                                   : tr("Parts of the car package %1 do not fit this game. They were left "
+                                        "empty on the pages; fill them in before you add the car.")
+                                         .arg(shown),
                                problems.join(QLatin1Char('\n')),
                                {}});
     return true;
