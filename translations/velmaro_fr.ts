@@ -1906,7 +1906,7 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>(the mod does not say)</source>
-        <translation>(non indiqué par le mod)</translation>
+        <translation>(absent du mod)</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 namespace velmaro::screenshots {
 
@@ -38,6 +40,19 @@ int ComboTextRoom(const QComboBox& combo)
     option.initFrom(&combo);
     option.editable = combo.isEditable();
     return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+// Room an empty line edit's placeholder has: its contents less the margins Qt keeps on each side
+// of the text (QLineEditPrivate::horizontalMargin).
+int LineEditTextRoom(const QLineEdit& edit)
+{
+    constexpr int kHorizontalMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * kHorizontalMargin;
 }
 
 int GroupBoxTitleRoom(const QGroupBox& box)
@@ -93,6 +108,12 @@ QStringList TextsCutShort(const QWidget& window)
                 if (metrics.horizontalAdvance(combo->itemText(i)) > room)
                     report(*combo, combo->itemText(i));
             }
+            // A list without a choice shows its placeholder instead.
+            if (combo->currentIndex() < 0 && metrics.horizontalAdvance(combo->placeholderText()) > room)
+                report(*combo, combo->placeholderText());
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            if (edit->text().isEmpty() && metrics.horizontalAdvance(edit->placeholderText()) > LineEditTextRoom(*edit))
+                report(*edit, edit->placeholderText());
         }
     }
     return cut;
