@@ -639,4 +639,21 @@ void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& 
     WriteFile(dir / "maps" / "vlx_glass.tga", SmallFile("texture", "every car"));
 }
 
+void WriteSampleCarMod(const std::filesystem::path& dir, const std::string& model, std::size_t colours)
+{
+    if (colours < 1 || colours > 5)
+        throw std::invalid_argument("a car mod has 1 to 5 colours");
+    const std::string shared = model + "_glass.tga";
+    for (std::size_t c = 0; c < colours; ++c) {
+        const std::string paint = model + "_paint" + std::to_string(c + 1) + ".bmp";
+        WriteFile(dir / "models" / (model + "0" + std::to_string(c) + ".4ds"),
+                  SampleModel({{Upper(paint), ""}, {Upper(shared), ""}}));
+        WriteFile(dir / "maps" / paint, EncodeBmp(SampleCarTexture(c + 3)));
+    }
+    WriteFile(dir / "maps" / shared, EncodeRleTga(SampleCarTexture(1)));
+    WriteFile(dir / "models" / (model + "D.4ds"), SampleModel({{Upper(model + "_burnt.bmp"), ""}}));
+    WriteFile(dir / "maps" / (model + "_burnt.bmp"), EncodeBmp(SampleCarTexture(2)));
+    WriteFile(dir / "maps" / "car42.bmp", EncodeBmp(SampleCarPicture(42)));
+}
+
 } // namespace velmaro::sample

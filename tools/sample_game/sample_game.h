@@ -60,4 +60,10 @@ std::vector<std::uint8_t> EncodeRleTga(const SamplePixels& pixels);
 // std::filesystem::filesystem_error or std::runtime_error on failure.
 void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& options = {});
 
+// A plain car mod as players download one, without a package's JSON file: `dir`/models holds
+// MODEL00.4ds ... for `colours` colours (1 to 5) and the explosion model MODELD.4ds, `dir`/maps the
+// textures they name (a BMP of its own for each colour, a run-length coded TGA all share) and the
+// picture car42.bmp. The models name their textures as the game's do, and hold nothing else.
+void WriteSampleCarMod(const std::filesystem::path& dir, const std::string& model, std::size_t colours = 2);
+
 } // namespace velmaro::sample

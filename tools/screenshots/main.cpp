@@ -95,7 +95,7 @@ public:
         });
         return velmaro::app::QtDialogs().chooseAction(parent, box, actions);
     }
-    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return std::exchange(m_folder, {}); }
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override
     {
@@ -113,6 +113,8 @@ public:
         m_files = files;
         m_severalNext = false;
     }
+    // What the next folder dialog answers.
+    void answerFolder(const QString& folder) { m_folder = folder; }
     // The next dialog for several files answers all of `files` at once.
     void answerSeveralFiles(const QStringList& files)
     {
@@ -126,6 +128,7 @@ private:
     bool m_nextAnswer = true;
     QStringList m_files;
     bool m_severalNext = false;
+    QString m_folder;
 };
 
 void Settle()
@@ -314,6 +317,26 @@ int main(int argc, char** argv)
         dialogs.setNextBoxNames({QStringLiteral("add-car-package-problems.png")});
         window.findChild<QAction*>(QStringLiteral("InstallCarPackage"))->trigger();
         shoot(window, "add-car-package.png");
+    }
+    // A plain car mod's folder (models and maps, no package) in place of the package: its files
+    // fill the wizard, and what a mod does not say stays empty. One texture its explosion model
+    // names is in neither the mod nor the game: one box names it.
+    {
+        const QString mod = carFiles.filePath(QStringLiteral("Falcon Eight"));
+        velmaro::sample::WriteSampleCarMod(mod.toStdString(), "falcon", 3);
+        QFile::remove(QDir(mod).filePath(QStringLiteral("maps/falcon_burnt.bmp")));
+        dialogs.answerFolder(mod);
+        dialogs.setNextBoxNames(
+            {QStringLiteral("add-car-mod-replace-question.png"), QStringLiteral("add-car-mod-problems.png")});
+        window.findChild<QAction*>(QStringLiteral("InstallCarModFolder"))->trigger();
+        shoot(window, "add-car-mod.png");
+        Find<QLineEdit>(window, "Edit16")->setText(QStringLiteral("Falcon Eight"));
+        Find<QComboBox>(window, "ComboBox1")->setCurrentIndex(2);
+        Find<QComboBox>(window, "ComboBox3")->setCurrentIndex(3);
+        Find<QPushButton>(window, "Button22")->click();
+        shoot(window, "add-car-mod-colours.png");
+        Find<QPushButton>(window, "Button19")->click();
+        shoot(window, "add-car-mod-files.png");
     }
     window.findChild<QAction*>(QStringLiteral("MM21"))->trigger();
     shoot(window.aboutBox(), "about.png");
