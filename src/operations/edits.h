@@ -29,6 +29,10 @@ std::optional<QString> ManufacturerNameProblem(const game::GameTables& tables, c
 // letter case) and whose content differs from the file to be copied there, as spelled on disk.
 // A car is installed over them only when the request approves each one.
 QStringList FilesAddCarWouldReplace(const game::GameTables& tables, const AddCarRequest& request, FileStore& store);
+// The same for the cars AddCars would add: each file once, approved when a request whose copy
+// replaces it approves it.
+QStringList FilesAddCarsWouldReplace(const game::GameTables& tables, const std::vector<AddCarRequest>& requests,
+                                     FileStore& store);
 // Such files as the player reads them, one a line: the path, and the installed cars whose file it
 // is, "C:\Games\Mafia\maps\harrow2a.bmp (used by: Harrow Special, Bolt Ace)". Reads the
 // installed cars' models.
