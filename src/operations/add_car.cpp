@@ -136,10 +136,11 @@ void CheckAddCarsRequests(const game::GameTables& tables, std::span<const AddCar
         for (std::size_t j = 0; j < i; ++j) {
             if (TextOf(tables, requests[j].modelName).compare(model, Qt::CaseInsensitive) == 0)
                 throw Refusal(CarOfImport(tables, requests, i,
-                                          Reasons::tr("car %1 \"%2\" has the model file name \"%3\" already (letter "
-                                                      "case aside); each car needs its own")
+                                          Reasons::tr("the model file name \"%1\" is also that of car %2 \"%3\" "
+                                                      "(letter case is not told apart); each car needs its own")
+                                              .arg(model)
                                               .arg(j + 1)
-                                              .arg(TextOf(tables, requests[j].carName), model)));
+                                              .arg(TextOf(tables, requests[j].carName))));
         }
     }
 }
@@ -343,7 +344,7 @@ CarCopies AllCarFileCopies(const game::GameTables& tables, std::span<const AddCa
 
 // The copies sorted by what they do to the game's folders.
 struct CarFilePlan {
-    std::vector<FileCopy> copies; // what is copied; a file already there with the same content is left
+    std::vector<FileCopy> copies;   // what is copied; a file already there with the same content is left
     std::vector<FileCopy> replaced; // existing files with other content, which the copies replace
     QString conflict;               // as CarCopies'
 };
@@ -441,8 +442,7 @@ EditResult AddCarsChecked(const game::GameTables& tables, std::span<const AddCar
             throw Refusal(files.conflict);
         planned.unapprovedReplacements = UnapprovedReplacements(requests, files.replaced);
         if (!planned.unapprovedReplacements.isEmpty()) {
-            const QString names =
-                QDir::toNativeSeparators(planned.unapprovedReplacements.join(QStringLiteral(", ")));
+            const QString names = QDir::toNativeSeparators(planned.unapprovedReplacements.join(QStringLiteral(", ")));
             throw Refusal(subject.kind == EditKind::ImportCars
                               ? Reasons::tr("these files exist already with other content, and the imported cars "
                                             "would replace them: %1; nothing was changed")
