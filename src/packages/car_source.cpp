@@ -203,11 +203,10 @@ void detail::CarSourceData::readTexts(const game::GameTables& player)
 
     const QByteArray data = read(textDb);
     try {
-        texts = formats::ReadTextDb(game::SpanOf(data), std::make_shared<const QByteArray>(data),
-                                    textDb.toStdString());
+        texts = formats::ReadTextDb(game::SpanOf(data), std::make_shared<const QByteArray>(data), textDb.toStdString());
     } catch (const formats::FormatError& error) {
-        throw PackageError(CarImport::tr("%1 of %2 is damaged: %3")
-                               .arg(SourceFile(tables, textDb), shown, game::Words(error)));
+        throw PackageError(
+            CarImport::tr("%1 of %2 is damaged: %3").arg(SourceFile(tables, textDb), shown, game::Words(error)));
     }
     hasTexts = true;
     textOfId.reserve(static_cast<qsizetype>(texts.entries.size()));
@@ -233,8 +232,8 @@ void detail::CarSourceData::readCars()
     vehicles = read(kVehicles);
 
     const auto damaged = [&](const QString& name, const QString& why) {
-        return PackageError(CarImport::tr("%1 of %2 is damaged: %3")
-                                .arg(SourceFile(tables, *tables.find(name)), shown, why));
+        return PackageError(
+            CarImport::tr("%1 of %2 is damaged: %3").arg(SourceFile(tables, *tables.find(name)), shown, why));
     };
     formats::CarTable index;
     std::size_t cyclopediaCars = 0;
@@ -252,14 +251,16 @@ void detail::CarSourceData::readCars()
     }
     indexRecordSize = index.recordSize;
     if (index.displayNames.size() != cyclopediaCars)
-        throw damaged(kCarIndex, game::Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
-                                     .arg(index.displayNames.size())
-                                     .arg(cyclopediaCars));
+        throw damaged(kCarIndex,
+                      game::Reasons::tr("it lists %1 cars but carcyclopedia.def lists %2")
+                          .arg(index.displayNames.size())
+                          .arg(cyclopediaCars));
     if (indexRecordSize + formats::carcyclopedia::kExtensionSize > cyclopediaRecordSize)
-        throw damaged(kCarIndex, game::Reasons::tr("its %1-byte records do not fit the %2-byte records of "
-                                                   "carcyclopedia.def")
-                                     .arg(indexRecordSize)
-                                     .arg(cyclopediaRecordSize));
+        throw damaged(kCarIndex,
+                      game::Reasons::tr("its %1-byte records do not fit the %2-byte records of "
+                                        "carcyclopedia.def")
+                          .arg(indexRecordSize)
+                          .arg(cyclopediaRecordSize));
     modelNames = std::move(index.modelNames);
     cars.resize(index.displayNames.size());
     for (std::size_t i = 0; i < cars.size(); ++i) {
@@ -408,8 +409,8 @@ public:
         m_fields = formats::ReadRecord<formats::CyclopediaFields>(record, source.indexRecordSize);
         if (const auto index = tables.loadedContent(tables.paths.carIndex)) {
             for (std::size_t k = 1; k <= tables.cars.size(); ++k)
-                m_gameCars.push_back(
-                    formats::ReadRecord<formats::CarRecord>(index->subspan(k * tables.carIndexRecordSize, tables.carIndexRecordSize)));
+                m_gameCars.push_back(formats::ReadRecord<formats::CarRecord>(
+                    index->subspan(k * tables.carIndexRecordSize, tables.carIndexRecordSize)));
         }
     }
 
@@ -471,8 +472,8 @@ private:
                                     "its position %1")
                           .arg(bit + 1);
         } else if (bit >= m_source.manufacturerItems.size()) {
-            lacking = CarImport::tr("the source's car-selection menu has no manufacturer at its position %1")
-                          .arg(bit + 1);
+            lacking =
+                CarImport::tr("the source's car-selection menu has no manufacturer at its position %1").arg(bit + 1);
         } else {
             const QString name = FromTableText(m_source.manufacturerItems[bit], m_source.menuCodePage);
             if (const auto position = FindListed(items, name, m_tables.codePage))
@@ -488,7 +489,8 @@ private:
     void records()
     {
         operations::AddCarRequest& request = m_imported.request;
-        const auto record = formats::FindVehicleRecord(game::SpanOf(m_source.vehicles), m_source.modelNames.at(m_car.number - 1));
+        const auto record =
+            formats::FindVehicleRecord(game::SpanOf(m_source.vehicles), m_source.modelNames.at(m_car.number - 1));
         if (!record || !formats::IsWholeVehicleRecord(*record))
             throw PackageError(CarImport::tr("the source's vehicles.bin holds no whole record of at least %1 bytes "
                                              "for the model %2")
@@ -544,30 +546,29 @@ private:
             note(read.problem);
         QStringList found;
         for (const QString& name : read.names) {
+            // Said once for each texture, however many of the car's models name it.
+            const bool said = m_texturesSaid.contains(name.toLower());
             QString path;
             if (const auto own = m_source.maps.find(name)) {
                 path = m_source.maps.path(*own);
             } else if (const auto game = m_gameMaps.find(name)) {
                 path = m_gameMaps.path(*game);
-                noteOnce(CarImport::tr("the texture %1 that %2 names is not in the source's maps folder; the game's "
+                if (!said)
+                    note(CarImport::tr("the texture %1 that %2 names is not in the source's maps folder; the game's "
                                        "own is kept")
                              .arg(name, shownAs));
-            } else {
-                noteOnce(CarImport::tr("the texture %1 that %2 names is neither in the source's maps folder nor in "
-                                       "the game's; it is left out")
-                             .arg(name, shownAs));
-                continue;
+            } else if (!said) {
+                note(CarImport::tr("the texture %1 that %2 names is neither in the source's maps folder nor in the "
+                                   "game's; it is left out")
+                         .arg(name, shownAs));
             }
+            m_texturesSaid.insert(name.toLower());
+            if (path.isEmpty())
+                continue;
             if (!found.contains(path))
                 found.append(path);
         }
         return found;
-    }
-
-    void noteOnce(const QString& text)
-    {
-        if (!m_imported.notes.contains(text))
-            note(text);
     }
 
     void colours()
@@ -575,8 +576,20 @@ private:
         const std::size_t count = m_fields.colourCount;
         if (count < 1 || count > formats::carcyclopedia::kMaxColours)
             throw PackageError(CarImport::tr("its record gives %1 colours; a car has 1 to 5").arg(count));
+        // Every colour's model first: a car without one is refused for that, whatever else it lacks.
+        std::vector<operations::Colour> colours(count);
         for (std::size_t k = 0; k < count; ++k) {
-            operations::Colour colour;
+            const QString first = m_car.modelName + QStringLiteral("0%1.4ds").arg(k);
+            colours[k].modelFile = model(first);
+            if (colours[k].modelFile.isEmpty())
+                throw PackageError(
+                    CarImport::tr("%1, the model of colour %2, is neither in the source's models folder nor in the "
+                                  "game's")
+                        .arg(first)
+                        .arg(k + 1));
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            operations::Colour& colour = colours[k];
             const int number = static_cast<int>(k + 1);
             const auto id = static_cast<std::int32_t>(m_fields.colourNameTextIds[k]);
             std::optional<QString> name = text(id, CarImport::tr("name of colour %1").arg(number));
@@ -588,15 +601,6 @@ private:
                          .arg(*name));
             }
             colour.name = TableText(*name, m_tables.codePage, CarImport::tr("the name of colour %1").arg(number));
-
-            const QString first = m_car.modelName + QStringLiteral("0%1.4ds").arg(k);
-            colour.modelFile = model(first);
-            if (colour.modelFile.isEmpty())
-                throw PackageError(
-                    CarImport::tr("%1, the model of colour %2, is neither in the source's models folder nor in the "
-                                  "game's")
-                        .arg(first)
-                        .arg(number));
             colour.secondModelFile = model(m_car.modelName + QStringLiteral("1%1.4ds").arg(k));
             colour.textureFiles = textures(colour.modelFile);
             if (!colour.secondModelFile.isEmpty()) {
@@ -612,8 +616,8 @@ private:
                                        .arg(*name));
             for (const QString& texture : colour.textureFiles)
                 m_colourTextures.insert(texture);
-            m_imported.request.colours.push_back(std::move(colour));
         }
+        m_imported.request.colours = std::move(colours);
     }
 
     void explosionModel()
@@ -681,6 +685,7 @@ private:
     formats::CyclopediaFields m_fields;
     std::vector<formats::CarRecord> m_gameCars; // the game's car index records
     QSet<QString> m_colourTextures;
+    QSet<QString> m_texturesSaid; // lower case
     ImportedCar m_imported;
 };
 
@@ -690,10 +695,10 @@ ImportedCar CarSource::request(std::size_t number, const game::GameTables& table
                                std::optional<std::size_t> manufacturer) const
 {
     if (number < 1 || number > m_data->cars.size())
-        throw PackageError(CarImport::tr("%1 has no car number %2 (it lists %n cars)", nullptr,
-                                         static_cast<int>(m_data->cars.size()))
-                               .arg(m_data->shown)
-                               .arg(number));
+        throw PackageError(
+            CarImport::tr("%1 has no car number %2 (it lists %n cars)", nullptr, static_cast<int>(m_data->cars.size()))
+                .arg(m_data->shown)
+                .arg(number));
     const SourceCar& car = m_data->cars[number - 1];
     const auto refused = [&](const PackageError& error) {
         return CarImport::tr("car %1 \"%2\" of %3 cannot be imported: %4")
