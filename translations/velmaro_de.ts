@@ -588,23 +588,6 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
         <translation>das Auto-Paket ausgeben, das aus einem Paket oder einer einfachen Auto-Mod gelesen wird</translation>
     </message>
     <message>
-        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
-mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
-read from its files&apos; names. The package is printed as JSON, as add-car reads it;
-what the files do not tell (a texture no maps/ folder has) is said on stderr, then
-each key the package lacks, one a line. A game directory, when there is one, is
-searched for textures already in its maps/. Exit code 0 when the package is
-complete, 2 when keys are missing or PATH holds no car.</source>
-        <translation>PATH ist die .json-Datei eines Pakets, ein Ordner oder .zip-Archiv, das eine enthält,
-oder eine einfache Auto-Mod: ein Ordner oder eine .zip mit models/ und maps/ und ohne
-.json-Datei, deren Paket aus den Namen ihrer Dateien gelesen wird. Das Paket wird als
-JSON ausgegeben, so wie add-car es liest; was die Dateien nicht verraten (eine Textur,
-die kein maps/-Ordner hat), steht auf stderr, danach jeder Schlüssel, der dem Paket
-fehlt, einer je Zeile. Ein Spielverzeichnis, wenn es eines gibt, wird nach Texturen
-durchsucht, die schon in seinem maps/ liegen. Exit-Code 0, wenn das Paket vollständig
-ist, 2, wenn Schlüssel fehlen oder PATH kein Auto enthält.</translation>
-    </message>
-    <message>
         <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
         <translation>die Auto-Mod %1 verrät nicht jeden Schlüssel des Auto-Pakets; nichts wurde geändert. Die Schlüssel, die ihr fehlen (geben Sie name, manufacturer und propertiesOf als --name, --manufacturer und --properties-of an):</translation>
     </message>
@@ -633,6 +616,25 @@ it is refused with exit code 2, naming the keys it lacks.</source>
 maps/ und ohne .json-Datei; deren Paket ist das, das „inspect“ ausgibt, und was ihre Dateien
 nicht verraten, wird als Optionen angegeben: --name, --manufacturer und --properties-of.
 Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüssel.</translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/, and a model name one of its cars
+uses already is named. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
+        <translation>PATH ist die .json-Datei eines Pakets, ein Ordner oder .zip-Archiv, das eine enthält,
+oder eine einfache Auto-Mod: ein Ordner oder eine .zip mit models/ und maps/ und ohne
+.json-Datei, deren Paket aus den Namen ihrer Dateien gelesen wird. Das Paket wird als
+JSON ausgegeben, so wie add-car es liest; was die Dateien nicht verraten (eine Textur,
+die kein maps/-Ordner hat), steht auf stderr, danach jeder Schlüssel, der dem Paket
+fehlt, einer je Zeile. Ein Spielverzeichnis, wenn es eines gibt, wird nach Texturen
+durchsucht, die schon in seinem maps/ liegen, und ein Modellname, den eines seiner Autos
+schon verwendet, wird genannt. Exit-Code 0, wenn das Paket vollständig
+ist, 2, wenn Schlüssel fehlen oder PATH kein Auto enthält.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1533,14 @@ Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüs
     <message>
         <source>%1; Velmaro finishes it when the folder is opened next</source>
         <translation>%1; Velmaro schließt dies ab, wenn der Ordner das nächste Mal geöffnet wird</translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n car(s) from &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation>
+            <numerusform>%n Auto aus „%1“ importiert</numerusform>
+            <numerusform>%n Autos aus „%1“ importiert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

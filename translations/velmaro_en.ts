@@ -554,16 +554,6 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
-mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
-read from its files&apos; names. The package is printed as JSON, as add-car reads it;
-what the files do not tell (a texture no maps/ folder has) is said on stderr, then
-each key the package lacks, one a line. A game directory, when there is one, is
-searched for textures already in its maps/. Exit code 0 when the package is
-complete, 2 when keys are missing or PATH holds no car.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,6 +578,17 @@ complete, 2 when keys are missing or PATH holds no car.</source>
 .json file: its package is the one &quot;inspect&quot; prints, and what its files cannot
 tell is given as options: --name, --manufacturer and --properties-of. Without them
 it is refused with exit code 2, naming the keys it lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/, and a model name one of its cars
+uses already is named. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1487,6 +1488,14 @@ it is refused with exit code 2, naming the keys it lacks.</source>
     <message>
         <source>%1; Velmaro finishes it when the folder is opened next</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n car(s) from &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation>
+            <numerusform>imported %n car from &quot;%1&quot;</numerusform>
+            <numerusform>imported %n cars from &quot;%1&quot;</numerusform>
+        </translation>
     </message>
 </context>
 <context>

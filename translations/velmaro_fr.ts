@@ -587,23 +587,6 @@ Code 2 s’il n’y a pas de telle copie, ou si le journal d’une modification 
         <translation>afficher le paquet de voiture lu depuis un paquet ou un simple mod de voiture</translation>
     </message>
     <message>
-        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
-mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
-read from its files&apos; names. The package is printed as JSON, as add-car reads it;
-what the files do not tell (a texture no maps/ folder has) is said on stderr, then
-each key the package lacks, one a line. A game directory, when there is one, is
-searched for textures already in its maps/. Exit code 0 when the package is
-complete, 2 when keys are missing or PATH holds no car.</source>
-        <translation>PATH est le fichier .json d&apos;un paquet, un dossier ou une archive .zip qui en contient un,
-ou un simple mod de voiture&#xa0;: un dossier ou un .zip avec models/ et maps/ sans fichier
-.json, dont le paquet est déduit des noms de ses fichiers. Le paquet est affiché en JSON,
-tel que add-car le lit&#xa0;; ce que les fichiers ne disent pas (une texture qu&apos;aucun
-dossier maps/ ne contient) est indiqué sur stderr, puis chaque clé qui manque au paquet,
-une par ligne. Un dossier de jeu, s&apos;il y en a un, est consulté pour les textures déjà
-présentes dans son maps/. Code de sortie 0 si le paquet est complet, 2 s&apos;il manque des
-clés ou si PATH ne contient aucune voiture.</translation>
-    </message>
-    <message>
         <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
         <translation>le mod de voiture %1 ne donne pas toutes les clés du paquet de la voiture&#xa0;; rien n&apos;a été modifié. Les clés qui lui manquent (donnez name, manufacturer et propertiesOf avec --name, --manufacturer et --properties-of)&#xa0;:</translation>
     </message>
@@ -632,6 +615,25 @@ it is refused with exit code 2, naming the keys it lacks.</source>
 maps/ sans fichier .json&#xa0;: son paquet est celui qu&apos;affiche «&#xa0;inspect&#xa0;», et ce que ses
 fichiers ne disent pas se donne en options&#xa0;: --name, --manufacturer et --properties-of.
 Sans elles, il est refusé avec le code de sortie 2, en nommant les clés qui manquent.</translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/, and a model name one of its cars
+uses already is named. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
+        <translation>PATH est le fichier .json d&apos;un paquet, un dossier ou une archive .zip qui en contient un,
+ou un simple mod de voiture&#xa0;: un dossier ou un .zip avec models/ et maps/ sans fichier
+.json, dont le paquet est déduit des noms de ses fichiers. Le paquet est affiché en JSON,
+tel que add-car le lit&#xa0;; ce que les fichiers ne disent pas (une texture qu&apos;aucun
+dossier maps/ ne contient) est indiqué sur stderr, puis chaque clé qui manque au paquet,
+une par ligne. Un dossier de jeu, s&apos;il y en a un, est consulté pour les textures déjà
+présentes dans son maps/, et un nom de modèle qu&apos;une de ses voitures utilise déjà est
+signalé. Code de sortie 0 si le paquet est complet, 2 s&apos;il manque des
+clés ou si PATH ne contient aucune voiture.</translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1532,14 @@ Sans elles, il est refusé avec le code de sortie 2, en nommant les clés qui ma
     <message>
         <source>%1; Velmaro finishes it when the folder is opened next</source>
         <translation>%1&#xa0;; Velmaro termine cela à la prochaine ouverture du dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n car(s) from &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation>
+            <numerusform>%n voiture importée depuis «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>%n voitures importées depuis «&#xa0;%1&#xa0;»</numerusform>
+        </translation>
     </message>
 </context>
 <context>
