@@ -308,6 +308,23 @@ TEST(CarSource, TextsTheModLacksComeFromTheGamesSameIdsOrAreSaid)
     }
 }
 
+// The text database keeps a car's six lines of data in one text, "~" between them; one of more
+// lines keeps the rest in the last, to be written back as it was.
+TEST(CarSource, SplitsTheCarDataIntoItsSixLines)
+{
+    const SampleFolder game;
+    const game::GameTables tables = game.loaded();
+    const TableMod mod;
+    ChangeTexts(mod.file("tables/textdb_en.def"), [](formats::TextTable& texts) {
+        for (formats::TextEntry& entry : texts.entries) {
+            if (entry.id == 100013)
+                entry.text = texts.keep("120 km/h~4 cylinders~~~rear~1936~restored");
+        }
+    });
+    const std::array<std::string, 6> expected = {"120 km/h", "4 cylinders", "", "", "rear", "1936~restored"};
+    EXPECT_EQ(CarSource::Open(mod.path(), tables).request(13, tables).request.carData, expected);
+}
+
 TEST(CarSource, MatchesTheManufacturerByNameOrPositionOrTakesTheOneGiven)
 {
     const SampleFolder game;
