@@ -909,6 +909,10 @@ genommen wurde, steht auf stderr.</translation>
         <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
         <translation>Eine Änderung in diesem Spielverzeichnis wurde abgebrochen, bevor sie fertig war, und Velmaro konnte noch nicht alles wiederherstellen. Velmaro versucht es jedes Mal wieder, wenn das Verzeichnis geöffnet wird.</translation>
     </message>
+    <message>
+        <source>The cars were added to the tables, but these of their files could not be copied:</source>
+        <translation>Die Autos wurden in die Tabellen eingetragen, aber diese ihrer Dateien konnten nicht kopiert werden:</translation>
+    </message>
 </context>
 <context>
     <name>FolderProblem</name>
@@ -1053,6 +1057,14 @@ genommen wurde, steht auf stderr.</translation>
     <message>
         <source>The edit is not in the history and cannot be undone: %1</source>
         <translation>Die Änderung steht nicht im Verlauf und lässt sich nicht rückgängig machen: %1</translation>
+    </message>
+    <message>
+        <source>Cars not imported</source>
+        <translation>Autos nicht importiert</translation>
+    </message>
+    <message>
+        <source>The cars could not be imported.</source>
+        <translation>Die Autos konnten nicht importiert werden.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1787,44 @@ genommen wurde, steht auf stderr.</translation>
             <numerusform>%n Auto aus „%1“ importiert</numerusform>
             <numerusform>%n Autos aus „%1“ importiert</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>car %1 of %2 &quot;%3&quot;: %4</source>
+        <comment>an imported car and why it is refused</comment>
+        <translation>Auto %1 von %2 „%3“: %4</translation>
+    </message>
+    <message>
+        <source>the car&apos;s own encyclopedia record has %1 bytes; the records of these tables have %2</source>
+        <translation>der eigene Lexikon-Datensatz des Autos hat %1 Bytes; die Datensätze dieser Tabellen haben %2</translation>
+    </message>
+    <message>
+        <source>second model of colour %1</source>
+        <translation>zweites Modell der Farbe %1</translation>
+    </message>
+    <message>
+        <source>no car was chosen to import</source>
+        <translation>es wurde kein Auto zum Importieren gewählt</translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is also that of car %2 &quot;%3&quot; (letter case is not told apart); each car needs its own</source>
+        <translation>den Namen der Modell-Datei „%1“ hat auch Auto %2 „%3“ (Groß- und Kleinschreibung zählen nicht); jedes Auto braucht seinen eigenen</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a car&apos;s number in an import and its name</comment>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <source>cars %1 and %2 would both write %3, with different content; nothing was changed</source>
+        <translation>die Autos %1 und %2 würden beide %3 schreiben, mit verschiedenem Inhalt; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the file %1 would be copied and also written over with other content; nothing was changed</source>
+        <translation>die Datei %1 würde kopiert und zugleich mit anderem Inhalt überschrieben; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
+        <translation>diese Dateien gibt es schon mit anderem Inhalt, und die importierten Autos würden sie ersetzen: %1; nichts wurde geändert</translation>
     </message>
 </context>
 <context>

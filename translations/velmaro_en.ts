@@ -854,6 +854,10 @@ taken from the game instead of SOURCE is said on stderr.</source>
         <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The cars were added to the tables, but these of their files could not be copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderProblem</name>
@@ -997,6 +1001,14 @@ taken from the game instead of SOURCE is said on stderr.</source>
     </message>
     <message>
         <source>The edit is not in the history and cannot be undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cars not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cars could not be imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1720,6 +1732,44 @@ taken from the game instead of SOURCE is said on stderr.</source>
             <numerusform>imported %n car from &quot;%1&quot;</numerusform>
             <numerusform>imported %n cars from &quot;%1&quot;</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>car %1 of %2 &quot;%3&quot;: %4</source>
+        <comment>an imported car and why it is refused</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s own encyclopedia record has %1 bytes; the records of these tables have %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second model of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no car was chosen to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is also that of car %2 &quot;%3&quot; (letter case is not told apart); each car needs its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a car&apos;s number in an import and its name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cars %1 and %2 would both write %3, with different content; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 would be copied and also written over with other content; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -909,6 +909,10 @@ pris dans le jeu au lieu de SOURCE est indiqué sur stderr.</translation>
         <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
         <translation>Une modification dans ce dossier de jeu a été interrompue avant sa fin, et Velmaro n&apos;a pas encore pu tout remettre en l&apos;état. Velmaro réessaie à chaque ouverture du dossier.</translation>
     </message>
+    <message>
+        <source>The cars were added to the tables, but these of their files could not be copied:</source>
+        <translation>Les voitures ont été ajoutées aux tables, mais ces fichiers n&apos;ont pu être copiés :</translation>
+    </message>
 </context>
 <context>
     <name>FolderProblem</name>
@@ -1053,6 +1057,14 @@ pris dans le jeu au lieu de SOURCE est indiqué sur stderr.</translation>
     <message>
         <source>The edit is not in the history and cannot be undone: %1</source>
         <translation>La modification n&apos;est pas dans l&apos;historique et ne peut pas être annulée : %1</translation>
+    </message>
+    <message>
+        <source>Cars not imported</source>
+        <translation>Voitures non importées</translation>
+    </message>
+    <message>
+        <source>The cars could not be imported.</source>
+        <translation>Les voitures n&apos;ont pas pu être importées.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1787,44 @@ pris dans le jeu au lieu de SOURCE est indiqué sur stderr.</translation>
             <numerusform>%n voiture importée depuis «&#xa0;%1&#xa0;»</numerusform>
             <numerusform>%n voitures importées depuis «&#xa0;%1&#xa0;»</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>car %1 of %2 &quot;%3&quot;: %4</source>
+        <comment>an imported car and why it is refused</comment>
+        <translation>voiture %1 sur %2 «&#xa0;%3&#xa0;» : %4</translation>
+    </message>
+    <message>
+        <source>the car&apos;s own encyclopedia record has %1 bytes; the records of these tables have %2</source>
+        <translation>l&apos;enregistrement d&apos;encyclopédie propre à la voiture a %1 octets ; ceux de ces tables en ont %2</translation>
+    </message>
+    <message>
+        <source>second model of colour %1</source>
+        <translation>second modèle de la couleur %1</translation>
+    </message>
+    <message>
+        <source>no car was chosen to import</source>
+        <translation>aucune voiture n&apos;a été choisie pour l&apos;importation</translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is also that of car %2 &quot;%3&quot; (letter case is not told apart); each car needs its own</source>
+        <translation>le nom de fichier modèle «&#xa0;%1&#xa0;» est aussi celui de la voiture %2 «&#xa0;%3&#xa0;» (majuscules et minuscules ne comptent pas) ; chaque voiture a besoin du sien</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a car&apos;s number in an import and its name</comment>
+        <translation>%1 «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cars %1 and %2 would both write %3, with different content; nothing was changed</source>
+        <translation>les voitures %1 et %2 écriraient toutes deux %3, avec un contenu différent ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>the file %1 would be copied and also written over with other content; nothing was changed</source>
+        <translation>le fichier %1 serait copié et aussi écrasé par un autre contenu ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
+        <translation>ces fichiers existent déjà avec un autre contenu, et les voitures importées les remplaceraient : %1 ; rien n&apos;a été modifié</translation>
     </message>
 </context>
 <context>
