@@ -97,8 +97,7 @@ int ImportCars(const Invocation& invocation, CommandSession& session, const game
         requests.push_back(std::move(imported.request));
     }
 
-    const session::EditOutcome outcome =
-        session::EditOutcome{} /* the session's import of several cars comes with the merge */;
+    const session::EditOutcome outcome = session.game().importCars(requests, source.shownName());
     const operations::EditResult& result = outcome.result;
     if (!result.unapprovedReplacements.isEmpty()) {
         invocation.output.error(Cli::tr("No car was imported from %1.").arg(source.shownName()));
