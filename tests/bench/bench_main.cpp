@@ -541,7 +541,7 @@ std::vector<std::size_t> CarsToImport(std::size_t count)
 // `count` cars of the large folder imported into the sample game in one edit: their requests made
 // from the source, which the player has listed already, and the edit. The floor copies and writes
 // the four changed tables once and copies each car's files (both sets of models, the explosion
-// model, its texture, its picture), every write flushed.
+// model, its texture, its picture), every file flushed and each folder once.
 void ImportCars(benchmark::State& state, std::size_t count, bool floor)
 {
     SmallGame& small = TheSmallGame();
@@ -559,9 +559,12 @@ void ImportCars(benchmark::State& state, std::size_t count, bool floor)
             std::size_t number = tables.cars.size();
             for (const std::size_t car : numbers) {
                 const std::string model = sample::SampleModelName(car);
+                // Each file flushed, and each folder once at the end, as the edit flushes them.
                 const auto copy = [](const fs::path& file, const fs::path& target) {
-                    WriteDurably(QString::fromStdString(target.string()),
-                                 ReadWhole(QString::fromStdString(file.string())));
+                    platform::FileFailure failure;
+                    if (!platform::WriteFileAtomically(target, ReadWhole(QString::fromStdString(file.string())),
+                                                       failure, platform::FolderFlush::Later))
+                        throw std::runtime_error(failure.english());
                 };
                 for (const char* set : {"00.4ds", "10.4ds"})
                     copy(from / "models" / (model + set), small.root / "models" / (model + set));
@@ -570,13 +573,21 @@ void ImportCars(benchmark::State& state, std::size_t count, bool floor)
                 copy(from / "maps" / game::CarPictureFileName(car).toStdString(),
                      small.root / "maps" / game::CarPictureFileName(++number).toStdString());
             }
+            for (const char* folder : {"models", "maps"})
+                platform::FlushFolder(small.root / folder);
             continue;
         }
         std::vector<operations::AddCarRequest> requests;
-        for (const std::size_t car : numbers) {
-            operations::AddCarRequest request = source.request(car, tables).request;
-            request.createBackups = false; // the floor takes no backups either
-            requests.push_back(std::move(request));
+        try {
+            for (const std::size_t car : numbers) {
+                // The large folder's manufacturers beyond the sample game's 12 become its first.
+                operations::AddCarRequest request = source.request(car, tables, 0).request;
+                request.createBackups = false; // the floor takes no backups either
+                requests.push_back(std::move(request));
+            }
+        } catch (const packages::PackageError& error) {
+            state.SkipWithError(error.reason().toStdString().c_str());
+            break;
         }
         operations::DiskFileStore store;
         Check(operations::AddCars(tables, requests, source.shownName(), store), state);
