@@ -31,7 +31,6 @@
 namespace velmaro::packages {
 
 using game::FromTableText;
-using game::ToTableText;
 
 namespace {
 
