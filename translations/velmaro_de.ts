@@ -813,8 +813,8 @@ ist, 2, wenn Schlüssel fehlen oder PATH kein Auto enthält.</translation>
         <translation>Auto %1 „%2“ aus %3 ist schon eingebaut: ein Auto des Spiels hat seinen Modellnamen „%4“</translation>
     </message>
     <message>
-        <source>car %1 &quot;%2&quot; of %3 cannot be imported: one of its colour models is neither in its models folder nor in the game&apos;s</source>
-        <translation>Auto %1 „%2“ aus %3 kann nicht übernommen werden: eines seiner Farbmodelle liegt weder in dessen models-Ordner noch in dem des Spiels</translation>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: its colour models %4 are neither in its models folder nor in the game&apos;s</source>
+        <translation>Auto %1 „%2“ aus %3 kann nicht übernommen werden: seine Farbmodelle %4 liegen weder in dessen models-Ordner noch in dem des Spiels</translation>
     </message>
     <message>
         <source>name the game&apos;s manufacturer for it with --manufacturer REF</source>

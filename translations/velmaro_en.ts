@@ -768,7 +768,7 @@ complete, 2 when keys are missing or PATH holds no car.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>car %1 &quot;%2&quot; of %3 cannot be imported: one of its colour models is neither in its models folder nor in the game&apos;s</source>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: its colour models %4 are neither in its models folder nor in the game&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -812,8 +812,8 @@ clés ou si PATH ne contient aucune voiture.</translation>
         <translation>la voiture %1 «&#xa0;%2&#xa0;» de %3 est déjà installée&#xa0;: une voiture du jeu a son nom de modèle «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
-        <source>car %1 &quot;%2&quot; of %3 cannot be imported: one of its colour models is neither in its models folder nor in the game&apos;s</source>
-        <translation>la voiture %1 «&#xa0;%2&#xa0;» de %3 ne peut pas être importée&#xa0;: un de ses modèles de couleur n&apos;est ni dans son dossier models ni dans celui du jeu</translation>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: its colour models %4 are neither in its models folder nor in the game&apos;s</source>
+        <translation>la voiture %1 «&#xa0;%2&#xa0;» de %3 ne peut pas être importée&#xa0;: ses modèles de couleur %4 ne sont ni dans son dossier models ni dans celui du jeu</translation>
     </message>
     <message>
         <source>name the game&apos;s manufacturer for it with --manufacturer REF</source>

@@ -59,10 +59,10 @@ std::vector<std::size_t> ChosenCars(const packages::CarSource& source, const QSt
                                  .arg(*number)
                                  .arg(car.name, source.shownName(), car.modelName));
         if (car.state == packages::SourceCarState::FilesMissing)
-            throw UsageError(Cli::tr("car %1 \"%2\" of %3 cannot be imported: one of its colour models is neither "
+            throw UsageError(Cli::tr("car %1 \"%2\" of %3 cannot be imported: its colour models %4 are neither "
                                      "in its models folder nor in the game's")
                                  .arg(*number)
-                                 .arg(car.name, source.shownName()));
+                                 .arg(car.name, source.shownName(), car.missingModels.join(QStringLiteral(", "))));
         numbers.push_back(*number);
     }
     return numbers;

@@ -307,7 +307,7 @@ void detail::CarSourceData::listCars(const game::GameTables& player)
                 const QString model = car.modelName + QStringLiteral("0%1.4ds").arg(k);
                 if (!models.find(model) && !gameModels.find(model)) {
                     car.state = SourceCarState::FilesMissing;
-                    break;
+                    car.missingModels.append(model);
                 }
             }
         }

@@ -35,6 +35,7 @@ struct SourceCar {
     QString modelName;
     SourceCarState state = SourceCarState::New;
     QString picture; // the source's maps/carNN.bmp for it, absolute; empty when it has none
+    QStringList missingModels; // FilesMissing: the colour models neither folder has
 };
 
 // A car of the source made into the request that installs it.
