@@ -34,7 +34,7 @@ struct SourceCar {
     QString name;           // as the source's code page reads it
     QString modelName;
     SourceCarState state = SourceCarState::New;
-    QString picture; // the source's maps/carNN.bmp for it, absolute; empty when it has none
+    QString picture;           // the source's maps/carNN.bmp for it, absolute; empty when it has none
     QStringList missingModels; // FilesMissing: the colour models neither folder has
 };
 
