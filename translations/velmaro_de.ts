@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CarImport</name>
+    <message>
+        <source>new</source>
+        <comment>a car of the source, not in the game</comment>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <comment>a car of the source the game has already</comment>
+        <translation>eingebaut</translation>
+    </message>
+    <message>
+        <source>files missing</source>
+        <comment>a car of the source whose colour models are not there</comment>
+        <translation>Dateien fehlen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is too large for a table of the game (%3 bytes)</source>
+        <translation>%1 in %2 ist zu groß für eine Tabelle des Spiels (%3 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cannot be read: %3</source>
+        <translation>%1 in %2 kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged: %3</source>
+        <translation>%1 in %2 ist beschädigt: %3</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 in %3; a source of cars holds at least carindex.def, carcyclopedia.def and vehicles.bin there</source>
+        <translation>%1 enthält kein %2 in %3; eine Quelle von Autos enthält dort mindestens carindex.def, carcyclopedia.def und vehicles.bin</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a .zip archive</source>
+        <translation>%1 ist weder ein Ordner noch ein .zip-Archiv</translation>
+    </message>
+    <message>
+        <source>%1 holds no tables folder at its top or in its one top folder</source>
+        <translation>%1 enthält keinen tables-Ordner, weder zuoberst noch in seinem einzigen obersten Ordner</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>sein Name</translation>
+    </message>
+    <message>
+        <source>its model name</source>
+        <translation>sein Modellname</translation>
+    </message>
+    <message>
+        <source>the source&apos;s text database lacks its %1; the game&apos;s text of the same id is taken</source>
+        <translation>die Textdatenbank der Quelle hat keinen Text für „%1“; der Text des Spiels mit derselben ID wird übernommen</translation>
+    </message>
+    <message>
+        <source>the source has no text database; its %1 is the game&apos;s text of the same id</source>
+        <translation>die Quelle hat keine Textdatenbank; für „%1“ wird der Text des Spiels mit derselben ID übernommen</translation>
+    </message>
+    <message>
+        <source>the source gives it no manufacturer</source>
+        <translation>die Quelle gibt ihm keinen Hersteller</translation>
+    </message>
+    <message>
+        <source>the source has no car-selection menu, and the game&apos;s has no manufacturer at its position %1</source>
+        <translation>die Quelle hat kein Auto-Auswahlmenü, und das des Spiels hat keinen Hersteller an seiner Position %1</translation>
+    </message>
+    <message>
+        <source>the source&apos;s car-selection menu has no manufacturer at its position %1</source>
+        <translation>das Auto-Auswahlmenü der Quelle hat keinen Hersteller an seiner Position %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s car-selection menu lacks its manufacturer &quot;%1&quot;</source>
+        <translation>dem Auto-Auswahlmenü des Spiels fehlt sein Hersteller „%1“</translation>
+    </message>
+    <message>
+        <source>the source&apos;s vehicles.bin holds no whole record of at least %1 bytes for the model %2</source>
+        <translation>die vehicles.bin der Quelle enthält keinen ganzen Datensatz von mindestens %1 Bytes für das Modell %2</translation>
+    </message>
+    <message>
+        <source>the source&apos;s carcyclopedia.def has records of %1 bytes, the game&apos;s of %2: the car&apos;s record starts from that of %3</source>
+        <translation>die carcyclopedia.def der Quelle hat Datensätze von %1 Bytes, die des Spiels von %2: der Datensatz des Autos geht von dem von %3 aus</translation>
+    </message>
+    <message>
+        <source>car data</source>
+        <translation>Fahrzeugdaten</translation>
+    </message>
+    <message>
+        <source>its car data is in neither the source&apos;s texts nor the game&apos;s; it is left empty</source>
+        <translation>seine Fahrzeugdaten stehen weder in den Texten der Quelle noch in denen des Spiels; sie bleiben leer</translation>
+    </message>
+    <message>
+        <source>its car data</source>
+        <translation>seine Fahrzeugdaten</translation>
+    </message>
+    <message>
+        <source>the texture %1 that %2 names is not in the source&apos;s maps folder; the game&apos;s own is kept</source>
+        <translation>die Textur %1, die %2 nennt, liegt nicht im maps-Ordner der Quelle; die des Spiels bleibt</translation>
+    </message>
+    <message>
+        <source>the texture %1 that %2 names is neither in the source&apos;s maps folder nor in the game&apos;s; it is left out</source>
+        <translation>die Textur %1, die %2 nennt, liegt weder im maps-Ordner der Quelle noch in dem des Spiels; sie wird weggelassen</translation>
+    </message>
+    <message>
+        <source>its record gives %1 colours; a car has 1 to 5</source>
+        <translation>sein Datensatz gibt %1 Farben an; ein Auto hat 1 bis 5</translation>
+    </message>
+    <message>
+        <source>%1, the model of colour %2, is neither in the source&apos;s models folder nor in the game&apos;s</source>
+        <translation>%1, das Modell der Farbe %2, liegt weder im models-Ordner der Quelle noch in dem des Spiels</translation>
+    </message>
+    <message>
+        <source>name of colour %1</source>
+        <translation>Name der Farbe %1</translation>
+    </message>
+    <message>
+        <source>the name of colour %1 is in neither the source&apos;s texts nor the game&apos;s; it is called &quot;%2&quot;</source>
+        <translation>der Name der Farbe %1 steht weder in den Texten der Quelle noch in denen des Spiels; sie heißt „%2“</translation>
+    </message>
+    <message>
+        <source>the name of colour %1</source>
+        <translation>der Name der Farbe %1</translation>
+    </message>
+    <message>
+        <source>colour %1 (%2) is left without a texture: its models name none that the source&apos;s or the game&apos;s maps folder holds</source>
+        <translation>Farbe %1 (%2) bleibt ohne Textur: ihre Modelle nennen keine, die der maps-Ordner der Quelle oder der des Spiels enthält</translation>
+    </message>
+    <message>
+        <source>its explosion model %1 is neither in the source&apos;s models folder nor in the game&apos;s, and no car of the game has it</source>
+        <translation>sein Explosionsmodell %1 liegt weder im models-Ordner der Quelle noch in dem des Spiels, und kein Auto des Spiels hat es</translation>
+    </message>
+    <message>
+        <source>no car of the game has its shadow model %1; it takes car 1&apos;s</source>
+        <translation>kein Auto des Spiels hat sein Schattenmodell %1; es nimmt das von Auto 1</translation>
+    </message>
+    <message>
+        <source>the source has no picture %1 for it; it is installed without one</source>
+        <translation>die Quelle hat kein Bild %1 für das Auto; es wird ohne eines eingebaut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has no car number %2 (it lists %n cars)</source>
+        <translation>
+            <numerusform>%1 hat kein Auto Nummer %2 (es führt %n Auto)</numerusform>
+            <numerusform>%1 hat kein Auto Nummer %2 (es führt %n Autos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: %4</source>
+        <translation>Auto %1 „%2“ aus %3 kann nicht übernommen werden: %4</translation>
+    </message>
+</context>
+<context>
     <name>CarPackage</name>
     <message>
         <source>%1 or %2</source>
@@ -596,23 +749,6 @@ Exit 2, wenn es keine solche Kopie gibt oder das Journal einer abgebrochenen Än
         <translation>das Auto-Paket ausgeben, das aus einem Paket oder einer einfachen Auto-Mod gelesen wird</translation>
     </message>
     <message>
-        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
-mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
-read from its files&apos; names. The package is printed as JSON, as add-car reads it;
-what the files do not tell (a texture no maps/ folder has) is said on stderr, then
-each key the package lacks, one a line. A game directory, when there is one, is
-searched for textures already in its maps/. Exit code 0 when the package is
-complete, 2 when keys are missing or PATH holds no car.</source>
-        <translation>PATH ist die .json-Datei eines Pakets, ein Ordner oder .zip-Archiv, das eine enthält,
-oder eine einfache Auto-Mod: ein Ordner oder eine .zip mit models/ und maps/ und ohne
-.json-Datei, deren Paket aus den Namen ihrer Dateien gelesen wird. Das Paket wird als
-JSON ausgegeben, so wie add-car es liest; was die Dateien nicht verraten (eine Textur,
-die kein maps/-Ordner hat), steht auf stderr, danach jeder Schlüssel, der dem Paket
-fehlt, einer je Zeile. Ein Spielverzeichnis, wenn es eines gibt, wird nach Texturen
-durchsucht, die schon in seinem maps/ liegen. Exit-Code 0, wenn das Paket vollständig
-ist, 2, wenn Schlüssel fehlen oder PATH kein Auto enthält.</translation>
-    </message>
-    <message>
         <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
         <translation>die Auto-Mod %1 verrät nicht jeden Schlüssel des Auto-Pakets; nichts wurde geändert. Die Schlüssel, die ihr fehlen (geben Sie name, manufacturer und propertiesOf als --name, --manufacturer und --properties-of an):</translation>
     </message>
@@ -641,6 +777,106 @@ it is refused with exit code 2, naming the keys it lacks.</source>
 maps/ und ohne .json-Datei; deren Paket ist das, das „inspect“ ausgibt, und was ihre Dateien
 nicht verraten, wird als Optionen angegeben: --name, --manufacturer und --properties-of.
 Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüssel.</translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/, and a model name one of its cars
+uses already is named. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
+        <translation>PATH ist die .json-Datei eines Pakets, ein Ordner oder .zip-Archiv, das eine enthält,
+oder eine einfache Auto-Mod: ein Ordner oder eine .zip mit models/ und maps/ und ohne
+.json-Datei, deren Paket aus den Namen ihrer Dateien gelesen wird. Das Paket wird als
+JSON ausgegeben, so wie add-car es liest; was die Dateien nicht verraten (eine Textur,
+die kein maps/-Ordner hat), steht auf stderr, danach jeder Schlüssel, der dem Paket
+fehlt, einer je Zeile. Ein Spielverzeichnis, wenn es eines gibt, wird nach Texturen
+durchsucht, die schon in seinem maps/ liegen, und ein Modellname, den eines seiner Autos
+schon verwendet, wird genannt. Exit-Code 0, wenn das Paket vollständig
+ist, 2, wenn Schlüssel fehlen oder PATH kein Auto enthält.</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no manufacturer number %1 (1 to %n are listed)</source>
+        <translation>
+            <numerusform>es gibt keinen Hersteller Nummer %1 (nur %n ist aufgeführt)</numerusform>
+            <numerusform>es gibt keinen Hersteller Nummer %1 (1 bis %n sind aufgeführt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no manufacturer is listed as &quot;%1&quot;</source>
+        <translation>kein Hersteller ist als „%1“ aufgeführt</translation>
+    </message>
+    <message>
+        <source>%1 holds no car &quot;%2&quot; (give its number or its exact name as the listing prints them)</source>
+        <translation>%1 enthält kein Auto „%2“ (geben Sie seine Nummer oder seinen genauen Namen an, wie die Liste sie ausgibt)</translation>
+    </message>
+    <message>
+        <source>car %1 of %2 is named twice</source>
+        <translation>Auto %1 aus %2 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 is installed already: a car of the game has its model name &quot;%4&quot;</source>
+        <translation>Auto %1 „%2“ aus %3 ist schon eingebaut: ein Auto des Spiels hat seinen Modellnamen „%4“</translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: its colour models %4 are neither in its models folder nor in the game&apos;s</source>
+        <translation>Auto %1 „%2“ aus %3 kann nicht übernommen werden: seine Farbmodelle %4 liegen weder in dessen models-Ordner noch in dem des Spiels</translation>
+    </message>
+    <message>
+        <source>name the game&apos;s manufacturer for it with --manufacturer REF</source>
+        <translation>nennen Sie mit --manufacturer REF den Hersteller des Spiels dafür</translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot;: %3</source>
+        <translation>Auto %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>No car was imported from %1.</source>
+        <translation>Aus %1 wurde kein Auto übernommen.</translation>
+    </message>
+    <message>
+        <source>--manufacturer goes with the cars to import</source>
+        <translation>--manufacturer gehört zu den Autos, die übernommen werden sollen</translation>
+    </message>
+    <message>
+        <source>the game&apos;s manufacturer, by number or exact name, for a car whose own it lacks</source>
+        <translation>der Hersteller des Spiels, über Nummer oder genauen Namen, für ein Auto, dessen eigenen es nicht hat</translation>
+    </message>
+    <message>
+        <source>list the cars of another game folder or of a mod that ships whole
+tables, or import the cars named into the game in one edit</source>
+        <translation>die Autos eines anderen Spielordners oder einer Mod mit ganzen Tabellen auflisten,
+oder die genannten Autos in einer Änderung ins Spiel übernehmen</translation>
+    </message>
+    <message>
+        <source>SOURCE is a folder or .zip archive holding tables/carindex.def, carcyclopedia.def
+and vehicles.bin, with its models/ and maps/: another game folder, or a car mod
+that ships whole tables. Its tables are only read.</source>
+        <translation>SOURCE ist ein Ordner oder .zip-Archiv mit tables/carindex.def, carcyclopedia.def
+und vehicles.bin, dazu models/ und maps/: ein anderer Spielordner oder eine
+Auto-Mod mit ganzen Tabellen. Deren Tabellen werden nur gelesen.</translation>
+    </message>
+    <message>
+        <source>Without CAR, prints each car of SOURCE as NUMBER, NAME and STATE with a TAB between
+them; STATE is &quot;new&quot;, &quot;installed&quot; (a car of the game has its model name) or
+&quot;files missing&quot; (a colour model is neither in SOURCE&apos;s models/ nor in the game&apos;s).</source>
+        <translation>Ohne CAR wird jedes Auto von SOURCE als NUMBER, NAME und STATE ausgegeben, mit
+einem TAB dazwischen; STATE ist „new“, „installed“ (ein Auto des Spiels hat seinen
+Modellnamen) oder „files missing“ (ein Farbmodell liegt weder in models/ von
+SOURCE noch in dem des Spiels).</translation>
+    </message>
+    <message>
+        <source>With CARs (numbers or exact names as listed), installs them in one edit, as add-car
+would, with their own names, texts, records, models, textures and pictures; one
+that cannot be imported is refused with exit code 2 and nothing changes. What was
+taken from the game instead of SOURCE is said on stderr.</source>
+        <translation>Mit CARs (Nummern oder genaue Namen wie aufgelistet) werden sie in einer Änderung
+eingebaut, wie add-car es täte, mit ihren eigenen Namen, Texten, Datensätzen,
+Modellen, Texturen und Bildern; eines, das nicht übernommen werden kann, wird mit
+Exit-Code 2 abgelehnt, und nichts ändert sich. Was statt aus SOURCE aus dem Spiel
+genommen wurde, steht auf stderr.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +916,10 @@ Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüs
     <message>
         <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
         <translation>Eine Änderung in diesem Spielverzeichnis wurde abgebrochen, bevor sie fertig war, und Velmaro konnte noch nicht alles wiederherstellen. Velmaro versucht es jedes Mal wieder, wenn das Verzeichnis geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>The cars were added to the tables, but these of their files could not be copied:</source>
+        <translation>Die Autos wurden in die Tabellen eingetragen, aber diese ihrer Dateien konnten nicht kopiert werden:</translation>
     </message>
 </context>
 <context>
@@ -825,6 +1065,14 @@ Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüs
     <message>
         <source>The edit is not in the history and cannot be undone: %1</source>
         <translation>Die Änderung steht nicht im Verlauf und lässt sich nicht rückgängig machen: %1</translation>
+    </message>
+    <message>
+        <source>Cars not imported</source>
+        <translation>Autos nicht importiert</translation>
+    </message>
+    <message>
+        <source>The cars could not be imported.</source>
+        <translation>Die Autos konnten nicht importiert werden.</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1787,52 @@ Ohne sie wird sie mit Exit-Code 2 abgelehnt, unter Nennung der fehlenden Schlüs
     <message>
         <source>%1; Velmaro finishes it when the folder is opened next</source>
         <translation>%1; Velmaro schließt dies ab, wenn der Ordner das nächste Mal geöffnet wird</translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n car(s) from &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation>
+            <numerusform>%n Auto aus „%1“ importiert</numerusform>
+            <numerusform>%n Autos aus „%1“ importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>car %1 of %2 &quot;%3&quot;: %4</source>
+        <comment>an imported car and why it is refused</comment>
+        <translation>Auto %1 von %2 „%3“: %4</translation>
+    </message>
+    <message>
+        <source>the car&apos;s own encyclopedia record has %1 bytes; the records of these tables have %2</source>
+        <translation>der eigene Lexikon-Datensatz des Autos hat %1 Bytes; die Datensätze dieser Tabellen haben %2</translation>
+    </message>
+    <message>
+        <source>second model of colour %1</source>
+        <translation>zweites Modell der Farbe %1</translation>
+    </message>
+    <message>
+        <source>no car was chosen to import</source>
+        <translation>es wurde kein Auto zum Importieren gewählt</translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is also that of car %2 &quot;%3&quot; (letter case is not told apart); each car needs its own</source>
+        <translation>den Namen der Modell-Datei „%1“ hat auch Auto %2 „%3“ (Groß- und Kleinschreibung zählen nicht); jedes Auto braucht seinen eigenen</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a car&apos;s number in an import and its name</comment>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <source>cars %1 and %2 would both write %3, with different content; nothing was changed</source>
+        <translation>die Autos %1 und %2 würden beide %3 schreiben, mit verschiedenem Inhalt; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the file %1 would be copied and also written over with other content; nothing was changed</source>
+        <translation>die Datei %1 würde kopiert und zugleich mit anderem Inhalt überschrieben; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
+        <translation>diese Dateien gibt es schon mit anderem Inhalt, und die importierten Autos würden sie ersetzen: %1; nichts wurde geändert</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CarImport</name>
+    <message>
+        <source>new</source>
+        <comment>a car of the source, not in the game</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <comment>a car of the source the game has already</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files missing</source>
+        <comment>a car of the source whose colour models are not there</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 is too large for a table of the game (%3 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 cannot be read: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 in %3; a source of cars holds at least carindex.def, carcyclopedia.def and vehicles.bin there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a .zip archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no tables folder at its top or in its one top folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its model name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source&apos;s text database lacks its %1; the game&apos;s text of the same id is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source has no text database; its %1 is the game&apos;s text of the same id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source gives it no manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source has no car-selection menu, and the game&apos;s has no manufacturer at its position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source&apos;s car-selection menu has no manufacturer at its position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s car-selection menu lacks its manufacturer &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source&apos;s vehicles.bin holds no whole record of at least %1 bytes for the model %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source&apos;s carcyclopedia.def has records of %1 bytes, the game&apos;s of %2: the car&apos;s record starts from that of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its car data is in neither the source&apos;s texts nor the game&apos;s; it is left empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its car data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the texture %1 that %2 names is not in the source&apos;s maps folder; the game&apos;s own is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the texture %1 that %2 names is neither in the source&apos;s maps folder nor in the game&apos;s; it is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its record gives %1 colours; a car has 1 to 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the model of colour %2, is neither in the source&apos;s models folder nor in the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of colour %1 is in neither the source&apos;s texts nor the game&apos;s; it is called &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour %1 (%2) is left without a texture: its models name none that the source&apos;s or the game&apos;s maps folder holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its explosion model %1 is neither in the source&apos;s models folder nor in the game&apos;s, and no car of the game has it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no car of the game has its shadow model %1; it takes car 1&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source has no picture %1 for it; it is installed without one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has no car number %2 (it lists %n cars)</source>
+        <translation>
+            <numerusform>%1 has no car number %2 (it lists %n car)</numerusform>
+            <numerusform>%1 has no car number %2 (it lists %n cars)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CarPackage</name>
     <message>
         <source>%1 or %2</source>
@@ -562,16 +715,6 @@ Exit 2 when there is no such copy, or when a cut-off edit&apos;s journal is ther
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
-mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
-read from its files&apos; names. The package is printed as JSON, as add-car reads it;
-what the files do not tell (a texture no maps/ folder has) is said on stderr, then
-each key the package lacks, one a line. A game directory, when there is one, is
-searched for textures already in its maps/. Exit code 0 when the package is
-complete, 2 when keys are missing or PATH holds no car.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -596,6 +739,88 @@ complete, 2 when keys are missing or PATH holds no car.</source>
 .json file: its package is the one &quot;inspect&quot; prints, and what its files cannot
 tell is given as options: --name, --manufacturer and --properties-of. Without them
 it is refused with exit code 2, naming the keys it lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/, and a model name one of its cars
+uses already is named. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no manufacturer number %1 (1 to %n are listed)</source>
+        <translation>
+            <numerusform>there is no manufacturer number %1 (only %n is listed)</numerusform>
+            <numerusform>there is no manufacturer number %1 (1 to %n are listed)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no manufacturer is listed as &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no car &quot;%2&quot; (give its number or its exact name as the listing prints them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1 of %2 is named twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 is installed already: a car of the game has its model name &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: its colour models %4 are neither in its models folder nor in the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name the game&apos;s manufacturer for it with --manufacturer REF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No car was imported from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--manufacturer goes with the cars to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s manufacturer, by number or exact name, for a car whose own it lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the cars of another game folder or of a mod that ships whole
+tables, or import the cars named into the game in one edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE is a folder or .zip archive holding tables/carindex.def, carcyclopedia.def
+and vehicles.bin, with its models/ and maps/: another game folder, or a car mod
+that ships whole tables. Its tables are only read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without CAR, prints each car of SOURCE as NUMBER, NAME and STATE with a TAB between
+them; STATE is &quot;new&quot;, &quot;installed&quot; (a car of the game has its model name) or
+&quot;files missing&quot; (a colour model is neither in SOURCE&apos;s models/ nor in the game&apos;s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With CARs (numbers or exact names as listed), installs them in one edit, as add-car
+would, with their own names, texts, records, models, textures and pictures; one
+that cannot be imported is refused with exit code 2 and nothing changes. What was
+taken from the game instead of SOURCE is said on stderr.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -635,6 +860,10 @@ it is refused with exit code 2, naming the keys it lacks.</source>
     </message>
     <message>
         <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cars were added to the tables, but these of their files could not be copied:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -780,6 +1009,14 @@ it is refused with exit code 2, naming the keys it lacks.</source>
     </message>
     <message>
         <source>The edit is not in the history and cannot be undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cars not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cars could not be imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1494,6 +1731,52 @@ it is refused with exit code 2, naming the keys it lacks.</source>
     </message>
     <message>
         <source>%1; Velmaro finishes it when the folder is opened next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n car(s) from &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation>
+            <numerusform>imported %n car from &quot;%1&quot;</numerusform>
+            <numerusform>imported %n cars from &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>car %1 of %2 &quot;%3&quot;: %4</source>
+        <comment>an imported car and why it is refused</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car&apos;s own encyclopedia record has %1 bytes; the records of these tables have %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second model of colour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no car was chosen to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is also that of car %2 &quot;%3&quot; (letter case is not told apart); each car needs its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a car&apos;s number in an import and its name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cars %1 and %2 would both write %3, with different content; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 would be copied and also written over with other content; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CarImport</name>
+    <message>
+        <source>new</source>
+        <comment>a car of the source, not in the game</comment>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <comment>a car of the source the game has already</comment>
+        <translation>installée</translation>
+    </message>
+    <message>
+        <source>files missing</source>
+        <comment>a car of the source whose colour models are not there</comment>
+        <translation>fichiers manquants</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is too large for a table of the game (%3 bytes)</source>
+        <translation>%1 de %2 est trop grand pour une table du jeu (%3&#xa0;octets)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cannot be read: %3</source>
+        <translation>%1 de %2 ne peut pas être lu&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged: %3</source>
+        <translation>%1 de %2 est endommagé&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 in %3; a source of cars holds at least carindex.def, carcyclopedia.def and vehicles.bin there</source>
+        <translation>%1 ne contient pas %2 dans %3&#xa0;; une source de voitures y contient au moins carindex.def, carcyclopedia.def et vehicles.bin</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a .zip archive</source>
+        <translation>%1 n&apos;est ni un dossier ni une archive .zip</translation>
+    </message>
+    <message>
+        <source>%1 holds no tables folder at its top or in its one top folder</source>
+        <translation>%1 ne contient aucun dossier tables, ni à sa racine ni dans son unique dossier racine</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>son nom</translation>
+    </message>
+    <message>
+        <source>its model name</source>
+        <translation>son nom de modèle</translation>
+    </message>
+    <message>
+        <source>the source&apos;s text database lacks its %1; the game&apos;s text of the same id is taken</source>
+        <translation>la base de textes de la source n&apos;a pas de texte pour «&#xa0;%1&#xa0;»&#xa0;; le texte du jeu de même identifiant est repris</translation>
+    </message>
+    <message>
+        <source>the source has no text database; its %1 is the game&apos;s text of the same id</source>
+        <translation>la source n&apos;a pas de base de textes&#xa0;; pour «&#xa0;%1&#xa0;», le texte du jeu de même identifiant est repris</translation>
+    </message>
+    <message>
+        <source>the source gives it no manufacturer</source>
+        <translation>la source ne lui donne aucun constructeur</translation>
+    </message>
+    <message>
+        <source>the source has no car-selection menu, and the game&apos;s has no manufacturer at its position %1</source>
+        <translation>la source n&apos;a pas de menu de sélection des voitures, et celui du jeu n&apos;a aucun constructeur à sa position %1</translation>
+    </message>
+    <message>
+        <source>the source&apos;s car-selection menu has no manufacturer at its position %1</source>
+        <translation>le menu de sélection des voitures de la source n&apos;a aucun constructeur à sa position %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s car-selection menu lacks its manufacturer &quot;%1&quot;</source>
+        <translation>il manque au menu de sélection des voitures du jeu son constructeur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the source&apos;s vehicles.bin holds no whole record of at least %1 bytes for the model %2</source>
+        <translation>le vehicles.bin de la source ne contient aucun enregistrement entier d&apos;au moins %1&#xa0;octets pour le modèle %2</translation>
+    </message>
+    <message>
+        <source>the source&apos;s carcyclopedia.def has records of %1 bytes, the game&apos;s of %2: the car&apos;s record starts from that of %3</source>
+        <translation>le carcyclopedia.def de la source a des enregistrements de %1&#xa0;octets, celui du jeu de %2&#xa0;: l&apos;enregistrement de la voiture part de celui de %3</translation>
+    </message>
+    <message>
+        <source>car data</source>
+        <translation>données de la voiture</translation>
+    </message>
+    <message>
+        <source>its car data is in neither the source&apos;s texts nor the game&apos;s; it is left empty</source>
+        <translation>ses données ne sont ni dans les textes de la source ni dans ceux du jeu&#xa0;; elles restent vides</translation>
+    </message>
+    <message>
+        <source>its car data</source>
+        <translation>ses données</translation>
+    </message>
+    <message>
+        <source>the texture %1 that %2 names is not in the source&apos;s maps folder; the game&apos;s own is kept</source>
+        <translation>la texture %1 que nomme %2 n&apos;est pas dans le dossier maps de la source&#xa0;; celle du jeu est gardée</translation>
+    </message>
+    <message>
+        <source>the texture %1 that %2 names is neither in the source&apos;s maps folder nor in the game&apos;s; it is left out</source>
+        <translation>la texture %1 que nomme %2 n&apos;est ni dans le dossier maps de la source ni dans celui du jeu&#xa0;; elle est omise</translation>
+    </message>
+    <message>
+        <source>its record gives %1 colours; a car has 1 to 5</source>
+        <translation>son enregistrement indique %1&#xa0;couleurs&#xa0;; une voiture en a 1 à 5</translation>
+    </message>
+    <message>
+        <source>%1, the model of colour %2, is neither in the source&apos;s models folder nor in the game&apos;s</source>
+        <translation>%1, le modèle de la couleur %2, n&apos;est ni dans le dossier models de la source ni dans celui du jeu</translation>
+    </message>
+    <message>
+        <source>name of colour %1</source>
+        <translation>nom de la couleur %1</translation>
+    </message>
+    <message>
+        <source>the name of colour %1 is in neither the source&apos;s texts nor the game&apos;s; it is called &quot;%2&quot;</source>
+        <translation>le nom de la couleur %1 n&apos;est ni dans les textes de la source ni dans ceux du jeu&#xa0;; elle s&apos;appelle «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the name of colour %1</source>
+        <translation>le nom de la couleur %1</translation>
+    </message>
+    <message>
+        <source>colour %1 (%2) is left without a texture: its models name none that the source&apos;s or the game&apos;s maps folder holds</source>
+        <translation>la couleur %1 (%2) reste sans texture&#xa0;: ses modèles n&apos;en nomment aucune que contienne le dossier maps de la source ou celui du jeu</translation>
+    </message>
+    <message>
+        <source>its explosion model %1 is neither in the source&apos;s models folder nor in the game&apos;s, and no car of the game has it</source>
+        <translation>son modèle d&apos;explosion %1 n&apos;est ni dans le dossier models de la source ni dans celui du jeu, et aucune voiture du jeu ne l&apos;a</translation>
+    </message>
+    <message>
+        <source>no car of the game has its shadow model %1; it takes car 1&apos;s</source>
+        <translation>aucune voiture du jeu n&apos;a son modèle d&apos;ombre %1&#xa0;; elle prend celui de la voiture 1</translation>
+    </message>
+    <message>
+        <source>the source has no picture %1 for it; it is installed without one</source>
+        <translation>la source n&apos;a pas d&apos;image %1 pour elle&#xa0;; elle est installée sans image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has no car number %2 (it lists %n cars)</source>
+        <translation>
+            <numerusform>%1 n&apos;a pas de voiture numéro %2 (elle en compte %n)</numerusform>
+            <numerusform>%1 n&apos;a pas de voiture numéro %2 (elle en compte %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: %4</source>
+        <translation>la voiture %1 «&#xa0;%2&#xa0;» de %3 ne peut pas être importée&#xa0;: %4</translation>
+    </message>
+</context>
+<context>
     <name>CarPackage</name>
     <message>
         <source>%1 or %2</source>
@@ -595,23 +748,6 @@ Code 2 s’il n’y a pas de telle copie, ou si le journal d’une modification 
         <translation>afficher le paquet de voiture lu depuis un paquet ou un simple mod de voiture</translation>
     </message>
     <message>
-        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
-mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
-read from its files&apos; names. The package is printed as JSON, as add-car reads it;
-what the files do not tell (a texture no maps/ folder has) is said on stderr, then
-each key the package lacks, one a line. A game directory, when there is one, is
-searched for textures already in its maps/. Exit code 0 when the package is
-complete, 2 when keys are missing or PATH holds no car.</source>
-        <translation>PATH est le fichier .json d&apos;un paquet, un dossier ou une archive .zip qui en contient un,
-ou un simple mod de voiture&#xa0;: un dossier ou un .zip avec models/ et maps/ sans fichier
-.json, dont le paquet est déduit des noms de ses fichiers. Le paquet est affiché en JSON,
-tel que add-car le lit&#xa0;; ce que les fichiers ne disent pas (une texture qu&apos;aucun
-dossier maps/ ne contient) est indiqué sur stderr, puis chaque clé qui manque au paquet,
-une par ligne. Un dossier de jeu, s&apos;il y en a un, est consulté pour les textures déjà
-présentes dans son maps/. Code de sortie 0 si le paquet est complet, 2 s&apos;il manque des
-clés ou si PATH ne contient aucune voiture.</translation>
-    </message>
-    <message>
         <source>the car mod %1 does not tell every key of the car&apos;s package; nothing was changed. The keys it lacks (give name, manufacturer and propertiesOf as --name, --manufacturer and --properties-of):</source>
         <translation>le mod de voiture %1 ne donne pas toutes les clés du paquet de la voiture&#xa0;; rien n&apos;a été modifié. Les clés qui lui manquent (donnez name, manufacturer et propertiesOf avec --name, --manufacturer et --properties-of)&#xa0;:</translation>
     </message>
@@ -640,6 +776,107 @@ it is refused with exit code 2, naming the keys it lacks.</source>
 maps/ sans fichier .json&#xa0;: son paquet est celui qu&apos;affiche «&#xa0;inspect&#xa0;», et ce que ses
 fichiers ne disent pas se donne en options&#xa0;: --name, --manufacturer et --properties-of.
 Sans elles, il est refusé avec le code de sortie 2, en nommant les clés qui manquent.</translation>
+    </message>
+    <message>
+        <source>PATH is a package&apos;s .json file, a folder or .zip archive holding one, or a plain car
+mod: a folder or .zip with models/ and maps/ and no .json file, whose package is
+read from its files&apos; names. The package is printed as JSON, as add-car reads it;
+what the files do not tell (a texture no maps/ folder has) is said on stderr, then
+each key the package lacks, one a line. A game directory, when there is one, is
+searched for textures already in its maps/, and a model name one of its cars
+uses already is named. Exit code 0 when the package is
+complete, 2 when keys are missing or PATH holds no car.</source>
+        <translation>PATH est le fichier .json d&apos;un paquet, un dossier ou une archive .zip qui en contient un,
+ou un simple mod de voiture&#xa0;: un dossier ou un .zip avec models/ et maps/ sans fichier
+.json, dont le paquet est déduit des noms de ses fichiers. Le paquet est affiché en JSON,
+tel que add-car le lit&#xa0;; ce que les fichiers ne disent pas (une texture qu&apos;aucun
+dossier maps/ ne contient) est indiqué sur stderr, puis chaque clé qui manque au paquet,
+une par ligne. Un dossier de jeu, s&apos;il y en a un, est consulté pour les textures déjà
+présentes dans son maps/, et un nom de modèle qu&apos;une de ses voitures utilise déjà est
+signalé. Code de sortie 0 si le paquet est complet, 2 s&apos;il manque des
+clés ou si PATH ne contient aucune voiture.</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no manufacturer number %1 (1 to %n are listed)</source>
+        <translation>
+            <numerusform>il n&apos;y a pas de constructeur numéro %1 (seul %n est listé)</numerusform>
+            <numerusform>il n&apos;y a pas de constructeur numéro %1 (1 à %n sont listés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no manufacturer is listed as &quot;%1&quot;</source>
+        <translation>aucun constructeur n&apos;est listé sous «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 holds no car &quot;%2&quot; (give its number or its exact name as the listing prints them)</source>
+        <translation>%1 ne contient aucune voiture «&#xa0;%2&#xa0;» (donnez son numéro ou son nom exact tels que la liste les affiche)</translation>
+    </message>
+    <message>
+        <source>car %1 of %2 is named twice</source>
+        <translation>la voiture %1 de %2 est nommée deux fois</translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 is installed already: a car of the game has its model name &quot;%4&quot;</source>
+        <translation>la voiture %1 «&#xa0;%2&#xa0;» de %3 est déjà installée&#xa0;: une voiture du jeu a son nom de modèle «&#xa0;%4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; of %3 cannot be imported: its colour models %4 are neither in its models folder nor in the game&apos;s</source>
+        <translation>la voiture %1 «&#xa0;%2&#xa0;» de %3 ne peut pas être importée&#xa0;: ses modèles de couleur %4 ne sont ni dans son dossier models ni dans celui du jeu</translation>
+    </message>
+    <message>
+        <source>name the game&apos;s manufacturer for it with --manufacturer REF</source>
+        <translation>indiquez le constructeur du jeu pour elle avec --manufacturer REF</translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot;: %3</source>
+        <translation>voiture %1 «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>No car was imported from %1.</source>
+        <translation>Aucune voiture n&apos;a été importée de %1.</translation>
+    </message>
+    <message>
+        <source>--manufacturer goes with the cars to import</source>
+        <translation>--manufacturer va avec les voitures à importer</translation>
+    </message>
+    <message>
+        <source>the game&apos;s manufacturer, by number or exact name, for a car whose own it lacks</source>
+        <translation>le constructeur du jeu, par numéro ou nom exact, pour une voiture dont il n&apos;a pas le sien</translation>
+    </message>
+    <message>
+        <source>list the cars of another game folder or of a mod that ships whole
+tables, or import the cars named into the game in one edit</source>
+        <translation>lister les voitures d&apos;un autre dossier de jeu ou d&apos;un mod livré avec des tables
+entières, ou importer dans le jeu les voitures nommées en une modification</translation>
+    </message>
+    <message>
+        <source>SOURCE is a folder or .zip archive holding tables/carindex.def, carcyclopedia.def
+and vehicles.bin, with its models/ and maps/: another game folder, or a car mod
+that ships whole tables. Its tables are only read.</source>
+        <translation>SOURCE est un dossier ou une archive .zip contenant tables/carindex.def,
+carcyclopedia.def et vehicles.bin, avec ses models/ et maps/&#xa0;: un autre dossier
+de jeu, ou un mod de voitures livré avec des tables entières. Ses tables sont
+seulement lues.</translation>
+    </message>
+    <message>
+        <source>Without CAR, prints each car of SOURCE as NUMBER, NAME and STATE with a TAB between
+them; STATE is &quot;new&quot;, &quot;installed&quot; (a car of the game has its model name) or
+&quot;files missing&quot; (a colour model is neither in SOURCE&apos;s models/ nor in the game&apos;s).</source>
+        <translation>Sans CAR, affiche chaque voiture de SOURCE comme NUMBER, NAME et STATE séparés
+par une TAB&#xa0;; STATE vaut «&#xa0;new&#xa0;», «&#xa0;installed&#xa0;» (une voiture du jeu a son nom
+de modèle) ou «&#xa0;files missing&#xa0;» (un modèle de couleur n&apos;est ni dans models/ de
+SOURCE ni dans celui du jeu).</translation>
+    </message>
+    <message>
+        <source>With CARs (numbers or exact names as listed), installs them in one edit, as add-car
+would, with their own names, texts, records, models, textures and pictures; one
+that cannot be imported is refused with exit code 2 and nothing changes. What was
+taken from the game instead of SOURCE is said on stderr.</source>
+        <translation>Avec des CAR (numéros ou noms exacts tels que listés), les installe en une
+modification, comme add-car le ferait, avec leurs propres noms, textes,
+enregistrements, modèles, textures et images&#xa0;; une voiture qui ne peut être
+importée est refusée avec le code de sortie 2 et rien ne change. Ce qui a été
+pris dans le jeu au lieu de SOURCE est indiqué sur stderr.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +916,10 @@ Sans elles, il est refusé avec le code de sortie 2, en nommant les clés qui ma
     <message>
         <source>An edit in this game directory was cut off before it ended, and Velmaro could not put everything back yet. It tries again each time the directory is opened.</source>
         <translation>Une modification dans ce dossier de jeu a été interrompue avant sa fin, et Velmaro n&apos;a pas encore pu tout remettre en l&apos;état. Velmaro réessaie à chaque ouverture du dossier.</translation>
+    </message>
+    <message>
+        <source>The cars were added to the tables, but these of their files could not be copied:</source>
+        <translation>Les voitures ont été ajoutées aux tables, mais ces fichiers n&apos;ont pu être copiés :</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1065,14 @@ Sans elles, il est refusé avec le code de sortie 2, en nommant les clés qui ma
     <message>
         <source>The edit is not in the history and cannot be undone: %1</source>
         <translation>La modification n&apos;est pas dans l&apos;historique et ne peut pas être annulée : %1</translation>
+    </message>
+    <message>
+        <source>Cars not imported</source>
+        <translation>Voitures non importées</translation>
+    </message>
+    <message>
+        <source>The cars could not be imported.</source>
+        <translation>Les voitures n&apos;ont pas pu être importées.</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1787,52 @@ Sans elles, il est refusé avec le code de sortie 2, en nommant les clés qui ma
     <message>
         <source>%1; Velmaro finishes it when the folder is opened next</source>
         <translation>%1&#xa0;; Velmaro termine cela à la prochaine ouverture du dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n car(s) from &quot;%1&quot;</source>
+        <comment>history entry</comment>
+        <translation>
+            <numerusform>%n voiture importée depuis «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>%n voitures importées depuis «&#xa0;%1&#xa0;»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>car %1 of %2 &quot;%3&quot;: %4</source>
+        <comment>an imported car and why it is refused</comment>
+        <translation>voiture %1 sur %2 «&#xa0;%3&#xa0;» : %4</translation>
+    </message>
+    <message>
+        <source>the car&apos;s own encyclopedia record has %1 bytes; the records of these tables have %2</source>
+        <translation>l&apos;enregistrement d&apos;encyclopédie propre à la voiture a %1 octets ; ceux de ces tables en ont %2</translation>
+    </message>
+    <message>
+        <source>second model of colour %1</source>
+        <translation>second modèle de la couleur %1</translation>
+    </message>
+    <message>
+        <source>no car was chosen to import</source>
+        <translation>aucune voiture n&apos;a été choisie pour l&apos;importation</translation>
+    </message>
+    <message>
+        <source>the model file name &quot;%1&quot; is also that of car %2 &quot;%3&quot; (letter case is not told apart); each car needs its own</source>
+        <translation>le nom de fichier modèle «&#xa0;%1&#xa0;» est aussi celui de la voiture %2 «&#xa0;%3&#xa0;» (majuscules et minuscules ne comptent pas) ; chaque voiture a besoin du sien</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a car&apos;s number in an import and its name</comment>
+        <translation>%1 «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cars %1 and %2 would both write %3, with different content; nothing was changed</source>
+        <translation>les voitures %1 et %2 écriraient toutes deux %3, avec un contenu différent ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>the file %1 would be copied and also written over with other content; nothing was changed</source>
+        <translation>le fichier %1 serait copié et aussi écrasé par un autre contenu ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
+        <translation>ces fichiers existent déjà avec un autre contenu, et les voitures importées les remplaceraient : %1 ; rien n&apos;a été modifié</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,13 @@ struct CommandFlag {
 struct Command {
     const char* name;      // "add-car"
     const char* arguments; // "PACKAGE.json", as the usage writes them; nullptr for none
-    int argumentCount;
+    int argumentCount;     // at least as many with moreArguments
     EditOptions editOptions;
     QString (*summary)(); // the usage's line beside the command; empty for none
     QString (*details)(); // what `COMMAND --help` says after the summary
     int (*run)(const Invocation& invocation);
     std::span<const CommandFlag> flags = {};
+    bool moreArguments = false; // its last argument may be given any number of times, or none
 };
 
 extern const Command kCheckCommand;
@@ -67,6 +68,7 @@ extern const Command kListCommand;
 extern const Command kAddCarCommand;
 extern const Command kExportCarCommand;
 extern const Command kInspectCommand;
+extern const Command kImportCarsCommand;
 extern const Command kHistoryCommand;
 extern const Command kUndoCommand;
 extern const Command kDeleteCarCommand;

@@ -5,6 +5,8 @@
 #include "command_session.h"
 #include "texts.h"
 
+#include "operations/edits.h"
+#include "packages/car_package.h"
 #include "packages/export_package.h"
 #include "packages/plain_mod.h"
 
@@ -21,6 +23,27 @@ QString GameDirIfAny(const Invocation& invocation, CommandSession& session)
     return session.checkDirectory().gameDir();
 }
 
+// Why the game cannot take the package's model name (an installed car uses it), when the game's
+// tables load; nothing otherwise, as a plain mod needs no game.
+std::optional<QString> ModelNameTaken(CommandSession& session, const QString& gameDir, const QJsonObject& package)
+{
+    const QString model = package.value(QStringLiteral("model")).toString();
+    if (gameDir.isEmpty() || model.isEmpty())
+        return std::nullopt;
+    const session::Loaded loaded = session.game().load(session.settings().codePage);
+    const game::GameTables* tables = session.game().tables();
+    if (!loaded.succeeded || tables == nullptr)
+        return std::nullopt;
+    try {
+        const std::string name = packages::TableText(model, tables->codePage, QStringLiteral("\"model\""));
+        if (const auto problem = operations::ModelNameProblem(*tables, name))
+            return QStringLiteral("\"model\": %1").arg(*problem);
+    } catch (const packages::PackageError& error) {
+        return error.reason();
+    }
+    return std::nullopt;
+}
+
 int RunInspect(const Invocation& invocation)
 {
     CommandSession session(invocation);
@@ -29,6 +52,9 @@ int RunInspect(const Invocation& invocation)
     invocation.output.line(QString::fromUtf8(packages::PackageJsonText(package.json)).trimmed());
     for (const QString& problem : package.problems)
         invocation.output.error(problem);
+    // Said, as add-car would refuse it; the exit code tells only whether the package is whole.
+    if (const std::optional<QString> taken = ModelNameTaken(session, gameDir, package.json))
+        invocation.output.error(*taken);
     // The keys alone, one a line, for a script to read.
     for (const QString& key : package.missingKeys)
         invocation.output.error(key);
@@ -50,7 +76,8 @@ const Command kInspectCommand{
                            "read from its files' names. The package is printed as JSON, as add-car reads it;\n"
                            "what the files do not tell (a texture no maps/ folder has) is said on stderr, then\n"
                            "each key the package lacks, one a line. A game directory, when there is one, is\n"
-                           "searched for textures already in its maps/. Exit code 0 when the package is\n"
+                           "searched for textures already in its maps/, and a model name one of its cars\n"
+                           "uses already is named. Exit code 0 when the package is\n"
                            "complete, 2 when keys are missing or PATH holds no car.");
         },
     .run = RunInspect,

@@ -168,7 +168,8 @@ CommandLine ReadCommandPart(const Command& command, const QCommandLineParser& pr
         throw Fault(parser, arguments, options, &command);
     if (parser.isSet(kHelp))
         return {CommandLine::Action::ShowCommandHelp, &command, {}, {}};
-    if (parser.positionalArguments().size() != command.argumentCount)
+    const qsizetype given = parser.positionalArguments().size();
+    if (given < command.argumentCount || (given > command.argumentCount && !command.moreArguments))
         throw UsageError(ShortUsage(command));
     return {CommandLine::Action::Run, &command, parser.positionalArguments(),
             ReadSettings(program, parser, command.flags)};

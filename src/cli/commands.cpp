@@ -6,9 +6,10 @@ namespace velmaro::cli {
 
 std::span<const Command* const> Commands()
 {
-    static constexpr std::array<const Command*, 10> kCommands = {
-        &kCheckCommand,   &kListCommand, &kAddCarCommand,    &kExportCarCommand,       &kInspectCommand,
-        &kHistoryCommand, &kUndoCommand, &kDeleteCarCommand, &kAddManufacturerCommand, &kSafetyCopiesCommand,
+    static constexpr std::array<const Command*, 11> kCommands = {
+        &kCheckCommand,        &kListCommand,    &kAddCarCommand, &kExportCarCommand, &kInspectCommand,
+        &kImportCarsCommand,   &kHistoryCommand, &kUndoCommand,   &kDeleteCarCommand, &kAddManufacturerCommand,
+        &kSafetyCopiesCommand,
     };
     return kCommands;
 }

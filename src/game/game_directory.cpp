@@ -85,6 +85,11 @@ QString WithSeparator(QString dir)
 
 } // namespace
 
+std::optional<std::string> ReadLanguageCode(const QString& path)
+{
+    return ReadFirstLine(path);
+}
+
 bool TablePresence::requiredPresent() const
 {
     return carCyclopedia && carIndex && textDb && vehicles && menuDef;

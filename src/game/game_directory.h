@@ -47,6 +47,10 @@ struct TableCheck {
 // included), or a code of "." or "..".
 std::optional<QString> TextDbFileName(std::string_view languageCode);
 
+// The language code a tables/version.txt names: its first line as 8-bit bytes, untrimmed (without
+// the line end). Nothing when `path` is no regular file or cannot be read.
+std::optional<std::string> ReadLanguageCode(const QString& path);
+
 // `base` followed by `relativeParts` (single names, no separators). On Windows a plain join. On
 // Linux each part is looked up on disk as Windows would: the exact spelling if it exists, else
 // the first entry (by name) whose name matches ignoring letter case, since unpacked game folders

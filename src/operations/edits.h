@@ -29,6 +29,10 @@ std::optional<QString> ManufacturerNameProblem(const game::GameTables& tables, c
 // letter case) and whose content differs from the file to be copied there, as spelled on disk.
 // A car is installed over them only when the request approves each one.
 QStringList FilesAddCarWouldReplace(const game::GameTables& tables, const AddCarRequest& request, FileStore& store);
+// The same for the cars AddCars would add: each file once, approved when a request whose copy
+// replaces it approves it.
+QStringList FilesAddCarsWouldReplace(const game::GameTables& tables, const std::vector<AddCarRequest>& requests,
+                                     FileStore& store);
 // Such files as the player reads them, one a line: the path, and the installed cars whose file it
 // is, "C:\Games\Mafia\maps\harrow2a.bmp (used by: Harrow Special, Bolt Ace)". Reads the
 // installed cars' models.
@@ -38,7 +42,10 @@ EditResult AddCar(const game::GameTables& tables, const AddCarRequest& request, 
 // Adds the cars of `requests` in one edit, numbered in their order after the installed cars: one
 // history entry ("imported 3 cars from mod.zip", `source` as the player named it), undone as one.
 // Refused whole, with nothing changed, when any one of them would be refused (the reason names
-// the car), also for two that share a model name. The result's carName is the first car's.
+// the car), also for two that share a model name (letter case aside), and for two that would
+// write different files to one target (one file of the same content is copied once). A file that
+// exists with other content is replaced when a request whose copy replaces it approves it;
+// backups are made when any request asks for them. The result's carName is the first car's.
 EditResult AddCars(const game::GameTables& tables, const std::vector<AddCarRequest>& requests, const QString& source,
                    FileStore& store);
 EditResult DeleteCar(const game::GameTables& tables, const DeleteCarRequest& request, FileStore& store);

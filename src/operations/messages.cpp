@@ -65,6 +65,11 @@ Message CarNotAddedMessage(const QString& carName, const QString& manufacturer)
             Messages::tr("The car \"%1\" could not be added to the manufacturer \"%2\".").arg(carName, manufacturer)};
 }
 
+Message CarsNotImportedMessage()
+{
+    return {Messages::tr("Cars not imported"), Messages::tr("The cars could not be imported.")};
+}
+
 Message CarRemovedMessage(const QString& carName)
 {
     return {Messages::tr("Car removed successfully"),

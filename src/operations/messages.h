@@ -27,6 +27,8 @@ Message LoadErrorMessage(const QString& fileName);
 QString LoadErrorAdvice(const game::LoadError& error, const game::TablePaths& paths, FileStore& store);
 Message CarAddedMessage(const QString& carName, const QString& manufacturer);
 Message CarNotAddedMessage(const QString& carName, const QString& manufacturer);
+// An import of several cars that failed: none of them was added.
+Message CarsNotImportedMessage();
 Message CarRemovedMessage(const QString& carName);
 Message CarNotRemovedMessage(const QString& carName);
 Message ManufacturerAddedMessage(const QString& manufacturer);

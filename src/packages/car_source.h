@@ -4,6 +4,8 @@
 // its models/ and maps/. Its tables are read, never written; each of its cars becomes the request
 // that installs it into the player's game as add car would.
 
+#include "car_package.h"
+
 #include "game/game_tables.h"
 #include "operations/requests.h"
 
@@ -15,6 +17,10 @@
 #include <vector>
 
 namespace velmaro::packages {
+
+namespace detail {
+struct CarSourceData;
+}
 
 // What a car of the source is to the player's game.
 enum class SourceCarState {
@@ -28,7 +34,8 @@ struct SourceCar {
     QString name;           // as the source's code page reads it
     QString modelName;
     SourceCarState state = SourceCarState::New;
-    QString picture; // the source's maps/carNN.bmp for it, absolute; empty when it has none
+    QString picture;           // the source's maps/carNN.bmp for it, absolute; empty when it has none
+    QStringList missingModels; // FilesMissing: the colour models neither folder has
 };
 
 // A car of the source made into the request that installs it.
@@ -43,6 +50,13 @@ struct ImportedCar {
 QString StateWord(SourceCarState state);
 // The state as the window shows it, in the player's language.
 QString StateText(SourceCarState state);
+
+// A car refused because the player's car-selection menu lacks its manufacturer (and none was given
+// for it): the player may name one.
+class UnknownManufacturer : public PackageError {
+public:
+    using PackageError::PackageError;
+};
 
 class CarSource {
 public:
@@ -73,9 +87,8 @@ public:
                         std::optional<std::size_t> manufacturer = std::nullopt) const;
 
 private:
-    struct Data;
-    explicit CarSource(std::unique_ptr<Data> data);
-    std::unique_ptr<Data> m_data;
+    explicit CarSource(std::unique_ptr<detail::CarSourceData> data);
+    std::unique_ptr<detail::CarSourceData> m_data;
 };
 
 } // namespace velmaro::packages

@@ -17,6 +17,11 @@ class PackageArchive {
     Q_DECLARE_TR_FUNCTIONS(PackageArchive)
 };
 
+// What is said of another game's cars, or a mod's whole tables, that cars are imported from.
+class CarImport {
+    Q_DECLARE_TR_FUNCTIONS(CarImport)
+};
+
 // A key or a name in quotes, as the messages show it: "colours[2]".
 inline QString Quoted(const QString& text)
 {

@@ -2,6 +2,7 @@
 
 #include "archive_package.h"
 #include "car_package.h"
+#include "mod_folder.h"
 #include "package_json.h"
 #include "package_texts.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
@@ -25,70 +25,6 @@ namespace velmaro::packages {
 namespace {
 
 constexpr int kColours = 5;
-
-// A folder of the mod, listed once: its files by their lower-case names. Links are left out, so
-// that nothing found leads out of the mod.
-class ModFolder {
-public:
-    ModFolder() = default;
-    // `relative`: the folder below the mod's root, "/" between its parts.
-    ModFolder(const QString& root, const QString& relative)
-        : m_relative(relative)
-        , m_path(root + QLatin1Char('/') + relative)
-    {
-        m_files = QDir(m_path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-        for (const QString& file : m_files)
-            m_byLowerName.insert(file.toLower(), file);
-    }
-
-    // The folder below the mod's root: "models", "Harrow/MODELS".
-    const QString& relativeName() const { return m_relative; }
-    const QStringList& files() const { return m_files; }
-
-    // The file's name as on disk, whatever the letter case of `name`; nothing when there is none.
-    std::optional<QString> find(const QString& name) const
-    {
-        const auto found = m_byLowerName.constFind(name.toLower());
-        if (found == m_byLowerName.constEnd())
-            return std::nullopt;
-        return *found;
-    }
-
-    QString relative(const QString& file) const { return m_relative + QLatin1Char('/') + file; }
-    QString path(const QString& file) const { return m_path + QLatin1Char('/') + file; }
-
-private:
-    QString m_relative;
-    QString m_path;
-    QStringList m_files;
-    QHash<QString, QString> m_byLowerName;
-};
-
-// The folder of `parent` called `name` whatever its letter case, not a link; empty when none.
-QString SubfolderIgnoringCase(const QString& parent, const QString& name)
-{
-    const QStringList folders =
-        QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-    const auto found = std::find_if(folders.begin(), folders.end(), [&](const QString& folder) {
-        return folder.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return found == folders.end() ? QString() : *found;
-}
-
-// The folder below `root` that holds models/: "" for the top, or its one top folder (the folder
-// of Apple's file attributes that macOS zips beside it does not count). Nothing when neither has.
-std::optional<QString> ModTop(const QString& root)
-{
-    if (!SubfolderIgnoringCase(root, QStringLiteral("models")).isEmpty())
-        return QString();
-    QStringList folders =
-        QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-    folders.removeAll(QStringLiteral("__MACOSX"));
-    if (folders.size() == 1
-        && !SubfolderIgnoringCase(root + QLatin1Char('/') + folders.front(), QStringLiteral("models")).isEmpty())
-        return folders.front();
-    return std::nullopt;
-}
 
 bool SameContent(const QString& a, const QString& b)
 {
@@ -331,7 +267,7 @@ PackageDescription DescribePackage(const QString& path, const QString& gameDir)
         package.unpacked = unpacked;
         return package;
     }
-    const std::optional<QString> top = ModTop(root);
+    const std::optional<QString> top = ModTop(root, QStringLiteral("models"));
     if (!top)
         throw PackageError(CarPackage::tr("%1 holds no car: no .json file and no models folder at its top or in its "
                                           "one top folder")

@@ -54,6 +54,22 @@ EditWords AddCarWords(const QString& carName, const QString& manufacturer)
             EditNotices::tr("The car was added to the tables, but these of its files could not be copied:")};
 }
 
+EditWords ImportCarsWords(const std::vector<NamedCar>& cars)
+{
+    EditWords words{
+        {},
+        operations::CarsNotImportedMessage(),
+        EditNotices::tr("The cars were added to the tables, but these of their files could not be copied:")};
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        operations::Message success = operations::CarAddedMessage(cars[i].name, cars[i].manufacturer);
+        if (i == 0)
+            words.success = std::move(success);
+        else
+            words.furtherSuccesses.push_back(std::move(success));
+    }
+    return words;
+}
+
 EditWords DeleteCarWords(const QString& carName)
 {
     return {operations::CarRemovedMessage(carName), operations::CarNotRemovedMessage(carName),
@@ -77,6 +93,8 @@ Notices DescribeEdit(const operations::EditResult& result, const EditWords& word
     if (!result.succeeded)
         return {FailureNotice(result, words.failure)};
     Notices notices{SuccessNotice(result, words.success)};
+    for (const operations::Message& success : words.furtherSuccesses)
+        notices.push_back({Notice::Kind::Information, success.caption, success.text, {}, {}, {}, true});
     // The edit stands, but it cannot be taken back: the player must not count on it.
     if (!result.historyProblem.isEmpty()) {
         const operations::Message notInHistory = operations::EditNotInHistoryMessage(result.historyProblem);

@@ -111,6 +111,22 @@ EditOutcome GameSession::addCar(const operations::AddCarRequest& request, const 
     return {std::move(result), std::move(notices)};
 }
 
+EditOutcome GameSession::importCars(const std::vector<operations::AddCarRequest>& requests, const QString& source)
+{
+    // Named as the tables loaded read them: the request's manufacturer is a position in their menu.
+    std::vector<NamedCar> cars;
+    for (const operations::AddCarRequest& request : requests) {
+        const std::vector<std::string>& items = m_tables->manufacturerItems;
+        cars.push_back({game::FromTableText(request.carName, m_tables->codePage),
+                        request.manufacturer < items.size()
+                            ? game::FromTableText(items[request.manufacturer], m_tables->codePage)
+                            : QString()});
+    }
+    operations::EditResult result = operations::AddCars(*m_tables, requests, source, m_store);
+    Notices notices = DescribeEdit(result, ImportCarsWords(cars));
+    return {std::move(result), std::move(notices)};
+}
+
 QString GameSession::carName(std::size_t number) const
 {
     return game::FromTableText(m_tables->cars.at(number - 1), m_tables->codePage);

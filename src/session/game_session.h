@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmaro::operations {
 class FileStore;
@@ -83,6 +84,9 @@ public:
     // manufacturer as given, or else as the edit read them from the request.
     EditOutcome addCar(const operations::AddCarRequest& request, const QString& carName = {},
                        const QString& manufacturer = {});
+    // Adds the cars of `requests` in one edit (operations::AddCars), `source` as the player named
+    // it; on success one add-car success notice for each car, in their order.
+    EditOutcome importCars(const std::vector<operations::AddCarRequest>& requests, const QString& source);
     EditOutcome deleteCar(const operations::DeleteCarRequest& request);
     // The name of car `number` (from 1) of the tables loaded.
     QString carName(std::size_t number) const;

@@ -10,6 +10,10 @@
 //   every installed car's files vs listing maps/ and models/ and reading each model once
 //   the add-car question about files it would replace, and export-car, on the folder with every
 //                        model damaged vs the same on the folder with its models whole
+//   the cars of the folder as a source to import from, listed for a copy of the sample game
+//                        vs reading its car tables and text database and listing models/ and maps/
+//   importing 10 and 100 of its cars into the sample game in one edit
+//                        vs copying and writing the changed tables once and copying the cars' files
 //   the window from its start to a loaded folder with its lists filled (window_bench.cpp)
 
 #include "formats/bytes.h"
@@ -21,6 +25,7 @@
 #include "operations/edits.h"
 #include "operations/file_store.h"
 #include "packages/car_package.h"
+#include "packages/car_source.h"
 #include "packages/export_package.h"
 #include "sample_game.h"
 
@@ -448,6 +453,167 @@ BENCHMARK_CAPTURE(AddManufacturer, floor, true)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
+// ---- importing cars from another game folder ---------------------------------------------
+
+// The sample game (12 cars) that cars are imported into, and an untouched copy to reset it from.
+struct SmallGame {
+    fs::path root;
+    fs::path pristine;
+    game::GameDirectory directory;
+};
+
+SmallGame& TheSmallGame()
+{
+    static SmallGame game = [] {
+        SmallGame made;
+        made.pristine = TheFolder().root.parent_path() / "small-pristine";
+        made.root = TheFolder().root.parent_path() / "small";
+        fs::remove_all(made.pristine);
+        sample::WriteSampleGame(made.pristine);
+        fs::remove_all(made.root);
+        fs::copy(made.pristine, made.root, fs::copy_options::recursive);
+        made.directory.check(QString::fromStdString(fs::absolute(made.root).string()));
+        return made;
+    }();
+    return game;
+}
+
+void ResetSmallGame(SmallGame& game)
+{
+    fs::remove_all(game.root);
+    fs::copy(game.pristine, game.root, fs::copy_options::recursive);
+}
+
+game::GameTables LoadSmall(const SmallGame& game)
+{
+    game::LoadResult result = game::LoadGameTables(game.directory.paths(), game.directory.languageCode(),
+                                                   game.directory.presence().manufacturerMenu);
+    if (!result.tables)
+        throw std::runtime_error(result.error->reason.toStdString());
+    return std::move(*result.tables);
+}
+
+QString SourcePath()
+{
+    return QString::fromStdString(fs::absolute(TheFolder().pristine).string());
+}
+
+// The 2,000 cars of the large folder, listed with their states for the sample game.
+void ImportListing(benchmark::State& state)
+{
+    const game::GameTables tables = LoadSmall(TheSmallGame());
+    for (auto _ : state) {
+        const packages::CarSource source = packages::CarSource::Open(SourcePath(), tables);
+        if (source.cars().size() != sample::ScaledSampleGame(kScale).cars)
+            state.SkipWithError("not every car of the source was listed");
+    }
+}
+BENCHMARK(ImportListing)->Name("import listing")->Iterations(5)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Its floor: the tables it reads, read whole, and its models and maps folders listed once.
+void ImportListingFloor(benchmark::State& state)
+{
+    const fs::path source = TheFolder().pristine;
+    for (auto _ : state) {
+        for (const char* table :
+             {"carindex.def", "carcyclopedia.def", "vehicles.bin", "textdb_en.def", "menu.def", "version.txt"})
+            benchmark::DoNotOptimize(ReadWhole(QString::fromStdString((source / "tables" / table).string())));
+        for (const char* folder : {"models", "maps"})
+            benchmark::DoNotOptimize(QDir(QString::fromStdString((source / folder).string())).entryList(QDir::Files));
+    }
+}
+BENCHMARK(ImportListingFloor)
+    ->Name("import listing/floor")
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
+
+// Cars 15, 18, 21, ... of the large folder: one colour each and an explosion model of their own,
+// none of them in the sample game.
+std::vector<std::size_t> CarsToImport(std::size_t count)
+{
+    std::vector<std::size_t> numbers;
+    for (std::size_t k = 0; k < count; ++k)
+        numbers.push_back(15 + 3 * k);
+    return numbers;
+}
+
+// `count` cars of the large folder imported into the sample game in one edit: their requests made
+// from the source, which the player has listed already, and the edit. The floor copies and writes
+// the four changed tables once and copies each car's files (both sets of models, the explosion
+// model, its texture, its picture), every file flushed and each folder once.
+void ImportCars(benchmark::State& state, std::size_t count, bool floor)
+{
+    SmallGame& small = TheSmallGame();
+    const std::vector<std::size_t> numbers = CarsToImport(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetSmallGame(small);
+        const game::GameTables tables = LoadSmall(small);
+        const packages::CarSource source = packages::CarSource::Open(SourcePath(), tables);
+        state.ResumeTiming();
+        if (floor) {
+            CopyAndWrite(
+                {tables.paths.carCyclopedia, tables.paths.carIndex, tables.paths.textDb, tables.paths.vehicles});
+            const fs::path from = TheFolder().pristine;
+            std::size_t number = tables.cars.size();
+            for (const std::size_t car : numbers) {
+                const std::string model = sample::SampleModelName(car);
+                // Each file flushed, and each folder once at the end, as the edit flushes them.
+                const auto copy = [](const fs::path& file, const fs::path& target) {
+                    platform::FileFailure failure;
+                    if (!platform::WriteFileAtomically(target, ReadWhole(QString::fromStdString(file.string())),
+                                                       failure, platform::FolderFlush::Later))
+                        throw std::runtime_error(failure.english());
+                };
+                for (const char* set : {"00.4ds", "10.4ds"})
+                    copy(from / "models" / (model + set), small.root / "models" / (model + set));
+                copy(from / "models" / (model + ".4ds"), small.root / "models" / (model + ".4ds"));
+                copy(from / "maps" / (model + "a.bmp"), small.root / "maps" / (model + "a.bmp"));
+                copy(from / "maps" / game::CarPictureFileName(car).toStdString(),
+                     small.root / "maps" / game::CarPictureFileName(++number).toStdString());
+            }
+            for (const char* folder : {"models", "maps"})
+                platform::FlushFolder(small.root / folder);
+            continue;
+        }
+        std::vector<operations::AddCarRequest> requests;
+        try {
+            for (const std::size_t car : numbers) {
+                // The large folder's manufacturers beyond the sample game's 12 become its first.
+                operations::AddCarRequest request = source.request(car, tables, 0).request;
+                request.createBackups = false; // the floor takes no backups either
+                requests.push_back(std::move(request));
+            }
+        } catch (const packages::PackageError& error) {
+            state.SkipWithError(error.reason().toStdString().c_str());
+            break;
+        }
+        operations::DiskFileStore store;
+        Check(operations::AddCars(tables, requests, source.shownName(), store), state);
+    }
+}
+BENCHMARK_CAPTURE(ImportCars, ten, 10, false)
+    ->Name("import 10 cars")
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportCars, ten_floor, 10, true)
+    ->Name("import 10 cars/floor")
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportCars, hundred, 100, false)
+    ->Name("import 100 cars")
+    ->Iterations(2)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportCars, hundred_floor, 100, true)
+    ->Name("import 100 cars/floor")
+    ->Iterations(2)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
 // Keeps every run's time so that each can be set against its floor at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -487,6 +653,9 @@ public:
         ratio("delete car 1", 3);
         ratio("add manufacturer", 3);
         ratio("car files", 2);
+        ratio("import listing", 2);
+        ratio("import 10 cars", 3);
+        ratio("import 100 cars", 3);
         std::printf("  %-18s %6.2fx  (goal at most 3x: %s)\n", "load peak memory", m_memoryRatio,
                     m_memoryRatio <= 3 ? "met" : "MISSED");
         std::printf("  with every model damaged, against the same with the models whole (goal):\n");

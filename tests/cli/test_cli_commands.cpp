@@ -48,6 +48,8 @@ const HelpCase kHelpCases[] = {
      "ein eingebautes Auto als Auto-Paket schreiben, als Ordner oder als .zip"},
     {"inspect", "inspect PATH",
      "das Auto-Paket ausgeben, das aus einem Paket oder einer einfachen Auto-Mod gelesen wird"},
+    {"import-cars", "import-cars SOURCE [CAR...] [--no-backup] [--replace] [--manufacturer REF]",
+     "die Autos eines anderen Spielordners oder einer Mod mit ganzen Tabellen auflisten,"},
     {"history", "history", "die Änderungen, die sich rückgängig machen lassen, die neueste zuerst"},
     {"undo", "undo", "die neueste Änderung des Verlaufs rückgängig machen"},
     {"delete-car", "delete-car CAR [--no-backup] [--remove-unused-textures]",

@@ -150,6 +150,25 @@ TEST(CliInspect, APathThatHoldsNoCarIsRefused)
     }
 }
 
+TEST(CliInspect, NamesAModelNameAnInstalledCarUses)
+{
+    // The sample game's car 2 has the model vlx_car02; letter case does not tell them apart.
+    const SampleFolder game;
+    const QTemporaryDir dir;
+    const fs::path mod = fs::path(dir.path().toStdString()) / "mod";
+    WriteText(mod / "models" / "VLX_CAR0200.4ds", Model({"body.bmp"}));
+    WriteText(mod / "maps" / "body.bmp", "body");
+
+    const CliRun withGame = Cli(game, {QStringLiteral("inspect"), QArg(mod)});
+    EXPECT_EQ(withGame.exitCode, 2);
+    EXPECT_NE(withGame.err.find("\"model\": "), std::string::npos) << withGame.err;
+    EXPECT_NE(withGame.err.find("VLX_CAR02"), std::string::npos) << withGame.err;
+
+    // Without a game there is nothing to compare with.
+    const CliRun alone = Cli(game, {QStringLiteral("inspect"), QArg(mod)}, false);
+    EXPECT_EQ(alone.err.find("\"model\": "), std::string::npos) << alone.err;
+}
+
 TEST(CliAddCar, InstallsAPlainModWithTheKeysItLacksGivenAsOptions)
 {
     const SampleFolder game;

@@ -27,6 +27,7 @@ using test_support::Snapshot;
 namespace fs = std::filesystem;
 
 using test_support::SmallCar;
+using test_support::SmallCars;
 
 namespace {
 
@@ -47,6 +48,10 @@ const std::pair<const char*, Edit> kEdits[] = {
     {"delete car and its unused textures",
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
          return DeleteCar(t, {3, true, true}, s);
+     }},
+    {"import cars",
+     [](const SampleFolder& f, const game::GameTables& t, FileStore& s) {
+         return AddCars(t, SmallCars(f), QStringLiteral("mod.zip"), s);
      }},
 };
 
@@ -137,7 +142,7 @@ TEST(KillSweep, ACutOffEditLeavesTheTablesAllBeforeOrAllAfter)
                                               / file.path.toStdString()))
                         << name << " killed at step " << k << ": " << file.path.toStdString();
                 }
-                if (isBefore && std::string(name) == "add car") {
+                if (isBefore && (std::string(name) == "add car" || std::string(name) == "import cars")) {
                     EXPECT_FALSE(fs::exists(folder.root() / "models" / "vesper00.4ds")) << "step " << k;
                 }
             }

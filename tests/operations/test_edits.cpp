@@ -7,6 +7,7 @@
 #include "operations/edit_transaction.h"
 #include "support/failing_file_store.h"
 #include "support/sample_folder.h"
+#include "support/small_car.h"
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,10 @@ TEST(FailureSweep, EveryFailingStepLeavesTheTablesWholeOrTheEditDone)
          [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
              return AddManufacturer(t, {"Quenby", true}, s);
          }},
+        {"import cars",
+         [](const SampleFolder& f, const game::GameTables& t, FileStore& s) {
+             return AddCars(t, test_support::SmallCars(f), QStringLiteral("mod.zip"), s);
+         }},
     };
     for (const auto& [name, edit] : edits) {
         int steps = 0;
@@ -401,6 +406,10 @@ TEST(FileSteps, EachTableIsReadOnceAndEachFileWrittenOnce)
             {"add manufacturer",
              [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
                  return AddManufacturer(t, {"Quenby", true}, s);
+             }},
+            {"import cars",
+             [](const SampleFolder& f, const game::GameTables& t, FileStore& s) {
+                 return AddCars(t, test_support::SmallCars(f), QStringLiteral("mod.zip"), s);
              }},
         };
     for (const auto& [name, edit] : edits) {

@@ -7,6 +7,7 @@
 #include "support/failing_file_store.h"
 #include "support/killing_file_store.h"
 #include "support/sample_folder.h"
+#include "support/small_car.h"
 
 #include <QDir>
 
@@ -67,6 +68,10 @@ const std::pair<const char*, Edit> kEdits[] = {
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) {
          return AddManufacturer(t, {"Quenby", true}, s);
      }},
+    {"import three cars",
+     [](const SampleFolder& f, const game::GameTables& t, FileStore& s) {
+         return AddCars(t, test_support::SmallCars(f), QStringLiteral("mod.zip"), s);
+     }},
 };
 
 EditResult Undo(const SampleFolder& folder)
@@ -104,9 +109,13 @@ TEST(History, EditsUndoneNewestFirstGiveTheFirstStateBack)
         ASSERT_TRUE(edit(folder, folder.loaded(), store).succeeded) << name;
     }
     const auto history = ReadHistory(folder.paths().gameDir);
-    ASSERT_EQ(history.size(), 3U);
-    EXPECT_EQ(DescribeEntry(history[0]), QStringLiteral("added manufacturer \"Quenby\""));
-    EXPECT_EQ(DescribeEntry(history[2]), QStringLiteral("added car 13 \"Vesper\""));
+    ASSERT_EQ(history.size(), std::size(kEdits));
+    EXPECT_EQ(history[0].subject.carNumber, 13U); // after a car added and one deleted
+    EXPECT_EQ(history[0].subject.carCount, 3U);
+    EXPECT_TRUE(DescribeEntry(history[0]).contains(QStringLiteral("\"mod.zip\"")))
+        << DescribeEntry(history[0]).toStdString();
+    EXPECT_EQ(DescribeEntry(history[1]), QStringLiteral("added manufacturer \"Quenby\""));
+    EXPECT_EQ(DescribeEntry(history[3]), QStringLiteral("added car 13 \"Vesper\""));
     for (auto state = states.rbegin(); state != states.rend(); ++state) {
         ASSERT_TRUE(Undo(folder).succeeded);
         EXPECT_EQ(DifferingFiles(FolderOf(folder), *state), std::vector<std::string>{});

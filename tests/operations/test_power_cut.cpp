@@ -29,6 +29,7 @@ using test_support::SampleFolder;
 namespace fs = std::filesystem;
 
 using test_support::SmallCar;
+using test_support::SmallCars;
 
 namespace {
 
@@ -44,6 +45,11 @@ struct PowerCutCase {
 EditResult AddSmallCar(const SampleFolder& folder, const game::GameTables& tables, FileStore& store)
 {
     return AddCar(tables, SmallCar(folder), store);
+}
+
+EditResult ImportSmallCars(const SampleFolder& folder, const game::GameTables& tables, FileStore& store)
+{
+    return AddCars(tables, SmallCars(folder), QStringLiteral("mod.zip"), store);
 }
 
 const PowerCutCase kCases[] = {
@@ -62,6 +68,9 @@ const PowerCutCase kCases[] = {
      },
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return UndoLastEdit(t, s); }},
     {"undo of add car", AddSmallCar,
+     [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return UndoLastEdit(t, s); }},
+    {"import cars", nullptr, ImportSmallCars},
+    {"undo of import cars", ImportSmallCars,
      [](const SampleFolder&, const game::GameTables& t, FileStore& s) { return UndoLastEdit(t, s); }},
 };
 
