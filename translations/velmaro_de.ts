@@ -2244,6 +2244,45 @@ genommen wurde, steht auf stderr.</translation>
     </message>
 </context>
 <context>
+    <name>velmaro::app::CarImport</name>
+    <message>
+        <source>Import cars</source>
+        <translation>Autos importieren</translation>
+    </message>
+    <message>
+        <source>The cars of %1 cannot be read.</source>
+        <translation>Die Autos von %1 können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Choose the manufacturer for the cars whose own this game lacks, then press Import again.</source>
+        <translation>Wählen Sie den Hersteller für die Autos, deren eigenen dieses Spiel nicht hat, und drücken Sie dann erneut „Importieren“.</translation>
+    </message>
+    <message>
+        <source>No car was imported.</source>
+        <translation>Es wurde kein Auto importiert.</translation>
+    </message>
+    <message>
+        <source>Car %1 &quot;%2&quot;: %3</source>
+        <translation>Auto %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation>Dateien ersetzen?</translation>
+    </message>
+    <message>
+        <source>These files are in the game&apos;s folders already, with other content. Importing the cars would replace them. Replace them?</source>
+        <translation>Diese Dateien liegen schon mit anderem Inhalt in den Ordnern des Spiels. Die Autos zu importieren würde sie ersetzen. Sollen sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Importing the cars of %1 ...</source>
+        <translation>Die Autos von %1 werden importiert ...</translation>
+    </message>
+    <message>
+        <source>Not everything the cars need was in %1:</source>
+        <translation>Nicht alles, was die Autos brauchen, war in %1:</translation>
+    </message>
+</context>
+<context>
     <name>velmaro::app::CodePageMenu</name>
     <message>
         <source>Tables&apos; &amp;code page</source>
@@ -2417,6 +2456,69 @@ genommen wurde, steht auf stderr.</translation>
     <message>
         <source>The changes Velmaro can undo in this game folder, newest first:</source>
         <translation>Die Änderungen, die Velmaro in diesem Spielverzeichnis rückgängig machen kann, die neueste zuerst:</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ImportCarsDialog</name>
+    <message>
+        <source>Tick the cars to import.</source>
+        <translation>Kreuzen Sie die Autos an, die Sie importieren möchten.</translation>
+    </message>
+    <message>
+        <source>Every car of it is installed already or lacks files: none can be imported.</source>
+        <translation>Jedes Auto daraus ist schon eingebaut oder unvollständig: Keines kann importiert werden.</translation>
+    </message>
+    <message>
+        <source>Import cars</source>
+        <translation>Autos importieren</translation>
+    </message>
+    <message>
+        <source>The cars of %1:</source>
+        <translation>Die Autos von %1:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>A car of this game has its model name &quot;%1&quot; already.</source>
+        <translation>Ein Auto dieses Spiels hat bereits den Modellnamen „%1“.</translation>
+    </message>
+    <message>
+        <source>One of its colour models is neither in the source&apos;s models folder nor in the game&apos;s.</source>
+        <translation>Eines seiner Farbmodelle liegt weder im models-Ordner der Quelle noch in dem des Spiels.</translation>
+    </message>
+    <message>
+        <source>&amp;Manufacturer for cars whose own this game lacks:</source>
+        <translation>&amp;Hersteller für Autos, deren eigenen dieses Spiel nicht hat:</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>(keiner gewählt)</translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation>&amp;Backups erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2809,30 @@ genommen wurde, steht auf stderr.</translation>
     <message>
         <source>Parts of the car mod %1 are missing or do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation>Teile der Auto-Mod %1 fehlen oder passen nicht zu diesem Spiel. Die betroffenen Felder sind auf den Seiten leer geblieben; füllen Sie sie aus, bevor Sie das Auto hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Import ca&amp;rs</source>
+        <translation>Autos im&amp;portieren</translation>
+    </message>
+    <message>
+        <source>From a &amp;folder...</source>
+        <translation>Aus einem &amp;Ordner...</translation>
+    </message>
+    <message>
+        <source>From a &amp;zip archive...</source>
+        <translation>Aus einem &amp;Zip-Archiv...</translation>
+    </message>
+    <message>
+        <source>Import cars</source>
+        <translation>Autos importieren</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip-Archive (*.zip)</translation>
+    </message>
+    <message>
+        <source>Choose the game folder, or a mod&apos;s folder, whose cars to import</source>
+        <translation>Wählen Sie den Spielordner oder den Ordner einer Mod, deren Autos Sie importieren möchten</translation>
     </message>
 </context>
 <context>

@@ -2189,6 +2189,45 @@ taken from the game instead of SOURCE is said on stderr.</source>
     </message>
 </context>
 <context>
+    <name>velmaro::app::CarImport</name>
+    <message>
+        <source>Import cars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cars of %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the manufacturer for the cars whose own this game lacks, then press Import again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No car was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car %1 &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are in the game&apos;s folders already, with other content. Importing the cars would replace them. Replace them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing the cars of %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not everything the cars need was in %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmaro::app::CodePageMenu</name>
     <message>
         <source>Tables&apos; &amp;code page</source>
@@ -2361,6 +2400,69 @@ taken from the game instead of SOURCE is said on stderr.</source>
     </message>
     <message>
         <source>The changes Velmaro can undo in this game folder, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ImportCarsDialog</name>
+    <message>
+        <source>Tick the cars to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every car of it is installed already or lacks files: none can be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cars of %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A car of this game has its model name &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of its colour models is neither in the source&apos;s models folder nor in the game&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manufacturer for cars whose own this game lacks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2651,6 +2753,30 @@ taken from the game instead of SOURCE is said on stderr.</source>
     </message>
     <message>
         <source>Parts of the car mod %1 are missing or do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import ca&amp;rs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a &amp;folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a &amp;zip archive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the game folder, or a mod&apos;s folder, whose cars to import</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

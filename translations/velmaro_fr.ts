@@ -2245,6 +2245,45 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     </message>
 </context>
 <context>
+    <name>velmaro::app::CarImport</name>
+    <message>
+        <source>Import cars</source>
+        <translation>Importer des voitures</translation>
+    </message>
+    <message>
+        <source>The cars of %1 cannot be read.</source>
+        <translation>Les voitures de %1 ne peuvent pas être lues.</translation>
+    </message>
+    <message>
+        <source>Choose the manufacturer for the cars whose own this game lacks, then press Import again.</source>
+        <translation>Choisissez un constructeur pour les voitures dont ce jeu n&apos;a pas le constructeur, puis appuyez de nouveau sur «&#xa0;Importer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No car was imported.</source>
+        <translation>Aucune voiture n&apos;a été importée.</translation>
+    </message>
+    <message>
+        <source>Car %1 &quot;%2&quot;: %3</source>
+        <translation>Voiture %1 «&#xa0;%2&#xa0;» : %3</translation>
+    </message>
+    <message>
+        <source>Replace files?</source>
+        <translation>Remplacer les fichiers ?</translation>
+    </message>
+    <message>
+        <source>These files are in the game&apos;s folders already, with other content. Importing the cars would replace them. Replace them?</source>
+        <translation>Ces fichiers se trouvent déjà dans les dossiers du jeu, avec un autre contenu. Importer les voitures les remplacerait. Faut-il les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Importing the cars of %1 ...</source>
+        <translation>Importation des voitures de %1 ...</translation>
+    </message>
+    <message>
+        <source>Not everything the cars need was in %1:</source>
+        <translation>Tout ce dont les voitures ont besoin ne se trouvait pas dans %1 :</translation>
+    </message>
+</context>
+<context>
     <name>velmaro::app::CodePageMenu</name>
     <message>
         <source>Tables&apos; &amp;code page</source>
@@ -2418,6 +2457,69 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>The changes Velmaro can undo in this game folder, newest first:</source>
         <translation>Les modifications que Velmaro peut annuler dans ce dossier de jeu, la plus récente d&apos;abord :</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ImportCarsDialog</name>
+    <message>
+        <source>Tick the cars to import.</source>
+        <translation>Cochez les voitures à importer.</translation>
+    </message>
+    <message>
+        <source>Every car of it is installed already or lacks files: none can be imported.</source>
+        <translation>Chacune de ses voitures est déjà installée ou incomplète : aucune ne peut être importée.</translation>
+    </message>
+    <message>
+        <source>Import cars</source>
+        <translation>Importer des voitures</translation>
+    </message>
+    <message>
+        <source>The cars of %1:</source>
+        <translation>Les voitures de %1 :</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>A car of this game has its model name &quot;%1&quot; already.</source>
+        <translation>Une voiture de ce jeu porte déjà son nom de modèle «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>One of its colour models is neither in the source&apos;s models folder nor in the game&apos;s.</source>
+        <translation>Un de ses modèles de couleur n&apos;est ni dans le dossier models de la source ni dans celui du jeu.</translation>
+    </message>
+    <message>
+        <source>&amp;Manufacturer for cars whose own this game lacks:</source>
+        <translation>&amp;Constructeur des voitures dont le leur manque à ce jeu :</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>(aucun choisi)</translation>
+    </message>
+    <message>
+        <source>Create bac&amp;kups</source>
+        <translation>Créer une sauve&amp;garde</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -2708,6 +2810,30 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>Parts of the car mod %1 are missing or do not fit this game. They were left empty on the pages; fill them in before you add the car.</source>
         <translation>Des parties du mod de voiture %1 manquent ou ne conviennent pas à ce jeu. Elles sont restées vides sur les pages ; remplissez-les avant d&apos;ajouter la voiture.</translation>
+    </message>
+    <message>
+        <source>Import ca&amp;rs</source>
+        <translation>Importer des &amp;voitures</translation>
+    </message>
+    <message>
+        <source>From a &amp;folder...</source>
+        <translation>Depuis un &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>From a &amp;zip archive...</source>
+        <translation>Depuis une archive &amp;zip...</translation>
+    </message>
+    <message>
+        <source>Import cars</source>
+        <translation>Importer des voitures</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archives zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Choose the game folder, or a mod&apos;s folder, whose cars to import</source>
+        <translation>Choisissez le dossier du jeu, ou celui d&apos;un mod, dont importer les voitures</translation>
     </message>
 </context>
 <context>

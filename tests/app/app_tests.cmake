@@ -13,7 +13,7 @@ target_include_directories(velmaro_app_tests PRIVATE ${app_tests_dir}/..)
 velmaro_warnings(velmaro_app_tests)
 set(app_test_classes CarSearchTest MainWindowTest DeleteCarPageTest DeleteCarSearchTest AddManufacturerPageTest AddCarPageTest
                      LanguagesTest AboutAndHelpTest AppIconTest WindowAnswersTest EditionsTest
-                     CarPackagesTest CarModsTest PictureThumbnailTest WizardPicturesTest GameFolderTest
+                     CarPackagesTest CarModsTest ImportCarsTest PictureThumbnailTest WizardPicturesTest GameFolderTest
                      StatusLineTest UserSettingsTest EditReportsTest DeleteCarFilesTest SafetyCopiesTest)
 foreach(test_class IN LISTS app_test_classes)
   # The platform as an argument, not only through QT_QPA_PLATFORM: Wine hides QT_* variables

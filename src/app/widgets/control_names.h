@@ -18,6 +18,10 @@ inline constexpr char kClientArea[] = "ClientArea";
 inline constexpr char kFileMenu[] = "MM10";
 inline constexpr char kInstallCarPackageAction[] = "InstallCarPackage";
 inline constexpr char kInstallCarModFolderAction[] = "InstallCarModFolder";
+// File > Import cars, a menu of where the cars come from.
+inline constexpr char kImportCarsMenu[] = "ImportCarsMenu";
+inline constexpr char kImportCarsFromFolderAction[] = "ImportCarsFromFolder";
+inline constexpr char kImportCarsFromArchiveAction[] = "ImportCarsFromArchive";
 inline constexpr char kCodePageMenu[] = "CodePageMenu";
 inline constexpr char kCodePageAutomaticAction[] = "CodePageAutomatic";
 inline constexpr char kCodePage1250Action[] = "CodePage1250";
@@ -220,6 +224,22 @@ inline constexpr char kBackButton[] = "Button4";  // never shown
 inline constexpr char kAddManufacturerButton[] = "Button1";
 
 } // namespace add_manufacturer
+
+// The dialog of File > Import cars: another game's cars, the ones to import ticked.
+namespace import_cars {
+
+inline constexpr char kDialog[] = "ImportCarsDialog";
+inline constexpr char kSourceLabel[] = "ImportCarsSource";
+inline constexpr char kCarList[] = "ImportCarsList";
+// The line below the list that says what "Import" waits for.
+inline constexpr char kWaitingFor[] = "ImportCarsWaitingFor";
+inline constexpr char kManufacturerLabel[] = "ImportCarsManufacturerLabel";
+inline constexpr char kManufacturerList[] = "ImportCarsManufacturer";
+inline constexpr char kBackupsCheckBox[] = "ImportCarsBackups";
+inline constexpr char kImportButton[] = "ImportCarsImport";
+inline constexpr char kCancelButton[] = "ImportCarsCancel";
+
+} // namespace import_cars
 
 // The About box, a window of its own.
 namespace about_box {

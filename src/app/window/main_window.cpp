@@ -190,6 +190,12 @@ void MainWindow::buildMenus()
     m_installPackageAction->setObjectName(QLatin1String(names::kInstallCarPackageAction));
     m_installModFolderAction = m_fileMenu->addAction(QString(), this, &MainWindow::onInstallCarModFolder);
     m_installModFolderAction->setObjectName(QLatin1String(names::kInstallCarModFolderAction));
+    m_importCarsMenu = m_fileMenu->addMenu(QString());
+    m_importCarsMenu->setObjectName(QLatin1String(names::kImportCarsMenu));
+    m_importFromFolderAction = m_importCarsMenu->addAction(QString(), this, [this] { onImportCars(false); });
+    m_importFromFolderAction->setObjectName(QLatin1String(names::kImportCarsFromFolderAction));
+    m_importFromArchiveAction = m_importCarsMenu->addAction(QString(), this, [this] { onImportCars(true); });
+    m_importFromArchiveAction->setObjectName(QLatin1String(names::kImportCarsFromArchiveAction));
     m_fileMenu->addSeparator();
     m_codePageMenu = new CodePageMenu(m_session.directory(), m_fileMenu);
     m_fileMenu->addMenu(m_codePageMenu);
@@ -244,6 +250,9 @@ void MainWindow::retranslateUi()
     m_exitAction->setText(tr("E&xit"));
     m_installPackageAction->setText(tr("&Install car package..."));
     m_installModFolderAction->setText(tr("Install car &mod folder..."));
+    m_importCarsMenu->setTitle(tr("Import ca&rs"));
+    m_importFromFolderAction->setText(tr("From a &folder..."));
+    m_importFromArchiveAction->setText(tr("From a &zip archive..."));
     m_codePageMenu->retranslateUi();
     m_historyMenu->retranslateUi();
     m_helpMenu->setTitle(tr("&Help"));

@@ -121,6 +121,9 @@ private:
     // Whether a package can be opened now: tables loaded that take a car, and no load or edit
     // running.
     bool canOpenCarPackage() const;
+    // File > Import cars: the cars of another game's tables, from a folder or a zip archive, in
+    // the dialog of CarImport.
+    void onImportCars(bool fromArchive);
     // A code page chosen in the File menu (none: the game edition's): kept in the settings, and
     // the tables loaded are loaded again in it.
     void onCodePageChosen(std::optional<formats::CodePage> codePage);
@@ -156,8 +159,13 @@ private:
     // An edit refused by safety copies that no journal explains and that differ from their
     // tables: the box offers to put the tables back from them or to remove them, or nothing.
     void offerWayOutOfSafetyCopies(const session::Notice& refusal);
-    // Shows an edit's notices and loads the edited directory's tables again.
-    void finishEdit(const session::EditOutcome& outcome);
+    // Shows an edit's notices and loads the edited directory's tables again. What the pages hold
+    // comes back after an edit that failed, and after one that took nothing from them
+    // (`fromPages` false: an import) whatever its outcome.
+    void finishEdit(const session::EditOutcome& outcome, bool fromPages = true);
+    // Runs an edit that no page asked for, as the pages' edits run: the inputs closed, the wait
+    // cursor and `doing` in the status bar; then finishEdit.
+    session::EditOutcome runEdit(const QString& doing, const std::function<session::EditOutcome()>& edit);
 
     Dialogs& dialogs();
     operations::FileStore& store();
@@ -189,6 +197,9 @@ private:
     QMenu* m_fileMenu = nullptr;
     QAction* m_installPackageAction = nullptr;
     QAction* m_installModFolderAction = nullptr;
+    QMenu* m_importCarsMenu = nullptr;
+    QAction* m_importFromFolderAction = nullptr;
+    QAction* m_importFromArchiveAction = nullptr;
     CodePageMenu* m_codePageMenu = nullptr;
     QAction* m_exitAction = nullptr;
     HistoryMenu* m_historyMenu = nullptr;

@@ -110,6 +110,7 @@ void MainWindow::resetInputs()
     SetEnabled({m_addManufacturerButton, m_deleteCarButton, m_addCarButton}, false);
     m_installPackageAction->setEnabled(false);
     m_installModFolderAction->setEnabled(false);
+    m_importCarsMenu->menuAction()->setEnabled(false);
     m_historyMenu->showHistoryOf(tables());
     m_addCarPage->resetInputs();
     m_addManufacturerPage->resetInputs();
@@ -125,6 +126,7 @@ void MainWindow::enableInputs()
     const bool takesCars = m_addCarPage->unavailableText().isEmpty();
     m_installPackageAction->setEnabled(takesCars);
     m_installModFolderAction->setEnabled(takesCars);
+    m_importCarsMenu->menuAction()->setEnabled(takesCars);
     m_historyMenu->showHistoryOf(tables());
 }
 
@@ -316,7 +318,18 @@ void MainWindow::offerWayOutOfSafetyCopies(const session::Notice& refusal)
                            {}});
 }
 
-void MainWindow::finishEdit(const session::EditOutcome& outcome)
+session::EditOutcome MainWindow::runEdit(const QString& doing, const std::function<session::EditOutcome()>& edit)
+{
+    const BusyGuard busy(*this);
+    const session::EditOutcome outcome = [&] {
+        const WaitCursor working(*this, doing);
+        return edit();
+    }();
+    finishEdit(outcome, false);
+    return outcome;
+}
+
+void MainWindow::finishEdit(const session::EditOutcome& outcome, bool fromPages)
 {
     // The load empties every page. After a failed or refused edit what the player entered comes
     // back, so that they fix the cause and press the button again; after a good one the pages
@@ -335,7 +348,7 @@ void MainWindow::finishEdit(const session::EditOutcome& outcome)
     if (!tables())
         return;
     m_deleteCarPage->restoreInputs(deleteCarInputs);
-    if (!outcome.result.succeeded) {
+    if (!outcome.result.succeeded || !fromPages) {
         m_addCarPage->restoreInputs(addCarInputs);
         m_addManufacturerPage->restoreTypedName(manufacturerName);
     }

@@ -7,6 +7,7 @@
 
 #include "app/add_car/add_car_page.h"
 #include "app/add_car/add_car_widgets.h"
+#include "app/import_cars/car_import.h"
 
 #include "packages/car_package.h"
 
@@ -65,6 +66,26 @@ void MainWindow::onInstallCarModFolder()
         dialogs().chooseFolder(this, tr("Choose the folder of the car mod"), dialogs().fileDialogFolder());
     if (!folder.isEmpty())
         openCarPackage(folder);
+}
+
+void MainWindow::onImportCars(bool fromArchive)
+{
+    if (!canOpenCarPackage())
+        return;
+    const QString path = fromArchive
+        ? dialogs().chooseFile(this, tr("Import cars"), DialogFilter(tr("Zip archives (*.zip)"), "*.zip *.ZIP"))
+        : dialogs().chooseFolder(this, tr("Choose the game folder, or a mod's folder, whose cars to import"),
+                                 dialogs().fileDialogFolder());
+    if (path.isEmpty())
+        return;
+    CarImport::Window window;
+    window.parent = this;
+    window.dialogs = &dialogs();
+    window.session = &m_session;
+    window.runEdit = [this](const QString& doing, const std::function<session::EditOutcome()>& edit) {
+        return runEdit(doing, edit);
+    };
+    CarImport::start(window, path);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
