@@ -77,8 +77,11 @@ void ImportCarsDialog::fillList(const std::vector<packages::SourceCar>& cars)
     m_carList->setIconSize(kThumbnailSize);
     m_carList->verticalHeader()->hide();
     m_carList->verticalHeader()->setDefaultSectionSize(kThumbnailSize.height() + 4);
+    // The names take the room; the other columns are as wide as their texts, on one line.
+    m_carList->setWordWrap(false);
+    for (const int column : {kNumberColumn, kStateColumn, kPictureColumn})
+        m_carList->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_carList->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
-    m_carList->horizontalHeader()->setSectionResizeMode(kPictureColumn, QHeaderView::ResizeToContents);
     for (std::size_t i = 0; i < cars.size(); ++i) {
         const packages::SourceCar& car = cars[i];
         const auto row = static_cast<int>(i);
@@ -103,7 +106,6 @@ void ImportCarsDialog::fillList(const std::vector<packages::SourceCar>& cars)
         }
         m_carList->setItem(row, kPictureColumn, picture);
     }
-    m_carList->resizeColumnToContents(kNumberColumn);
 }
 
 void ImportCarsDialog::layOut()
@@ -122,6 +124,7 @@ void ImportCarsDialog::layOut()
     layout->addWidget(m_waitingLine);
     layout->addLayout(manufacturer);
     layout->addLayout(buttons);
+    setMinimumSize(520, 320);
     resize(600, 420);
 }
 
