@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -337,6 +338,37 @@ int main(int argc, char** argv)
         shoot(window, "add-car-mod-colours.png");
         Find<QPushButton>(window, "Button19")->click();
         shoot(window, "add-car-mod-files.png");
+    }
+    // Another game's cars to import: those this game has are greyed and say so, car 14 lacks a
+    // colour model; cars 13 and 15 ticked, 13 of a manufacturer this game lacks.
+    {
+        QTemporaryDir other;
+        velmaro::sample::SampleGameOptions options;
+        options.cars = 15;
+        options.manufacturers = 13;
+        velmaro::sample::WriteSampleGame(other.path().toStdString(), options);
+        // The sample has the first colour's models alone: car 13 gets its second colour.
+        const QDir models(QDir(other.path()).filePath(QStringLiteral("models")));
+        QFile::copy(models.filePath(QStringLiteral("vlx_car1300.4ds")),
+                    models.filePath(QStringLiteral("vlx_car1301.4ds")));
+        dialogs.answerFolder(other.path());
+        window.findChild<QAction*>(QStringLiteral("ImportCarsFromFolder"))->trigger();
+        auto* import = window.findChild<QDialog*>(QStringLiteral("ImportCarsDialog"));
+        if (!import) {
+            std::fprintf(stderr, "velmaro-screenshots: the Import cars dialog did not open\n");
+            return 1;
+        }
+        auto* list = Find<QTableWidget>(*import, "ImportCarsList");
+        list->item(12, 0)->setCheckState(Qt::Checked);
+        list->item(14, 0)->setCheckState(Qt::Checked);
+        list->scrollToItem(list->item(14, 0));
+        shoot(*import, "import-cars.png");
+        dialogs.setNextBoxNames({QStringLiteral("import-cars-manufacturer.png")});
+        Find<QPushButton>(*import, "ImportCarsImport")->click();
+        Find<QComboBox>(*import, "ImportCarsManufacturer")->setCurrentIndex(3);
+        dialogs.setNextBoxNames({QStringLiteral("import-cars-done.png")});
+        Find<QPushButton>(*import, "ImportCarsImport")->click();
+        Settle();
     }
     window.findChild<QAction*>(QStringLiteral("MM21"))->trigger();
     shoot(window.aboutBox(), "about.png");
