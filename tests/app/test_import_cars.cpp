@@ -181,6 +181,34 @@ private slots:
         QCOMPARE(velmaro::operations::ReadHistory(f.gameDir()).size(), history);
     }
 
+    // A file of the game that an imported car would replace with other content is replaced only
+    // when the player agrees; No leaves the game and the dialog as they were.
+    void filesAreReplacedOnlyWhenThePlayerAgrees()
+    {
+        WindowFixture& f = *m_window;
+        const SourceGame source;
+        const fs::path texture = f.folder.root() / "maps" / "vlx_car15a.bmp";
+        velmaro::test_support::WriteBytes(texture, velmaro::formats::ToBytes("the player's own texture"));
+        const auto before = Snapshot(f.folder.root());
+        ImportCarsDialog* dialog = OpenImport(f, source.path(), false);
+        QVERIFY(dialog);
+        Tick(dialog, 15);
+        auto* import = In<QPushButton>(dialog, names::import_cars::kImportButton);
+        import->click();
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY2(f.dialogs.questions[0].informativeText.contains(QStringLiteral("vlx_car15a.bmp")),
+                 qPrintable(f.dialogs.questions[0].informativeText));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Snapshot(f.folder.root()), before);
+
+        f.dialogs.answers.enqueue(true);
+        import->click();
+        QCOMPARE(f.dialogs.questions.size(), 2);
+        QCOMPARE(f.window->tables()->cars.size(), std::size_t{13});
+        QCOMPARE(velmaro::test_support::ReadBytes(texture),
+                 velmaro::test_support::ReadBytes(source.file("maps/vlx_car15a.bmp")));
+    }
+
     void cancelChangesNothing()
     {
         WindowFixture& f = *m_window;

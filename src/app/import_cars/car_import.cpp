@@ -61,7 +61,7 @@ CarImport::CarImport(const Window& window, packages::CarSource source)
     });
 }
 
-std::optional<std::vector<operations::AddCarRequest>> CarImport::requests(QStringList& notes)
+std::optional<std::vector<operations::AddCarRequest>> CarImport::buildRequests(QStringList& notes)
 {
     const game::GameTables& tables = *m_window.session->tables();
     const std::optional<std::size_t> manufacturer = m_dialog->chosenManufacturer();
@@ -97,7 +97,7 @@ std::optional<std::vector<operations::AddCarRequest>> CarImport::requests(QStrin
 void CarImport::onImportRequested()
 {
     QStringList notes;
-    std::optional<std::vector<operations::AddCarRequest>> requests = this->requests(notes);
+    std::optional<std::vector<operations::AddCarRequest>> requests = buildRequests(notes);
     if (!requests || requests->empty())
         return;
     const game::GameTables& tables = *m_window.session->tables();

@@ -9,9 +9,11 @@
 #include "session/game_session.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
-#include <memory>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -49,7 +51,7 @@ private:
     void onImportRequested();
     // The requests of the cars ticked; nothing, after a box that says why, when one cannot be
     // imported as it stands.
-    std::optional<std::vector<operations::AddCarRequest>> requests(QStringList& notes);
+    std::optional<std::vector<operations::AddCarRequest>> buildRequests(QStringList& notes);
 
     Window m_window;
     packages::CarSource m_source;
