@@ -333,8 +333,9 @@ void MainWindow::finishEdit(const session::EditOutcome& outcome, bool fromPages)
 {
     // The load empties every page. After a failed or refused edit what the player entered comes
     // back, so that they fix the cause and press the button again; after a good one the pages
-    // start anew, unless the edit took nothing from them (an import): they keep it. The delete page's search and the
-    // car selected outlive every edit (after a delete the car that took the deleted one's number is selected already).
+    // start anew, unless the edit took nothing from them (an import): they keep it. The delete
+    // page's search and the car selected outlive every edit (after a delete the car that took the
+    // deleted one's number is selected already).
     const AddCarPage::Inputs addCarInputs = m_addCarPage->inputs();
     const QString manufacturerName = m_addManufacturerPage->typedName();
     const DeleteCarPage::Inputs deleteCarInputs = m_deleteCarPage->inputs();
