@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
         auto* list = In<QTableWidget>(dialog, names::import_cars::kCarList);
         QCOMPARE(list->rowCount(), 15);
@@ -237,6 +239,8 @@ private slots:
         QVERIFY2(f.dialogs.messages[0].text.contains(QDir::toNativeSeparators(notAGame.path())),
                  qPrintable(f.dialogs.messages[0].text));
         QVERIFY(!f.dialogs.messages[0].informativeText.isEmpty());
+        // The wait while the source was read ended with it.
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         // A dialog cancelled opens nothing.
         QVERIFY(!OpenImport(f, QString(), false));
         QCOMPARE(f.dialogs.messages.size(), 1);

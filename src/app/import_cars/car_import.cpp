@@ -8,6 +8,8 @@
 #include "operations/file_store.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace velmaro::app {
 
@@ -31,6 +33,9 @@ CarImport* CarImport::start(const Window& window, const QString& path)
         return nullptr;
     std::optional<packages::CarSource> source;
     try {
+        // A large archive takes a moment to unpack and read: the pointer says so meanwhile.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         source = packages::CarSource::Open(path, *tables);
     } catch (const packages::PackageError& error) {
         window.dialogs->showMessage(window.parent,
