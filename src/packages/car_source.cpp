@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 
 namespace velmaro::packages {
 
@@ -138,9 +139,23 @@ struct CarSourceData {
     void readMenu(const game::GameTables& tables);
     void listCars(const game::GameTables& tables);
     formats::ByteSpan cyclopediaRecord(std::size_t number) const;
+
+    // The models or maps folder of the game in `gameDir`, listed once for the listing and every
+    // request made after it.
+    const ModFolder& gameFolder(const QString& gameDir, const QString& name) const;
+    mutable std::map<std::pair<QString, QString>, ModFolder> gameFolders;
 };
 
 } // namespace detail
+
+const ModFolder& detail::CarSourceData::gameFolder(const QString& gameDir, const QString& name) const
+{
+    const std::pair<QString, QString> key(gameDir, name);
+    auto found = gameFolders.find(key);
+    if (found == gameFolders.end())
+        found = gameFolders.emplace(key, GameFolder(gameDir, name)).first;
+    return found->second;
+}
 
 namespace {
 
@@ -295,7 +310,7 @@ void detail::CarSourceData::listCars(const game::GameTables& player)
     QSet<QString> installed;
     for (const std::string& model : player.carModels)
         installed.insert(Folded(FromTableText(model, player.codePage)));
-    const ModFolder gameModels = GameFolder(player.paths.gameDir, QStringLiteral("models"));
+    const ModFolder& gameModels = gameFolder(player.paths.gameDir, QStringLiteral("models"));
     for (SourceCar& car : cars) {
         if (installed.contains(Folded(car.modelName))) {
             car.state = SourceCarState::Installed;
@@ -400,8 +415,8 @@ public:
         : m_source(source)
         , m_car(car)
         , m_tables(tables)
-        , m_gameModels(GameFolder(tables.paths.gameDir, QStringLiteral("models")))
-        , m_gameMaps(GameFolder(tables.paths.gameDir, QStringLiteral("maps")))
+        , m_gameModels(source.gameFolder(tables.paths.gameDir, QStringLiteral("models")))
+        , m_gameMaps(source.gameFolder(tables.paths.gameDir, QStringLiteral("maps")))
     {
         const formats::ByteSpan record = source.cyclopediaRecord(car.number);
         m_record = formats::ReadRecord<formats::CarRecord>(record);
@@ -678,8 +693,8 @@ private:
     const detail::CarSourceData& m_source;
     const SourceCar& m_car;
     const game::GameTables& m_tables;
-    ModFolder m_gameModels;
-    ModFolder m_gameMaps;
+    const ModFolder& m_gameModels;
+    const ModFolder& m_gameMaps;
     formats::CarRecord m_record;
     formats::CyclopediaFields m_fields;
     std::vector<formats::CarRecord> m_gameCars; // the game's car index records
