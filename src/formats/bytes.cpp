@@ -68,6 +68,34 @@ std::string FaultText(FormatFault fault, const std::vector<std::int64_t>& number
     case FormatFault::PictureColourIndex:
         return "the pixel value " + n(0) + " is outside the colour map of " + Count(number(2), "entry", "entries")
             + " from " + n(1);
+    case FormatFault::UnknownFrame:
+        return "frame " + n(0) + " has the type " + n(1) + ", whose layout cannot be read";
+    case FormatFault::VisualType:
+        return "frame " + n(0) + " has the visual type " + n(1) + ", whose layout cannot be read";
+    case FormatFault::FrameReference:
+        return "frame " + n(0) + " points at frame " + n(1) + ", which does not come before it or does not exist";
+    case FormatFault::MeshInstance:
+        return "frame " + n(0) + " repeats the mesh of frame " + n(1) + ", which has no mesh of its own";
+    case FormatFault::SharedVertices:
+        return "the most detailed level of frame " + n(0) + "'s mesh has no vertices of its own";
+    case FormatFault::FaceIndex:
+        return "a triangle of frame " + n(0) + " uses vertex " + n(1) + " of a mesh of "
+            + Count(number(2), "vertex", "vertices");
+    case FormatFault::MaterialNumber:
+        return "frame " + n(0) + " uses material " + n(1) + " of a model of " + Count(number(2), "material", "materials");
+    case FormatFault::MorphRegion:
+        return "a morph region of frame " + n(0) + " has the flag " + n(1) + "; only 1 can be read";
+    case FormatFault::SkinCounts:
+        return "the skin of frame " + n(0) + " moves " + Count(number(1), "vertex", "vertices") + " of a mesh of "
+            + Count(number(2), "vertex", "vertices");
+    case FormatFault::NotFinite: return "frame " + n(0) + " holds a position, size or turn that is not a number";
+    case FormatFault::ModelTooLarge: {
+        static constexpr const char* kWhat[] = {"frames", "levels of detail in one mesh", "vertices in one mesh",
+                                                "vertices", "triangles"};
+        const std::int64_t what = number(2);
+        return "the model has " + n(0) + " " + (what >= 0 && what < 5 ? kWhat[what] : "parts") + "; at most " + n(1)
+            + " can be shown";
+    }
     }
     return "the file does not have the shape of its format";
 }

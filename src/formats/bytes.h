@@ -44,7 +44,21 @@ enum class FormatFault {
     PictureTooLarge,     // the width, the height, the largest side taken
     PixelsPastEnd,       // the picture's pixel count
     PictureColourIndex,  // the pixel value, the colour map's first entry and length
+    UnknownFrame,        // the frame number, the frame type
+    VisualType,          // the frame number, the visual type
+    FrameReference,      // the frame number, the frame it points at
+    MeshInstance,        // the frame number, the frame it points at
+    SharedVertices,      // the frame number
+    FaceIndex,           // the frame number, the index, the vertex count
+    MaterialNumber,      // the frame number, the material number, the material count
+    MorphRegion,         // the frame number, the flag
+    SkinCounts,          // the frame number, the vertices the skin counts, the vertex count
+    NotFinite,           // the frame number
+    ModelTooLarge,       // the count, the limit (ModelSize says of what)
 };
+
+// What a ModelTooLarge fault counts: its third number.
+enum class ModelSize { Frames = 0, Lods = 1, Vertices = 2, ModelVertices = 3, ModelTriangles = 4 };
 
 // Raised when a table's bytes do not have the shape its format requires. Carries the
 // table, the record (or -1 when the fault is not inside a record), the byte offset and the fault.

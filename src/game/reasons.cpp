@@ -57,6 +57,45 @@ QString FaultWords(const formats::FormatError& error)
         return Reasons::tr("the first frame after the materials has the type %1, not one of 1 to 17; the materials "
                            "were misread or the file is damaged")
             .arg(number(0));
+    case FormatFault::UnknownFrame:
+        return Reasons::tr("frame %1 has the type %2, whose layout cannot be read").arg(number(0), number(1));
+    case FormatFault::VisualType:
+        return Reasons::tr("frame %1 has the visual type %2, whose layout cannot be read").arg(number(0), number(1));
+    case FormatFault::FrameReference:
+        return Reasons::tr("frame %1 points at frame %2, which does not come before it or does not exist")
+            .arg(number(0), number(1));
+    case FormatFault::MeshInstance:
+        return Reasons::tr("frame %1 repeats the mesh of frame %2, which has no mesh of its own")
+            .arg(number(0), number(1));
+    case FormatFault::SharedVertices:
+        return Reasons::tr("the most detailed level of frame %1's mesh has no vertices of its own").arg(number(0));
+    case FormatFault::FaceIndex:
+        return Reasons::tr("a triangle of frame %1 uses vertex %2 of a mesh of %n vertices", nullptr, count(2))
+            .arg(number(0), number(1));
+    case FormatFault::MaterialNumber:
+        return Reasons::tr("frame %1 uses material %2 of a model of %n materials", nullptr, count(2))
+            .arg(number(0), number(1));
+    case FormatFault::MorphRegion:
+        return Reasons::tr("a morph region of frame %1 has the flag %2; only 1 can be read").arg(number(0), number(1));
+    case FormatFault::SkinCounts:
+        return Reasons::tr("the skin of frame %1 moves %2 vertices of a mesh of %n vertices", nullptr, count(2))
+            .arg(number(0), number(1));
+    case FormatFault::NotFinite:
+        return Reasons::tr("frame %1 holds a position, size or turn that is not a number").arg(number(0));
+    case FormatFault::ModelTooLarge:
+        switch (static_cast<formats::ModelSize>(error.number(2))) {
+        case formats::ModelSize::Frames:
+            return Reasons::tr("the model has %1 frames; at most %2 can be shown").arg(number(0), number(1));
+        case formats::ModelSize::Lods:
+            return Reasons::tr("a mesh has %1 levels of detail; at most %2 can be read").arg(number(0), number(1));
+        case formats::ModelSize::Vertices:
+            return Reasons::tr("a mesh has %1 vertices; at most %2 can be read").arg(number(0), number(1));
+        case formats::ModelSize::ModelVertices:
+            return Reasons::tr("the model has %1 vertices; at most %2 can be shown").arg(number(0), number(1));
+        case formats::ModelSize::ModelTriangles:
+            return Reasons::tr("the model has %1 triangles; at most %2 can be shown").arg(number(0), number(1));
+        }
+        break;
     // The window shows its own placeholder for a picture it cannot read and never these words.
     case FormatFault::PictureType:
     case FormatFault::PictureEmpty:

@@ -1,0 +1,1 @@
+#include "preview/model_preview.h"
