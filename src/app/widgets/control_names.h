@@ -149,6 +149,8 @@ inline constexpr char kCommonTexturesLabel[] = "Label6";
 inline constexpr char kCommonTexturesBox[] = "Edit15";
 inline constexpr char kCommonTextureStrip[] = "CommonTextureStrip";
 inline constexpr char kOptionalNote[] = "Label30"; // "* = optional"
+// The 3D preview of the colour whose field was used last.
+inline constexpr char kModelPreview[] = "ColourModelPreview";
 
 } // namespace add_car_colours
 
@@ -173,6 +175,8 @@ inline constexpr char kShadowModelOfLabel[] = "Label31";
 inline constexpr char kShadowModelOfList[] = "ComboBox8";
 inline constexpr char kBackupsCheckBox[] = "CheckBox1";
 inline constexpr char kOptionalNote[] = "Label34"; // "* = optional"
+// The 3D preview of the explosion model chosen.
+inline constexpr char kExplosionModelPreview[] = "ExplosionModelPreview";
 
 } // namespace add_car_files
 
@@ -184,6 +188,17 @@ inline constexpr std::array<const char*, 3> kThumbnails = {"Thumbnail1", "Thumbn
 inline constexpr char kMoreTextures[] = "MoreTextures";
 
 } // namespace texture_strip
+
+// The parts of every 3D preview of a model (widgets/model_view.h); the preview itself is named by
+// the page that shows it.
+namespace model_view {
+
+// The picture, which the mouse turns and zooms.
+inline constexpr char kPicture[] = "ModelPicture";
+// The line below it: the triangles and the size, the textures not found.
+inline constexpr char kSummary[] = "ModelSummary";
+
+} // namespace model_view
 
 // The delete-car page: the list of installed cars, the search, and the selected car's picture
 // and files.
@@ -208,6 +223,8 @@ inline constexpr char kBackButton[] = "Button24";  // never shown
 inline constexpr char kDeleteCarButton[] = "Button25";
 inline constexpr char kCarPicture[] = "CarPicture";
 inline constexpr char kCarFileList[] = "CarFileList";
+// The 3D preview of the selected car's first colour model.
+inline constexpr char kCarModelPreview[] = "CarModelPreview";
 
 } // namespace delete_car
 
@@ -238,6 +255,8 @@ inline constexpr char kManufacturerList[] = "ImportCarsManufacturer";
 inline constexpr char kBackupsCheckBox[] = "ImportCarsBackups";
 inline constexpr char kImportButton[] = "ImportCarsImport";
 inline constexpr char kCancelButton[] = "ImportCarsCancel";
+// The 3D preview of the selected car's first colour model.
+inline constexpr char kModelPreview[] = "ImportCarsModelPreview";
 
 } // namespace import_cars
 
