@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 
@@ -328,6 +329,16 @@ void detail::CarSourceData::listCars(const game::GameTables& player)
         }
         if (const auto picture = maps.find(game::CarPictureFileName(car.number)))
             car.picture = maps.path(*picture);
+        const QString first = car.modelName + QStringLiteral("00.4ds");
+        if (const auto own = models.find(first))
+            car.firstModel = models.path(*own);
+        else if (const auto game = gameModels.find(first))
+            car.firstModel = gameModels.path(*game);
+        const ModFolder& gameMaps = gameFolder(player.paths.gameDir, QStringLiteral("maps"));
+        for (const ModFolder* folder : std::array<const ModFolder*, 2>{&maps, &gameMaps}) {
+            if (!folder->location().isEmpty())
+                car.mapsFolders.append(folder->location());
+        }
     }
 }
 

@@ -36,6 +36,10 @@ struct SourceCar {
     SourceCarState state = SourceCarState::New;
     QString picture;           // the source's maps/carNN.bmp for it, absolute; empty when it has none
     QStringList missingModels; // FilesMissing: the colour models neither folder has
+    // Its first colour's model, in the source's models folder or else the game's, absolute; empty
+    // when neither has it. Its textures are looked for in `mapsFolders`: the source's, the game's.
+    QString firstModel;
+    QStringList mapsFolders;
 };
 
 // A car of the source made into the request that installs it.

@@ -27,6 +27,8 @@ public:
 
     QString relative(const QString& file) const { return m_relative + QLatin1Char('/') + file; }
     QString path(const QString& file) const { return m_path + QLatin1Char('/') + file; }
+    // The folder's own path; empty for a folder the mod does not have.
+    const QString& location() const { return m_path; }
 
 private:
     QString m_relative;

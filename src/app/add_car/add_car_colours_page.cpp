@@ -5,11 +5,13 @@
 #include "app/add_car/file_box.h"
 #include "app/add_car/texture_strip.h"
 #include "app/widgets/control_names.h"
+#include "app/widgets/model_view.h"
 #include "app/widgets/text_validators.h"
 #include "app/widgets/widget_helpers.h"
 
 #include "game/table_text.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +83,13 @@ void AddCarColoursPage::buildRows()
         connect(model, &FileBox::browseRequested, this, [this, model] { m_fileDialogs.chooseModel(*model); });
         connect(textures, &FileBox::browseRequested, this,
                 [this, textures] { m_fileDialogs.chooseTextures(*textures); });
+        for (QLineEdit* field : {row.name, static_cast<QLineEdit*>(row.model), static_cast<QLineEdit*>(row.textures)})
+            field->installEventFilter(this);
+        for (QLineEdit* field : {static_cast<QLineEdit*>(row.model), static_cast<QLineEdit*>(row.textures)})
+            connect(field, &QLineEdit::textChanged, this, [this, i] {
+                if (i == m_previewRow)
+                    updatePreview();
+            });
     }
 }
 
@@ -104,6 +113,54 @@ void AddCarColoursPage::buildCommonTextures()
     m_optionalNote = Named<QLabel>(names::kOptionalNote, this);
     grid->setRowStretch(commonLine + 1, 1);
     grid->addWidget(m_optionalNote, commonLine + 2, 2, 1, 3, Qt::AlignRight | Qt::AlignBottom);
+
+    // The preview takes the room below the rows' names, and grows with the window.
+    m_preview = Named<ModelView>(names::kModelPreview, this);
+    grid->addWidget(m_preview, commonLine, 0, 3, 2);
+    connect(m_commonTexturesBox, &QLineEdit::textChanged, this, &AddCarColoursPage::updatePreview);
+}
+
+bool AddCarColoursPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            const ColourRow& row = m_rows[r];
+            if (watched == row.name || watched == row.model || watched == row.textures)
+                previewRow(r);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AddCarColoursPage::previewRow(std::size_t row)
+{
+    if (row == m_previewRow)
+        return;
+    m_previewRow = row;
+    updatePreview();
+}
+
+void AddCarColoursPage::setGameMaps(const QString& folder)
+{
+    m_gameMaps = folder;
+    updatePreview();
+}
+
+void AddCarColoursPage::updatePreview()
+{
+    // A row greyed since is no colour of the car.
+    if (m_previewRow >= m_rows.size() || !m_rows[m_previewRow].name->isEnabledTo(this))
+        m_previewRow = 0;
+    const ColourRow& row = m_rows[m_previewRow];
+    m_preview->setCaption(AddCarTexts::tr("Color %1", "the colour the 3D preview shows").arg(m_previewRow + 1));
+    preview::TextureSources textures;
+    textures.files = row.textures->paths() + m_commonTexturesBox->paths();
+    if (!m_gameMaps.isEmpty())
+        textures.folders = {m_gameMaps};
+    if (row.model->path().isEmpty())
+        m_preview->showNothing(AddCarTexts::tr("Choose the model file of color %1.").arg(m_previewRow + 1));
+    else
+        m_preview->showModel(row.model->path(), textures);
 }
 
 void AddCarColoursPage::clear(const ColourRow& row)
@@ -136,6 +193,7 @@ void AddCarColoursPage::useColours(int colours)
         clear(row);
         setInUse(row, false);
     }
+    updatePreview();
 }
 
 bool AddCarColoursPage::ready(int colours) const
@@ -206,6 +264,7 @@ void AddCarColoursPage::restoreInputs(const Inputs& inputs)
             setInUse(row, inputs.rowsInUse[r]);
     }
     m_commonTexturesBox->setPaths(inputs.commonTextures);
+    updatePreview();
 }
 
 void AddCarColoursPage::fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage)
@@ -239,6 +298,7 @@ void AddCarColoursPage::retranslateUi()
     for (const ColourRow& row : m_rows)
         row.thumbnails->retranslateUi();
     m_commonThumbnails->retranslateUi();
+    updatePreview();
 }
 
 } // namespace velmaro::app

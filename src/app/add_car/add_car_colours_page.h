@@ -18,6 +18,7 @@ namespace velmaro::app {
 
 class AddCarFileDialogs;
 class FileBox;
+class ModelView;
 class TextureStrip;
 
 class AddCarColoursPage : public QWidget {
@@ -54,6 +55,8 @@ public:
     void restoreInputs(const Inputs& inputs);
     // Fills the rows from a car package's request (names in `codePage`), the rest emptied.
     void fillFromRequest(const operations::AddCarRequest& request, formats::CodePage codePage);
+    // The game's maps folder, where the preview looks for a texture after the files chosen.
+    void setGameMaps(const QString& folder);
 
     void retranslateUi();
 
@@ -75,6 +78,11 @@ private:
     void buildCommonTextures();
     static void clear(const ColourRow& row);
     static void setInUse(const ColourRow& row, bool inUse);
+    // The preview shows the colour whose field the keyboard entered last (colour 1 while that
+    // row is not in use), with its textures, the common ones and the game's.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void previewRow(std::size_t row);
+    void updatePreview();
 
     const AddCarFileDialogs& m_fileDialogs;
     QLabel* m_colourNameHeading = nullptr;
@@ -85,6 +93,9 @@ private:
     FileBox* m_commonTexturesBox = nullptr;
     TextureStrip* m_commonThumbnails = nullptr;
     QLabel* m_optionalNote = nullptr;
+    ModelView* m_preview = nullptr;
+    std::size_t m_previewRow = 0;
+    QString m_gameMaps;
 };
 
 } // namespace velmaro::app

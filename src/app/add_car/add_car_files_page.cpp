@@ -4,15 +4,19 @@
 #include "app/add_car/add_car_widgets.h"
 #include "app/add_car/file_box.h"
 #include "app/widgets/control_names.h"
+#include "app/widgets/model_view.h"
 #include "app/widgets/picture_thumbnail.h"
 #include "app/widgets/widget_helpers.h"
 
+#include "game/car_files.h"
+#include "game/game_directory.h"
 #include "packages/car_package.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -72,6 +76,9 @@ AddCarFilesPage::AddCarFilesPage(const AddCarFileDialogs& fileDialogs, QWidget* 
     connect(m_previewBox, &QLineEdit::textChanged, this, &AddCarFilesPage::showPreviewPicture);
     connect(m_existingPreviewButton, &QRadioButton::toggled, this, &AddCarFilesPage::showPreviewPicture);
     connect(m_previewOfList, &QComboBox::currentIndexChanged, this, &AddCarFilesPage::showPreviewPicture);
+    connect(m_explosionModelBox, &QLineEdit::textChanged, this, &AddCarFilesPage::showExplosionModel);
+    connect(m_existingExplosionModelButton, &QRadioButton::toggled, this, &AddCarFilesPage::showExplosionModel);
+    connect(m_explosionModelOfList, &QComboBox::currentIndexChanged, this, &AddCarFilesPage::showExplosionModel);
 }
 
 void AddCarFilesPage::buildWidgets()
@@ -95,6 +102,8 @@ void AddCarFilesPage::buildWidgets()
     m_optionalNote = Named<QLabel>(names::kOptionalNote, this);
     m_previewPicture = Named<QLabel>(names::kPreviewPicture, this);
     m_previewPicture->setFixedSize(kPreviewSize);
+    m_explosionPreview = Named<ModelView>(names::kExplosionModelPreview, this);
+    m_explosionPreview->setMinimumWidth(kPreviewSize.width());
 
     // Two independent choices: the explosion model, and the preview picture.
     m_explosionChoice = new QButtonGroup(this);
@@ -125,7 +134,9 @@ void AddCarFilesPage::layOut()
     grid->addWidget(m_shadowModelOfList, 6, 2);
     grid->addWidget(m_backupsCheckBox, 7, 0, 1, 3);
     grid->setRowStretch(8, 1);
-    grid->addWidget(m_optionalNote, 9, 2, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(m_optionalNote, 9, 2, Qt::AlignRight | Qt::AlignBottom);
+    // The explosion model below the picture, growing with the window.
+    grid->addWidget(m_explosionPreview, 6, 3, 4, 1);
     grid->setColumnStretch(2, 1);
     grid->setVerticalSpacing(4);
 }
@@ -153,6 +164,36 @@ void AddCarFilesPage::fillLists(const game::GameTables& tables, const std::vecto
     explainCarsWithoutPicture();
     m_existingPreviewButton->setEnabled(firstCarWithPicture() >= 0);
     showPreviewPicture();
+
+    m_explosionModels = game::CarFileNamesOf(tables).explosionModels;
+    m_gameModels = game::ResolvePathIgnoringCase(tables.paths.gameDir, {QStringLiteral("models")});
+    m_gameMaps = game::ResolvePathIgnoringCase(tables.paths.gameDir, {QStringLiteral("maps")});
+    showExplosionModel();
+}
+
+void AddCarFilesPage::showExplosionModel()
+{
+    const preview::TextureSources textures{{}, m_gameMaps.isEmpty() ? QStringList() : QStringList{m_gameMaps}};
+    if (!m_existingExplosionModelButton->isChecked()) {
+        if (m_explosionModelBox->path().isEmpty())
+            m_explosionPreview->showNothing(AddCarTexts::tr("Choose the explosion model file."));
+        else
+            m_explosionPreview->showModel(m_explosionModelBox->path(), textures);
+        return;
+    }
+    const int car = m_explosionModelOfList->currentIndex();
+    const QString name = car >= 0 && static_cast<std::size_t>(car) < m_explosionModels.size()
+        ? m_explosionModels[static_cast<std::size_t>(car)]
+        : QString();
+    if (name.isEmpty()) {
+        m_explosionPreview->showNothing();
+        return;
+    }
+    const QString path = game::ResolvePathIgnoringCase(m_gameModels, {name});
+    if (QFileInfo(path).isFile())
+        m_explosionPreview->showModel(path, textures);
+    else
+        m_explosionPreview->showNothing(AddCarTexts::tr("%1 is not in the game's models folder").arg(name));
 }
 
 void AddCarFilesPage::showPreviewPicture()
@@ -427,6 +468,7 @@ void AddCarFilesPage::retranslateUi()
     m_asks.retranslate();
     explainCarsWithoutPicture();
     showPreviewPicture();
+    showExplosionModel();
 }
 
 } // namespace velmaro::app

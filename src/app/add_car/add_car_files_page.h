@@ -25,6 +25,7 @@ namespace velmaro::app {
 
 class AddCarFileDialogs;
 class FileBox;
+class ModelView;
 
 class AddCarFilesPage : public QWidget {
     Q_OBJECT
@@ -89,6 +90,8 @@ private:
     void explainCarsWithoutPicture();
     // The picture the car will have, as the preview choice stands, or a box that says why none.
     void showPreviewPicture();
+    // The explosion model chosen, its own file or the installed car's in the game's models folder.
+    void showExplosionModel();
 
     void onOwnExplosionModelChosen();
     void onExistingExplosionModelChosen();
@@ -115,6 +118,12 @@ private:
     QLabel* m_optionalNote = nullptr;
     QLabel* m_previewPicture = nullptr;
     std::vector<QString> m_carPictures;
+    ModelView* m_explosionPreview = nullptr;
+    // The installed cars' explosion model files in the game's models folder (names as the tables
+    // give them, empty for none), and where the preview finds them and their textures.
+    std::vector<QString> m_explosionModels;
+    QString m_gameModels;
+    QString m_gameMaps;
 };
 
 } // namespace velmaro::app

@@ -3,6 +3,7 @@
 #include "app/widgets/control_names.h"
 #include "app/widgets/widget_helpers.h"
 
+#include "game/game_directory.h"
 #include "operations/edits.h"
 
 #include <QGridLayout>
@@ -143,6 +144,7 @@ void AddCarPage::fillLists(const game::GameTables& tables, const std::vector<QSt
 {
     m_basicsPage->fillLists(tables);
     m_filesPage->fillLists(tables, carPictures);
+    m_coloursPage->setGameMaps(game::ResolvePathIgnoringCase(tables.paths.gameDir, {QStringLiteral("maps")}));
     m_unavailable = operations::AddCarUnavailableReason(tables);
     updateButtons();
 }

@@ -2,9 +2,11 @@
 
 #include "app/delete_car/car_files_listing.h"
 #include "app/widgets/control_names.h"
+#include "app/widgets/model_view.h"
 #include "app/widgets/picture_thumbnail.h"
 #include "app/widgets/widget_helpers.h"
 
+#include "game/game_directory.h"
 #include "game/table_text.h"
 
 #include <QButtonGroup>
@@ -159,6 +161,7 @@ void DeleteCarPage::buildControls()
     m_carFileList->setFocusPolicy(Qt::NoFocus);
     m_carFileList->setFixedHeight(kPictureSize.height());
     m_carFileList->setUniformItemSizes(true);
+    m_modelPreview = Named<ModelView>(names::kCarModelPreview, this);
 }
 
 void DeleteCarPage::layOut()
@@ -185,12 +188,11 @@ void DeleteCarPage::layOut()
     side->addLayout(searchBy);
     side->addWidget(m_directionPanel);
     side->addWidget(m_searchResult);
-    side->addSpacing(8);
     side->addWidget(m_backupsCheckBox);
     side->addWidget(m_removeUnusedTexturesCheckBox);
-    side->addStretch(1);
+    // The selected car's model takes the room between the choices and the buttons.
+    side->addWidget(m_modelPreview, 1);
     side->addWidget(m_saveCarPackageButton, 0, Qt::AlignRight);
-    side->addSpacing(8);
     side->addWidget(m_optionalNote, 0, Qt::AlignRight);
     side->addLayout(buttons);
 
@@ -210,6 +212,7 @@ void DeleteCarPage::showCars(const game::GameTables& tables)
 {
     showCars(tables.cars, tables.codePage);
     m_tables = &tables;
+    m_gameMaps = game::ResolvePathIgnoringCase(tables.paths.gameDir, {QStringLiteral("maps")});
 }
 
 void DeleteCarPage::showCars(const std::vector<std::string>& cars, formats::CodePage codePage)
@@ -359,13 +362,17 @@ void DeleteCarPage::showCarFiles()
             auto* item = new QListWidgetItem(tr("Listing the car's files..."), m_carFileList);
             item->setForeground(m_carFileList->palette().color(QPalette::Disabled, QPalette::Text));
         }
+        m_modelPreview->showNothing(shown ? tr("Listing the car's files...") : QString());
         return;
     }
 
     QString picture;
+    QString model; // its first colour model on disk
     for (const game::CarFile& file : m_carFiles->cars().at(*number - 1).files) {
         if (file.kind == game::CarFileKind::Picture)
             picture = file.path;
+        if (file.kind == game::CarFileKind::Model && model.isEmpty())
+            model = file.path;
         const bool missing = file.kind == game::CarFileKind::MissingTexture;
         auto* item = new QListWidgetItem(
             missing ? tr("%1 (missing)", "a texture a model names that is not in maps/").arg(file.relativePath)
@@ -382,6 +389,10 @@ void DeleteCarPage::showCarFiles()
     m_carPicture->setToolTip(problem == PictureProblem::Missing
                                  ? tr("%1 is not in the game's maps folder").arg(pictureName)
                                  : QDir::toNativeSeparators(picture));
+    if (model.isEmpty())
+        m_modelPreview->showNothing(tr("The car's models are not in the game's models folder"));
+    else
+        m_modelPreview->showModel(model, {{}, {m_gameMaps}});
 }
 
 void DeleteCarPage::carFilesListed(std::shared_ptr<const game::InstalledCarFiles> files)

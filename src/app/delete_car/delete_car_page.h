@@ -30,6 +30,7 @@ class QTableWidget;
 namespace velmaro::app {
 
 class CarFilesListing;
+class ModelView;
 
 class DeleteCarPage : public QGroupBox {
     Q_OBJECT
@@ -139,6 +140,8 @@ private:
     QLabel* m_searchResult;
     QLabel* m_carPicture;
     QListWidget* m_carFileList;
+    ModelView* m_modelPreview;
+    QString m_gameMaps; // the game's maps folder, where the preview finds the textures
 };
 
 } // namespace velmaro::app

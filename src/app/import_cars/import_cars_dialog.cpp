@@ -1,6 +1,7 @@
 #include "app/import_cars/import_cars_dialog.h"
 
 #include "app/widgets/control_names.h"
+#include "app/widgets/model_view.h"
 #include "app/widgets/picture_thumbnail.h"
 #include "app/widgets/widget_helpers.h"
 
@@ -54,6 +55,7 @@ ImportCarsDialog::ImportCarsDialog(const QString& source, const std::vector<pack
     m_importButton = Named<QPushButton>(names::kImportButton, this);
     m_importButton->setDefault(true);
     m_cancelButton = Named<QPushButton>(names::kCancelButton, this);
+    m_modelPreview = Named<ModelView>(names::kModelPreview, this);
     fillList(cars);
     layOut();
 
@@ -64,7 +66,22 @@ ImportCarsDialog::ImportCarsDialog(const QString& source, const std::vector<pack
             emit importRequested();
     });
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_carList, &QTableWidget::currentCellChanged, this, [this](int row) { showCarModel(row); });
     retranslateUi();
+    showCarModel(m_carList->currentRow());
+}
+
+void ImportCarsDialog::showCarModel(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= m_cars.size()) {
+        m_modelPreview->showNothing(tr("Select a car to see its model."));
+        return;
+    }
+    const packages::SourceCar& car = m_cars[static_cast<std::size_t>(row)];
+    if (car.firstModel.isEmpty())
+        m_modelPreview->showNothing(tr("Its first colour model is neither in the source nor in the game."));
+    else
+        m_modelPreview->showModel(car.firstModel, {{}, car.mapsFolders});
 }
 
 void ImportCarsDialog::fillList(const std::vector<packages::SourceCar>& cars)
@@ -118,14 +135,18 @@ void ImportCarsDialog::layOut()
     buttons->addStretch(1);
     buttons->addWidget(m_importButton);
     buttons->addWidget(m_cancelButton);
+    // The selected car's model beside the list.
+    auto* cars = new QHBoxLayout;
+    cars->addWidget(m_carList, 3);
+    cars->addWidget(m_modelPreview, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_sourceLabel);
-    layout->addWidget(m_carList, 1);
+    layout->addLayout(cars, 1);
     layout->addWidget(m_waitingLine);
     layout->addLayout(manufacturer);
     layout->addLayout(buttons);
-    setMinimumSize(520, 320);
-    resize(600, 420);
+    setMinimumSize(560, 320);
+    resize(760, 440);
 }
 
 std::vector<std::size_t> ImportCarsDialog::chosenCars() const
@@ -215,6 +236,7 @@ void ImportCarsDialog::retranslateUi()
     m_importButton->setText(tr("&Import"));
     m_cancelButton->setText(tr("&Cancel"));
     updateButtons();
+    showCarModel(m_carList->currentRow());
 }
 
 } // namespace velmaro::app

@@ -23,6 +23,8 @@ class QTableWidget;
 
 namespace velmaro::app {
 
+class ModelView;
+
 class ImportCarsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -54,6 +56,8 @@ private:
     // "Import" waits for a car ticked, and the line below the list says so.
     void updateButtons();
     void onCellClicked(int row, int column);
+    // The preview shows the first colour model of the car at `row`.
+    void showCarModel(int row);
 
     QString m_source;
     std::vector<packages::SourceCar> m_cars;
@@ -65,6 +69,7 @@ private:
     QCheckBox* m_backupsCheckBox = nullptr;
     QPushButton* m_importButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+    ModelView* m_modelPreview = nullptr;
 };
 
 } // namespace velmaro::app
