@@ -188,6 +188,10 @@ std::vector<std::uint8_t> WriteModel(const ModelWriterModel& model)
         Floats(data, material.diffuse);
         Floats(data, material.emissive);
         F32(data, material.opacity);
+        if (!material.environmentTexture.empty()) {
+            F32(data, material.environmentRatio);
+            Name(data, material.environmentTexture);
+        }
         Name(data, material.diffuseTexture);
         if (!material.alphaTexture.empty())
             Name(data, material.alphaTexture);
@@ -261,15 +265,39 @@ ModelWriterModel CubeModel(const std::string& texture, float side)
 
 ModelWriterModel ToyCarModel(const std::string& paint, const std::string& tyre)
 {
+    return ToyCarModel(ToyCarTextures{paint, {}, {}, tyre});
+}
+
+ModelWriterModel WreckModel(const std::string& texture)
+{
+    ModelWriterModel model = CubeModel(texture, 1);
+    model.materials[0].diffuse = {0.3F, 0.28F, 0.26F};
+    ModelWriterFrame& wreck = model.frames[0];
+    wreck.name = "wreck";
+    wreck.position = {0, 0.6F, 0};
+    wreck.scale = {1.8F, 1.2F, 4.4F};
+    return model;
+}
+
+ModelWriterModel ToyCarModel(const ToyCarTextures& textures)
+{
     ModelWriterModel model;
     ModelWriterMaterial paintMaterial;
-    paintMaterial.diffuseTexture = paint;
+    paintMaterial.diffuseTexture = textures.paint;
+    if (!textures.paintReflection.empty()) {
+        paintMaterial.flags |= 0x00080000;
+        paintMaterial.environmentTexture = textures.paintReflection;
+    }
     ModelWriterMaterial glass;
-    glass.flags = 0;
+    glass.flags = textures.glass.empty() ? 0 : 0x00040000;
+    glass.diffuseTexture = textures.glass;
     glass.diffuse = {0.55F, 0.7F, 0.8F};
     glass.opacity = 0.45F;
     ModelWriterMaterial tyreMaterial;
-    tyreMaterial.diffuseTexture = tyre;
+    tyreMaterial.flags = textures.tyre.empty() ? 0 : 0x00040000;
+    tyreMaterial.diffuseTexture = textures.tyre;
+    if (textures.tyre.empty())
+        tyreMaterial.diffuse = {0.1F, 0.1F, 0.1F};
     ModelWriterMaterial chrome;
     chrome.flags = 0;
     chrome.diffuse = {0.8F, 0.8F, 0.82F};

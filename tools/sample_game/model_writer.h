@@ -20,6 +20,10 @@ struct ModelWriterMaterial {
     float opacity = 1;
     std::string diffuseTexture; // always written, as the game always reads it
     std::string alphaTexture;   // written when not empty (the flags must ask for it)
+    // A reflection map: its ratio and name are written before the diffuse name when the name is
+    // not empty (the flags must ask for it, 0x00080000).
+    std::string environmentTexture;
+    float environmentRatio = 0.5F;
 };
 
 struct ModelWriterVertex {
@@ -83,5 +87,20 @@ ModelWriterModel CubeModel(const std::string& texture, float side = 2);
 // with its wheels on the ground; about 4.4 m long. Materials: `paint` (textured), glass
 // (translucent), tyres (`tyre`, textured), chrome (a plain colour).
 ModelWriterModel ToyCarModel(const std::string& paint, const std::string& tyre);
+
+// The textures a toy car's materials name, each left out when empty: the paint's, a reflection
+// map on the paint, the glass's (else plain tinted glass) and the tyres' (else plain rubber). The
+// materials name them in this order.
+struct ToyCarTextures {
+    std::string paint;
+    std::string paintReflection;
+    std::string glass;
+    std::string tyre;
+};
+ModelWriterModel ToyCarModel(const ToyCarTextures& textures);
+
+// A burnt-out wreck for an explosion model: a blackened box of a car's size on the ground, one
+// material with `texture`.
+ModelWriterModel WreckModel(const std::string& texture);
 
 } // namespace velmaro::sample

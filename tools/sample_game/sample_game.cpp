@@ -1,5 +1,7 @@
 #include "sample_game.h"
 
+#include "model_writer.h"
+
 #include "formats/bytes.h"
 #include "formats/carcyclopedia.h"
 #include "formats/carindex.h"
@@ -314,41 +316,6 @@ Bytes SampleMnu(const SampleGameOptions& options)
     return data;
 }
 
-Bytes SmallFile(const std::string& kind, const std::string& name)
-{
-    return ToBytes(kind + " sample file for " + name + "\n");
-}
-
-// A model of the game's format (version 29) whose materials name these textures: one material
-// each, with an environment map where one is given, and a frame section of one frame after them.
-// The meshes a real model holds are left out; nothing of Velmaro reads them.
-Bytes SampleModel(const std::vector<std::pair<std::string, std::string>>& diffuseAndEnvironment)
-{
-    Bytes data(model::kHeaderSize, 0);
-    std::copy(model::kMark.begin(), model::kMark.end(), data.begin());
-    data[model::kVersionOffset] = model::kVersion;
-    data[model::kMaterialCountOffset] = static_cast<std::uint8_t>(diffuseAndEnvironment.size());
-    const auto name = [&data](const std::string& text) {
-        data.push_back(static_cast<std::uint8_t>(text.size()));
-        data.insert(data.end(), text.begin(), text.end());
-    };
-    for (const auto& [diffuse, environment] : diffuseAndEnvironment) {
-        const std::size_t at = data.size();
-        data.resize(at + model::kFlagsSize + model::kColoursSize, 0);
-        std::uint32_t flags = model::kDiffuseMap;
-        if (!environment.empty()) {
-            flags |= model::kEnvironmentMap;
-            data.resize(data.size() + model::kReflectionRatioSize, 0);
-            name(environment);
-        }
-        PutU32(data, at, flags);
-        name(diffuse);
-    }
-    // One frame, of type 1 (a visual).
-    data.insert(data.end(), {0x01, 0x00, model::kFirstFrameType, 0x00});
-    return data;
-}
-
 std::string Upper(std::string text)
 {
     for (char& c : text)
@@ -474,6 +441,29 @@ SamplePixels SampleCarTexture(std::size_t number)
         canvas.fill(rivet, 44, 2, 2, {90, 90, 90});
     return canvas.pixels();
 }
+
+namespace {
+
+// The chrome every sample car's paint reflects: bright bands of a sky over a dark ground.
+SamplePixels SampleChrome()
+{
+    Canvas canvas(32, 32);
+    canvas.fill(0, 0, 32, 14, {200, 214, 230});
+    canvas.fill(0, 14, 32, 4, {250, 250, 252});
+    canvas.fill(0, 18, 32, 14, {70, 66, 60});
+    return canvas.pixels();
+}
+
+// The glass of every sample car: a cool tint with a highlight across it.
+SamplePixels SampleGlass()
+{
+    Canvas canvas(32, 32);
+    canvas.fill(0, 0, 32, 32, {120, 150, 170});
+    canvas.fill(0, 8, 32, 5, {210, 225, 235});
+    return canvas.pixels();
+}
+
+} // namespace
 
 std::vector<std::uint8_t> EncodeBmp(const SamplePixels& pixels)
 {
@@ -626,17 +616,18 @@ void WriteSampleGame(const std::filesystem::path& dir, const SampleGameOptions& 
         // reflects the chrome map they share. The explosion models' fire is in the game's
         // archives, not in maps/.
         for (const char* suffix : {"00.4ds", "10.4ds"})
-            WriteFile(dir / "models" / (model + suffix),
-                      SampleModel({{Upper(model + "a.bmp"), "VLX_CHROME.BMP"}, {"VLX_GLASS.TGA", ""}}));
+            WriteFile(
+                dir / "models" / (model + suffix),
+                WriteModel(ToyCarModel(ToyCarTextures{Upper(model + "a.bmp"), "VLX_CHROME.BMP", "VLX_GLASS.TGA", {}})));
         if (car % 3 == 0)
-            WriteFile(dir / "models" / (model + ".4ds"), SampleModel({{"VLX_FIRE.BMP", ""}}));
-        WriteFile(dir / "maps" / (model + "a.bmp"), SmallFile("texture", model));
+            WriteFile(dir / "models" / (model + ".4ds"), WriteModel(WreckModel("VLX_FIRE.BMP")));
+        WriteFile(dir / "maps" / (model + "a.bmp"), EncodeBmp(SampleCarTexture(car)));
         // Not every car has a picture of its own in the maps folder, as in the game.
         if (options.pictureForEveryCar || car % 4 != 0)
             WriteFile(dir / "maps" / PictureName(car), EncodeBmp(SampleCarPicture(car)));
     }
-    WriteFile(dir / "maps" / "vlx_chrome.bmp", SmallFile("texture", "every car"));
-    WriteFile(dir / "maps" / "vlx_glass.tga", SmallFile("texture", "every car"));
+    WriteFile(dir / "maps" / "vlx_chrome.bmp", EncodeBmp(SampleChrome()));
+    WriteFile(dir / "maps" / "vlx_glass.tga", EncodeRleTga(SampleGlass()));
 }
 
 void WriteSampleCarMod(const std::filesystem::path& dir, const std::string& model, std::size_t colours)
@@ -647,11 +638,11 @@ void WriteSampleCarMod(const std::filesystem::path& dir, const std::string& mode
     for (std::size_t c = 0; c < colours; ++c) {
         const std::string paint = model + "_paint" + std::to_string(c + 1) + ".bmp";
         WriteFile(dir / "models" / (model + "0" + std::to_string(c) + ".4ds"),
-                  SampleModel({{Upper(paint), ""}, {Upper(shared), ""}}));
+                  WriteModel(ToyCarModel(ToyCarTextures{Upper(paint), {}, Upper(shared), {}})));
         WriteFile(dir / "maps" / paint, EncodeBmp(SampleCarTexture(c + 3)));
     }
     WriteFile(dir / "maps" / shared, EncodeRleTga(SampleCarTexture(1)));
-    WriteFile(dir / "models" / (model + "D.4ds"), SampleModel({{Upper(model + "_burnt.bmp"), ""}}));
+    WriteFile(dir / "models" / (model + "D.4ds"), WriteModel(WreckModel(Upper(model + "_burnt.bmp"))));
     WriteFile(dir / "maps" / (model + "_burnt.bmp"), EncodeBmp(SampleCarTexture(2)));
     WriteFile(dir / "maps" / "car42.bmp", EncodeBmp(SampleCarPicture(42)));
 }
