@@ -14,7 +14,7 @@ velmaro_warnings(velmaro_app_tests)
 set(app_test_classes CarSearchTest MainWindowTest DeleteCarPageTest DeleteCarSearchTest AddManufacturerPageTest AddCarPageTest
                      LanguagesTest AboutAndHelpTest AppIconTest WindowAnswersTest EditionsTest
                      CarPackagesTest CarModsTest ImportCarsTest PictureThumbnailTest WizardPicturesTest GameFolderTest
-                     StatusLineTest UserSettingsTest EditReportsTest DeleteCarFilesTest SafetyCopiesTest)
+                     StatusLineTest UserSettingsTest EditReportsTest DeleteCarFilesTest SafetyCopiesTest ModelViewTest)
 foreach(test_class IN LISTS app_test_classes)
   # The platform as an argument, not only through QT_QPA_PLATFORM: Wine hides QT_* variables
   # from Windows programs.
