@@ -2202,6 +2202,15 @@ genommen wurde, steht auf stderr.</translation>
         <source>(the mod does not say)</source>
         <translation>(nennt die Mod nicht)</translation>
     </message>
+    <message>
+        <source>Color %1</source>
+        <comment>the colour the 3D preview shows</comment>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the game&apos;s models folder</source>
+        <translation>%1 liegt nicht im models-Ordner des Spiels</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -2407,6 +2416,10 @@ genommen wurde, steht auf stderr.</translation>
         <source>Listing the car&apos;s files...</source>
         <translation>Die Dateien des Autos werden ermittelt...</translation>
     </message>
+    <message>
+        <source>The car&apos;s models are not in the game&apos;s models folder</source>
+        <translation>Die Modelle des Autos liegen nicht im models-Ordner des Spiels</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::DirectoryBox</name>
@@ -2519,6 +2532,14 @@ genommen wurde, steht auf stderr.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select a car to see its model.</source>
+        <translation>Wählen Sie ein Auto, um sein Modell zu sehen.</translation>
+    </message>
+    <message>
+        <source>Its first colour model is neither in the source nor in the game.</source>
+        <translation>Das Modell seiner ersten Farbe liegt weder in der Quelle noch im Spiel.</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2869,38 @@ genommen wurde, steht auf stderr.</translation>
     <message>
         <source>Refused: %1.</source>
         <translation>Abgelehnt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelView</name>
+    <message numerus="yes">
+        <source>%Ln triangles · %1 × %2 × %3 m</source>
+        <comment>the size of a model: length × width × height</comment>
+        <translation>
+            <numerusform>%Ln Dreieck · %1 × %2 × %3 m</numerusform>
+            <numerusform>%Ln Dreiecke · %1 × %2 × %3 m</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <comment>a texture a model names</comment>
+        <translation>%1: nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Missing textures (checker pattern): %1</source>
+        <translation>Fehlende Texturen (Schachbrettmuster): %1</translation>
+    </message>
+    <message>
+        <source>Missing textures (checker pattern):</source>
+        <translation>Fehlende Texturen (Schachbrettmuster):</translation>
+    </message>
+    <message>
+        <source>No model chosen</source>
+        <translation>Kein Modell gewählt</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, double-click for the first view</source>
+        <translation>Ziehen dreht, das Mausrad zoomt, ein Doppelklick zeigt wieder die erste Ansicht</translation>
     </message>
 </context>
 <context>

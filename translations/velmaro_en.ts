@@ -2147,6 +2147,15 @@ taken from the game instead of SOURCE is said on stderr.</source>
         <source>(the mod does not say)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Color %1</source>
+        <comment>the colour the 3D preview shows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the game&apos;s models folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -2352,6 +2361,10 @@ taken from the game instead of SOURCE is said on stderr.</source>
         <source>Listing the car&apos;s files...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The car&apos;s models are not in the game&apos;s models folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::DirectoryBox</name>
@@ -2463,6 +2476,14 @@ taken from the game instead of SOURCE is said on stderr.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a car to see its model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its first colour model is neither in the source nor in the game.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2792,6 +2813,38 @@ taken from the game instead of SOURCE is said on stderr.</source>
     </message>
     <message>
         <source>Refused: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelView</name>
+    <message numerus="yes">
+        <source>%Ln triangles · %1 × %2 × %3 m</source>
+        <comment>the size of a model: length × width × height</comment>
+        <translation>
+            <numerusform>%Ln triangle · %1 × %2 × %3 m</numerusform>
+            <numerusform>%Ln triangles · %1 × %2 × %3 m</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <comment>a texture a model names</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing textures (checker pattern): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing textures (checker pattern):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No model chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, double-click for the first view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2203,6 +2203,15 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>(the mod does not say)</source>
         <translation>(absent du mod)</translation>
     </message>
+    <message>
+        <source>Color %1</source>
+        <comment>the colour the 3D preview shows</comment>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the game&apos;s models folder</source>
+        <translation>%1 n&apos;est pas dans le dossier models du jeu</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AddManufacturerPage</name>
@@ -2408,6 +2417,10 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
         <source>Listing the car&apos;s files...</source>
         <translation>Recherche des fichiers de la voiture...</translation>
     </message>
+    <message>
+        <source>The car&apos;s models are not in the game&apos;s models folder</source>
+        <translation>Les modèles de la voiture ne sont pas dans le dossier models du jeu</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::DirectoryBox</name>
@@ -2520,6 +2533,14 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Select a car to see its model.</source>
+        <translation>Sélectionnez une voiture pour voir son modèle.</translation>
+    </message>
+    <message>
+        <source>Its first colour model is neither in the source nor in the game.</source>
+        <translation>Le modèle de sa première couleur n&apos;est ni dans la source ni dans le jeu.</translation>
     </message>
 </context>
 <context>
@@ -2849,6 +2870,38 @@ responsabilité ne peut être retenue !&lt;br&gt;&lt;br&gt;</translation>
     <message>
         <source>Refused: %1.</source>
         <translation>Refusé : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmaro::app::ModelView</name>
+    <message numerus="yes">
+        <source>%Ln triangles · %1 × %2 × %3 m</source>
+        <comment>the size of a model: length × width × height</comment>
+        <translation>
+            <numerusform>%Ln triangle · %1 × %2 × %3 m</numerusform>
+            <numerusform>%Ln triangles · %1 × %2 × %3 m</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <comment>a texture a model names</comment>
+        <translation>%1&#xa0;: introuvable</translation>
+    </message>
+    <message>
+        <source>Missing textures (checker pattern): %1</source>
+        <translation>Textures manquantes (damier)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Missing textures (checker pattern):</source>
+        <translation>Textures manquantes (damier)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No model chosen</source>
+        <translation>Aucun modèle choisi</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, double-click for the first view</source>
+        <translation>Glisser pour tourner, molette pour zoomer, double-clic pour revenir à la première vue</translation>
     </message>
 </context>
 <context>
