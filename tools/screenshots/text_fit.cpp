@@ -83,8 +83,12 @@ QStringList TextsCutShort(const QWidget& window)
                     report(*label, label->text());
                 continue;
             }
+            // Each of its lines must fit.
             const int margins = 2 * (label->margin() + label->frameWidth()) + std::max(label->indent(), 0);
-            if (metrics.horizontalAdvance(Shown(label->text())) + margins > label->width())
+            const QStringList lines = Shown(label->text()).split(QLatin1Char('\n'));
+            if (std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                    return metrics.horizontalAdvance(line) + margins > label->width();
+                }))
                 report(*label, label->text());
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
             if (!button->text().isEmpty()

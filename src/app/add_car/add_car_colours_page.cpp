@@ -116,6 +116,8 @@ void AddCarColoursPage::buildCommonTextures()
 
     // The preview takes the room below the rows' names, and grows with the window.
     m_preview = Named<ModelView>(names::kModelPreview, this);
+    // Wide enough for its line of triangles and size.
+    m_preview->setMinimumWidth(230);
     grid->addWidget(m_preview, commonLine, 0, 3, 2);
     connect(m_commonTexturesBox, &QLineEdit::textChanged, this, &AddCarColoursPage::updatePreview);
 }

@@ -103,7 +103,7 @@ void AddCarFilesPage::buildWidgets()
     m_previewPicture = Named<QLabel>(names::kPreviewPicture, this);
     m_previewPicture->setFixedSize(kPreviewSize);
     m_explosionPreview = Named<ModelView>(names::kExplosionModelPreview, this);
-    m_explosionPreview->setMinimumWidth(kPreviewSize.width());
+    m_explosionPreview->setMinimumWidth(200);
 
     // Two independent choices: the explosion model, and the preview picture.
     m_explosionChoice = new QButtonGroup(this);

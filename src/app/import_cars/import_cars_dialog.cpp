@@ -68,6 +68,12 @@ ImportCarsDialog::ImportCarsDialog(const QString& source, const std::vector<pack
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_carList, &QTableWidget::currentCellChanged, this, [this](int row) { showCarModel(row); });
     retranslateUi();
+    // The first car that can be imported is selected, and its model shown.
+    const auto firstNew = std::find_if(cars.begin(), cars.end(), [](const packages::SourceCar& car) {
+        return car.state == packages::SourceCarState::New;
+    });
+    if (firstNew != cars.end())
+        m_carList->setCurrentCell(static_cast<int>(firstNew - cars.begin()), kNameColumn);
     showCarModel(m_carList->currentRow());
 }
 

@@ -67,9 +67,15 @@ protected:
 private:
     void elide()
     {
+        // A line too long for the width is broken at its dots first, then cut.
+        const int width = std::max(contentsRect().width(), 20);
         QStringList shown;
-        for (const QString& line : m_lines)
-            shown.append(fontMetrics().elidedText(line, Qt::ElideRight, std::max(contentsRect().width(), 20)));
+        for (const QString& line : m_lines) {
+            const QStringList parts =
+                fontMetrics().horizontalAdvance(line) > width ? line.split(QStringLiteral(" · ")) : QStringList{line};
+            for (const QString& part : parts)
+                shown.append(fontMetrics().elidedText(part, Qt::ElideRight, width));
+        }
         setText(shown.join(QLatin1Char('\n')));
     }
 
