@@ -7,11 +7,14 @@
 #include "window_fixture.h"
 
 #include "app/add_car/file_box.h"
+#include "app/import_cars/import_cars_dialog.h"
 #include "app/widgets/control_names.h"
 #include "app/widgets/model_view.h"
 #include "model_writer.h"
 #include "sample_game.h"
+#include "support/table_mod.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLocale>
@@ -265,6 +268,40 @@ private slots:
         f.load();
         f.find<QTableWidget>("StringGrid1")->selectRow(2);
         QTRY_VERIFY(view->picture().isNull() && view->text().contains(QLatin1String("models folder")));
+    }
+
+    void theImportPreviewsTheSelectedCarOfTheSource_data()
+    {
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a zip archive") << true;
+    }
+    void theImportPreviewsTheSelectedCarOfTheSource()
+    {
+        QFETCH(bool, archive);
+        WindowFixture f;
+        f.load();
+        // Cars 1 to 12 are the player's; 13 is the first that can be imported, its models and
+        // textures in the source.
+        const velmaro::test_support::TableMod source({.manufacturers = 13});
+        if (archive)
+            f.dialogs.files.enqueue({source.zip()});
+        else
+            f.dialogs.folders.enqueue(source.path());
+        f.find<QAction>(archive ? controls::main_window::kImportCarsFromArchiveAction
+                                : controls::main_window::kImportCarsFromFolderAction)
+            ->trigger();
+        auto* dialog = f.window->findChild<velmaro::app::ImportCarsDialog*>();
+        QVERIFY(dialog);
+        auto* view = dialog->findChild<ModelView*>(QLatin1String(controls::import_cars::kModelPreview));
+        QTRY_VERIFY(!view->busy() && !view->picture().isNull());
+        QVERIFY2(!view->text().contains(QLatin1String("Missing")), qPrintable(view->text()));
+        const QImage car13 = view->picture();
+
+        // Car 15 is painted another colour.
+        auto* list = dialog->findChild<QTableWidget*>(QLatin1String(controls::import_cars::kCarList));
+        list->setCurrentCell(14, 1);
+        QTRY_VERIFY(!view->busy() && !view->picture().isNull() && view->picture() != car13);
     }
 
 private:
