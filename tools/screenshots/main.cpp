@@ -9,9 +9,11 @@
 #include "app/window/about_box.h"
 #include "app/widgets/dialogs.h"
 #include "app/add_car/file_box.h"
+#include "app/widgets/model_view.h"
 #include "app/window/main_window.h"
 #include "operations/file_store.h"
 #include "platform/platform.h"
+#include "model_writer.h"
 #include "sample_game.h"
 #include "text_fit.h"
 
@@ -31,6 +33,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -138,6 +141,20 @@ void Settle()
         QApplication::processEvents();
         QThread::msleep(10);
     }
+    // The 3D previews shown are read and drawn on threads of their own: their pictures come when
+    // they are done (a few seconds at most).
+    const auto drawing = [] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+            const auto* view = qobject_cast<velmaro::app::ModelView*>(widget);
+            return view && view->isVisible() && view->busy();
+        });
+    };
+    for (int i = 0; i < 1000 && drawing(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    QApplication::processEvents();
 }
 
 template <typename Widget>
@@ -172,8 +189,9 @@ int main(int argc, char** argv)
     QTemporaryDir game;
     velmaro::sample::WriteSampleGame(game.path().toStdString());
     QTemporaryDir carFiles;
-    // Textures and the picture are real ones, so that the wizard shows them (the TGA run-length
-    // coded, as most of the game's are); models need not be.
+    // Textures, models and the picture are real ones, so that the wizard shows them (the TGA
+    // run-length coded, as most of the game's are): the colour's model is a toy car painted with
+    // its first texture, the explosion model a wreck in the game's chrome.
     std::size_t paint = 0;
     const auto carFile = [&carFiles, &paint](const char* name) {
         const QString path = carFiles.filePath(QLatin1String(name));
@@ -186,6 +204,11 @@ int main(int argc, char** argv)
             bytes = velmaro::sample::EncodeBmp(velmaro::sample::SampleCarTexture(++paint));
         else if (path.endsWith(QLatin1String(".tga")))
             bytes = velmaro::sample::EncodeRleTga(velmaro::sample::SampleCarTexture(++paint));
+        else if (path.endsWith(QLatin1String("_x.4ds")))
+            bytes = velmaro::sample::WriteModel(velmaro::sample::WreckModel("VLX_CHROME.BMP"));
+        else if (path.endsWith(QLatin1String(".4ds")))
+            bytes = velmaro::sample::WriteModel(velmaro::sample::ToyCarModel(
+                velmaro::sample::ToyCarTextures{"HARROW2A.BMP", "VLX_CHROME.BMP", "VLX_GLASS.TGA", {}}));
         if (bytes.empty())
             file.write("a car file");
         else
