@@ -245,6 +245,39 @@ private slots:
         QTRY_VERIFY(!view->busy() && view->text() == SizeText(12, 2, 2, 2));
     }
 
+    void theFilesPagePreviewsTheExplosionModel()
+    {
+        WindowFixture f;
+        f.load();
+        const QString cube =
+            WriteFile(*m_dir, QStringLiteral("cube.4ds"), sample::WriteModel(sample::CubeModel("VLX_GLASS.TGA", 2)));
+        f.find<QLineEdit>("Edit16")->setText(QStringLiteral("Falcon"));
+        f.find<QLineEdit>("Edit18")->setText(QStringLiteral("FX"));
+        f.click("Button22");
+        f.find<QLineEdit>("Edit20")->setText(QStringLiteral("Black"));
+        f.choose("Edit4", {cube});
+        f.choose("Edit9", {WriteFile(*m_dir, QStringLiteral("t.bmp"), sample::EncodeBmp(sample::SampleCarTexture(1)))});
+        f.click("Button19");
+        auto* view = f.find<ModelView>(controls::add_car_files::kExplosionModelPreview);
+        QCOMPARE(view->text(), QStringLiteral("Choose the explosion model file."));
+
+        // Its own file.
+        f.choose("Edit14", {cube});
+        QTRY_VERIFY(!view->busy() && !view->picture().isNull());
+        QCOMPARE(view->text(), SizeText(12, 2, 2, 2));
+
+        // An installed car's: car 3 has its own in the game's models folder, whose fire texture
+        // lies in the game's archives; car 1's explosion model is not in the folder at all.
+        f.click("RadioButton2");
+        f.find<QComboBox>("ComboBox4")->setCurrentIndex(2);
+        QTRY_VERIFY(!view->busy() && !view->picture().isNull());
+        QVERIFY2(view->text().endsWith(QLatin1String("Missing textures (checker pattern): VLX_FIRE.BMP")),
+                 qPrintable(view->text()));
+        f.find<QComboBox>("ComboBox4")->setCurrentIndex(0);
+        QCOMPARE(view->text(), QStringLiteral("vlx_car01.4ds is not in the game's models folder"));
+        QVERIFY(view->picture().isNull());
+    }
+
     void theDeletePagePreviewsTheSelectedCar()
     {
         WindowFixture f;
