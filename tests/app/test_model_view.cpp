@@ -208,6 +208,9 @@ private slots:
     {
         WindowFixture f;
         f.load();
+        // The row the keyboard enters decides: the window must have it.
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         const QTemporaryDir& dir = *m_dir;
         const QString cube =
             WriteFile(dir, QStringLiteral("cube.4ds"), sample::WriteModel(sample::CubeModel("VLX_GLASS.TGA", 2)));
