@@ -24,7 +24,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -174,17 +177,37 @@ private slots:
             WriteFile(*m_dir, QStringLiteral("car.4ds"), sample::WriteModel(sample::ToyCarModel("P.BMP", "T.BMP")));
         const QString cube =
             WriteFile(*m_dir, QStringLiteral("cube.4ds"), sample::WriteModel(sample::CubeModel("C.BMP", 1)));
+        // The car's load is held on the view's thread until the view has been asked for nothing,
+        // then for the cube: the car comes first, and is dropped unseen.
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<bool> carLoading = false;
+        m_view->setLoader([&](const QString& path, const velmaro::preview::TextureSources& textures) {
+            if (path == car) {
+                carLoading = true;
+                std::unique_lock lock(mutex);
+                opened.wait(lock, [&] { return open; });
+            }
+            return velmaro::preview::LoadPreviewModel(path, textures);
+        });
         m_view->showModel(car, {});
-        m_view->showModel(cube, {});
-        QTRY_VERIFY(!m_view->busy() && !m_view->picture().isNull());
-        QVERIFY(m_view->text().startsWith(SizeText(12, 1, 1, 1)));
-        // And nothing chosen while one loads: what it gives is dropped.
-        m_view->showModel(car, {});
+        QTRY_VERIFY(carLoading);
         m_view->showNothing();
-        QTest::qWait(0);
-        QTRY_VERIFY(!m_view->busy());
         QCOMPARE(m_view->text(), QStringLiteral("No model chosen"));
-        QVERIFY(m_view->picture().isNull());
+        QStringList shown;
+        connect(m_view.get(), &ModelView::updated, this, [&] { shown.append(m_view->text()); });
+        m_view->showModel(cube, {});
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+        QTRY_VERIFY(!m_view->busy() && !m_view->picture().isNull());
+        m_view->disconnect(this);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown, QStringList(shown.size(), m_view->text()));
+        QVERIFY2(m_view->text().startsWith(SizeText(12, 1, 1, 1)), qPrintable(m_view->text()));
     }
 
     void aViewDestroyedWhileItLoadsGoesSafely()

@@ -87,6 +87,7 @@ struct ModelViewJob {
     std::uint64_t generation = 0;
     QString path; // a load when `scene` is null
     preview::TextureSources textures;
+    ModelView::Loader loader;
     std::shared_ptr<const render::Scene> scene;
     render::Camera camera;
     QSize size;
@@ -160,7 +161,7 @@ struct ModelView::Worker {
             std::shared_ptr<const render::Scene> scene = job.scene;
             if (!scene) {
                 result.loaded = true;
-                result.model = preview::LoadPreviewModel(job.path, job.textures);
+                result.model = job.loader(job.path, job.textures);
                 scene = result.model.scene;
             }
             if (scene && !job.size.isEmpty())
@@ -278,6 +279,7 @@ private:
 
 ModelView::ModelView(QWidget* parent)
     : QWidget(parent)
+    , m_loader(preview::LoadPreviewModel)
     , m_camera(render::ViewCamera(render::View::ThreeQuarter))
 {
     m_pictureArea = new Picture(this);
@@ -334,6 +336,11 @@ void ModelView::showNothing(const QString& text)
     emit updated();
 }
 
+void ModelView::setLoader(Loader loader)
+{
+    m_loader = std::move(loader);
+}
+
 void ModelView::setCaption(const QString& caption)
 {
     m_pictureArea->caption = caption;
@@ -356,6 +363,7 @@ void ModelView::startLoad()
     job.generation = m_generation;
     job.path = m_request.path;
     job.textures = m_request.textures;
+    job.loader = m_loader;
     job.camera = m_camera;
     job.size = m_pictureArea->size();
     m_requestedCamera = job.camera;
@@ -380,7 +388,7 @@ void ModelView::requestDraw()
         return;
     m_requestedCamera = m_camera;
     m_requestedSize = size;
-    m_worker->post({m_generation, {}, {}, m_scene, m_camera, size});
+    m_worker->post({m_generation, {}, {}, {}, m_scene, m_camera, size});
     setBusy(true);
 }
 

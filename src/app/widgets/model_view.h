@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace velmaro::app {
@@ -37,6 +38,10 @@ public:
     void showModel(const QString& path, const preview::TextureSources& textures);
     // Shows no model: the picture's place says `text`, or that no model is chosen.
     void showNothing(const QString& text = {});
+    // Reads a model on the view's thread; tests put in their own to see when it runs.
+    using Loader = std::function<preview::PreviewModel(const QString& path, const preview::TextureSources& textures)>;
+    void setLoader(Loader loader);
+
     // A word drawn in the picture's corner, saying what it shows ("Color 2"); empty for none.
     void setCaption(const QString& caption);
 
@@ -87,6 +92,7 @@ private:
     void resetView();
     void pictureResized();
 
+    Loader m_loader;
     std::unique_ptr<Worker> m_worker;
     Picture* m_pictureArea = nullptr;
     ElidedLines* m_summary = nullptr;
