@@ -19,6 +19,8 @@ constexpr std::size_t kFaceSize = 6;
 constexpr std::size_t kVertexSize = 32;
 constexpr std::size_t kVertexNormalOffset = 12;
 constexpr std::size_t kVertexUvOffset = 24;
+// Reported only, by one public description: read as a standard mesh, but unchecked.
+constexpr std::uint8_t kVisualLitObject = 1;
 // A LOD that reuses LOD 0's positions and normals stores only u and v for each of its vertices.
 constexpr std::uint16_t kSharedVertices = 0xFFFF;
 constexpr std::size_t kSharedVertexSize = 8;
@@ -73,7 +75,7 @@ std::int64_t Number(std::uint64_t n)
 // material number.
 class Cursor {
 public:
-    explicit Cursor(const ByteReader& reader, std::size_t offset)
+    Cursor(const ByteReader& reader, std::size_t offset)
         : m_reader(reader)
         , m_offset(offset)
     {}
@@ -89,12 +91,12 @@ public:
     // the file cannot hold them.
     const std::uint8_t* take(std::uint64_t count, std::size_t size)
     {
-        const std::size_t size_ = m_reader.size();
+        const std::size_t total = m_reader.size();
         if (m_cut)
-            fail(size_ - 1, FormatFault::EndsEarly, {Number(size_), 2});
-        const std::uint64_t left = size_ - m_offset;
-        if (count > left / size || count * size > left)
-            fail(m_offset, FormatFault::EndsEarly, {Number(size_), Number(count * size)});
+            fail(total - 1, FormatFault::EndsEarly, {Number(total), 2});
+        const std::uint64_t left = total - m_offset;
+        if (count > left / size)
+            fail(m_offset, FormatFault::EndsEarly, {Number(total), Number(count * size)});
         const std::uint8_t* bytes = m_reader.data().data() + m_offset;
         m_offset += static_cast<std::size_t>(count * size);
         return bytes;
@@ -104,7 +106,6 @@ public:
     std::uint8_t u8() { return *take(1, 1); }
     std::uint16_t u16() { return U16(take(1, 2)); }
     std::uint32_t u32() { return static_cast<std::uint32_t>(LoadLe32(take(1, 4))); }
-    Vec3 vec3() { return Vec3At(take(1, kVec3Size)); }
     std::string name()
     {
         const std::size_t length = u8();
@@ -183,7 +184,7 @@ private:
         if (frame.type == kFrameVisual) {
             const std::size_t visualOffset = m_cursor.offset();
             frame.visualType = m_cursor.u8();
-            if (frame.visualType == 1 || frame.visualType > kVisualLensFlare)
+            if (frame.visualType == kVisualLitObject || frame.visualType > kVisualLensFlare)
                 m_cursor.fail(visualOffset, FormatFault::VisualType, {number, frame.visualType});
             m_cursor.skip(1, kRenderFlagsSize);
         }

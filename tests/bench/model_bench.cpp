@@ -21,7 +21,7 @@ using velmaro::formats::Bytes;
 // 1.1 MB: more than any car of the game holds.
 const Bytes& LargeModel()
 {
-    static const Bytes model = [] {
+    static const Bytes bytes = [] {
         using namespace velmaro::sample;
         constexpr int kColumns = 100;
         constexpr int kRows = 50;
@@ -59,7 +59,7 @@ const Bytes& LargeModel()
         }
         return WriteModel(model);
     }();
-    return model;
+    return bytes;
 }
 
 void ModelMesh(benchmark::State& state)
