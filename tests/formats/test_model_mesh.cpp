@@ -346,7 +346,7 @@ TEST(ModelMesh, InstancesDrawTheirSourcesMeshWhichIsCountedOnce)
 // Each body the preview does not draw is walked to its end: the frame after it reads right.
 TEST(ModelMesh, EveryWalkedBodyIsFollowedByAFrameReadRight)
 {
-    ModelWriterFrame twoLods = Visual(mesh::kVisualSingleMesh, Skin(4, {{10, 2}, {8, 0}}));
+    ModelWriterFrame twoLods = Visual(mesh::kVisualSingleMesh);
     twoLods.lods.push_back(FrontFace());
     twoLods.body = Body().then(Skin(4, {{10, 2}, {8, 0}})).then(Skin(0, {{4, 0}}));
     ModelWriterFrame shared = Cube();
