@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace velmaro::formats;
 using namespace velmaro::sample;
@@ -509,7 +510,9 @@ TEST(ModelMesh, WhatACarefulReaderRefusesIsRefusedWithItsPlaceAndNumbers)
     constexpr std::size_t kFrontVertices = kCubeLod1 + 4 + 2;
     constexpr std::size_t kFrontFaces = kFrontVertices + 4 * 32 + 1 + 2;
 
-    const auto frame = [](std::uint8_t type, std::vector<std::uint8_t> body = {}) { return Frame(type, body); };
+    const auto frame = [](std::uint8_t type, std::vector<std::uint8_t> body = {}) {
+        return Frame(type, std::move(body));
+    };
     const auto withParent = [](ModelWriterFrame f, std::uint16_t parent) {
         f.parent = parent;
         return f;
