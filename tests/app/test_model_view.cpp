@@ -256,15 +256,15 @@ private slots:
             WriteFile(dir, QStringLiteral("paint.bmp"), sample::EncodeBmp(sample::SampleCarTexture(2)));
         f.find<QLineEdit>("Edit21")->setFocus();
         QCOMPARE(view->text(), QStringLiteral("Choose the model file of color 2."));
-        f.choose("Edit6", {car});
+        f.choose("Edit5", {car});
         QTRY_VERIFY(!view->busy() && !view->picture().isNull());
         QVERIFY2(view->text().contains(QLatin1String("Missing textures (checker pattern): PAINT.BMP")),
                  qPrintable(view->text()));
-        f.choose("Edit11", {paint});
+        f.choose("Edit10", {paint});
         QTRY_VERIFY(!view->busy() && !view->text().contains(QLatin1String("Missing")));
 
         // Another model file for it.
-        f.choose("Edit6", {cube});
+        f.choose("Edit5", {cube});
         QTRY_VERIFY(!view->busy() && view->text() == SizeText(12, 2, 2, 2));
         // Back in colour 1's row.
         f.find<QLineEdit>("Edit20")->setFocus();
