@@ -216,28 +216,34 @@ TEST(RenderViews, TheTextureStandsUprightAndUnmirroredInEveryView)
 
 TEST(RenderViews, ZoomOneFitsTheModelFromAnyAngleAboutItsCentre)
 {
-    // A long box away from the origin: the picture turns about its middle and always holds all of it.
+    // A long box away from the origin: the picture turns about its middle and always holds all of it,
+    // in a wide picture and in a tall one.
     formats::ModelMesh model = TexturedCube();
     model.frames[0].position = {3, 1, -2};
     model.frames[0].scale = {0.45F, 0.35F, 2.2F};
     const render::Scene scene(model, Textured(QuadrantTexture()));
-    const render::Image background = EmptyPicture(160, 100);
-    for (const float yaw : {-135.0F, -35.0F, 0.0F, 50.0F, 90.0F, 400.0F}) {
-        for (const float pitch : {-60.0F, 0.0F, 20.0F, 90.0F}) {
-            const render::Image image = render::Draw(scene, {yaw, pitch, 1}, 160, 100);
-            int touching = 0;
-            for (int x = 0; x < 160; ++x)
-                touching += (At(image, x, 0) != At(background, x, 0)) + (At(image, x, 99) != At(background, x, 99));
-            for (int y = 0; y < 100; ++y)
-                touching += (At(image, 0, y) != At(background, 0, y)) + (At(image, 159, y) != At(background, 159, y));
-            EXPECT_EQ(touching, 0) << yaw << " " << pitch;
-            EXPECT_NE(At(image, 80, 50), At(background, 80, 50)) << yaw << " " << pitch;
+    for (const auto& [width, height] : {std::pair{160, 100}, {90, 160}}) {
+        const render::Image background = EmptyPicture(width, height);
+        const auto drawn = [&](const render::Image& image, int x, int y) {
+            return At(image, x, y) != At(background, x, y);
+        };
+        for (const float yaw : {-135.0F, -35.0F, 0.0F, 50.0F, 90.0F, 400.0F}) {
+            for (const float pitch : {-60.0F, 0.0F, 20.0F, 90.0F}) {
+                const render::Image image = render::Draw(scene, {yaw, pitch, 1}, width, height);
+                int touching = 0;
+                for (int x = 0; x < width; ++x)
+                    touching += drawn(image, x, 0) + drawn(image, x, height - 1);
+                for (int y = 0; y < height; ++y)
+                    touching += drawn(image, 0, y) + drawn(image, width - 1, y);
+                EXPECT_EQ(touching, 0) << width << " " << yaw << " " << pitch;
+                EXPECT_TRUE(drawn(image, width / 2, height / 2)) << width << " " << yaw << " " << pitch;
+            }
         }
+        // Zoomed in on the side, the box runs past both edges of the picture.
+        const render::Image close = render::Draw(scene, {-90, 0, 3}, width, height);
+        EXPECT_TRUE(drawn(close, 0, height / 2));
+        EXPECT_TRUE(drawn(close, width - 1, height / 2));
     }
-    // Zoomed in, the box fills the middle of the picture and runs past its edges.
-    const render::Image close = render::Draw(scene, {-90, 0, 3}, 160, 100);
-    EXPECT_NE(At(close, 0, 50), At(background, 0, 50));
-    EXPECT_NE(At(close, 159, 50), At(background, 159, 50));
 }
 
 TEST(RenderViews, AnEyeInsideTheModelIsClippedAtTheNearPlane)
@@ -422,24 +428,22 @@ TEST(RenderFaces, TheNearerTriangleHidesTheFartherInEitherOrder)
 
 TEST(RenderFaces, TrianglesSharingEdgesLeaveNoGapAndNoPixelTwice)
 {
-    // A translucent 6 x 6 grid seen at a slant: a pixel drawn twice would blend twice, a gap would
-    // show the background.
+    // A translucent 6 x 6 grid: a pixel drawn twice would blend twice, a gap would show the
+    // background. Seen from the front in a picture of odd size, its middle lines and the
+    // diagonals through its centre run exactly through pixel centres.
     formats::ModelMesh model;
     model.materials = {ColourMaterial({0.9F, 0.2F, 0.1F}, 0.5F, formats::mesh::kTwoSided)};
     formats::Mesh mesh;
     formats::FaceGroup group;
     group.material = 1;
     constexpr int kCells = 6;
-    for (int j = 0; j <= kCells; ++j)
+    for (int j = 0; j <= kCells; ++j) {
         for (int i = 0; i <= kCells; ++i)
-            mesh.vertices.push_back(
-                {{static_cast<float>(i) - 3.0F, static_cast<float>(j) * 0.7F - 2.0F, 0.13F * static_cast<float>(i)},
-                 {0, 0, 1},
-                 0,
-                 0});
+            mesh.vertices.push_back({{static_cast<float>(i - 3), static_cast<float>(j - 3), 0}, {0, 0, 1}, 0, 0});
+    }
+    const auto at = [](int x, int y) { return static_cast<std::uint16_t>(y * (kCells + 1) + x); };
     for (int j = 0; j < kCells; ++j) {
         for (int i = 0; i < kCells; ++i) {
-            const auto at = [](int x, int y) { return static_cast<std::uint16_t>(y * (kCells + 1) + x); };
             group.faces.push_back({at(i, j), at(i + 1, j + 1), at(i + 1, j)});
             group.faces.push_back({at(i, j), at(i, j + 1), at(i + 1, j + 1)});
         }
@@ -448,29 +452,33 @@ TEST(RenderFaces, TrianglesSharingEdgesLeaveNoGapAndNoPixelTwice)
     model.meshes = {mesh};
     model.frames = {MeshFrame("grid", 0)};
     const render::Scene scene(model, {});
-    for (const render::Camera camera : {render::Camera{-23, 17, 1.3F}, render::Camera{151, -31, 1}}) {
-        const render::Image image = render::Draw(scene, camera, 200, 150);
-        const render::Image background = EmptyPicture(200, 150);
+    struct Case {
+        render::Camera camera;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{{0, 0, 1}, 201, 151}, Case{{-23, 17, 1.3F}, 200, 150}, Case{{151, -31, 1}, 200, 150}}) {
+        const render::Image image = render::Draw(scene, c.camera, c.width, c.height);
+        const render::Image background = EmptyPicture(c.width, c.height);
         int pixels = 0;
-        for (int y = 0; y < 150; ++y) {
+        for (int y = 0; y < c.height; ++y) {
             int first = -1;
             int last = -1;
-            for (int x = 0; x < 200; ++x) {
+            for (int x = 0; x < c.width; ++x) {
                 if (At(image, x, y) != At(background, x, y)) {
                     first = first < 0 ? x : first;
                     last = x;
                 }
             }
+            // The grid is convex: between its first and last pixel in a row, every pixel is
+            // covered, and blended once.
+            std::set<std::uint32_t> row;
             for (int x = first; first >= 0 && x <= last; ++x) {
-                // The grid is convex: between its first and last pixel in a row, every pixel is covered.
-                ASSERT_NE(At(image, x, y), At(background, x, y)) << x << " " << y;
+                ASSERT_NE(At(image, x, y), At(background, x, y)) << c.camera.yaw << ": " << x << " " << y;
+                row.insert(At(image, x, y));
                 ++pixels;
             }
-            // One blended colour per row.
-            std::set<std::uint32_t> row;
-            for (int x = first; first >= 0 && x <= last; ++x)
-                row.insert(At(image, x, y));
-            EXPECT_LE(row.size(), 1u) << y;
+            EXPECT_LE(row.size(), 1u) << c.camera.yaw << ": " << y;
         }
         EXPECT_GT(pixels, 2000);
     }
