@@ -391,6 +391,36 @@ TEST(RenderLooks, TransparentTexelsAreNotDrawnAndTranslucentMaterialsBlend)
     EXPECT_LT((mixed >> 8) & 0xFF, 20u);
 }
 
+TEST(RenderLooks, NormalsAreTurnedWithTheFrameAndAZeroNormalIsTheFaces)
+{
+    // A square tilted towards the light, under a frame that stretches and turns it. Its stored
+    // normals are right for the square before the stretch; drawn, it must look as the same square
+    // lit by its own face normal.
+    const auto picture = [](Vec3 normal) {
+        formats::ModelMesh model;
+        model.materials = {ColourMaterial({0.8F, 0.8F, 0.8F})};
+        AddFrontSquare(model, 0, 1);
+        for (formats::MeshVertex& vertex : model.meshes[0].vertices) {
+            vertex.position.z = 0.8F * vertex.position.x; // the plane z = 0.8 x
+            vertex.normal = normal;
+        }
+        model.frames[0].scale = {1, 2.5F, 0.4F};
+        model.frames[0].rotation = {0.96F, 0.1F, -0.25F, 0.05F};
+        const render::Image image =
+            render::Draw(render::Scene(model, {}), render::ViewCamera(render::View::Front), 100, 100);
+        return At(image, 50, 50);
+    };
+    const std::uint32_t byFace = picture({0, 0, 0});
+    for (const Vec3 normal : {Vec3{-0.8F, 0, 1}, Vec3{-4, 0, 5}}) {
+        const std::uint32_t lit = picture(normal);
+        for (const int shift : {16, 8, 0})
+            EXPECT_NEAR(static_cast<int>((lit >> shift) & 0xFF), static_cast<int>((byFace >> shift) & 0xFF), 2)
+                << normal.x;
+    }
+    // Facing away from the light, the same square is darker.
+    EXPECT_LT(picture({0.8F, 0, -1}) & 0xFF, (byFace & 0xFF) - 20);
+}
+
 TEST(RenderFaces, BackFacesAreCulledUnlessTheMaterialIsTwoSided)
 {
     struct Case {
