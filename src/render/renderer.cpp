@@ -262,7 +262,7 @@ std::uint8_t ColourChannel(float value)
         return 0;
     if (!(value < 1))
         return 255;
-    return static_cast<std::uint8_t>(value * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(value * 255));
 }
 
 bool UsableTexture(const Texture* texture)

@@ -105,19 +105,18 @@ void DrawTrianglesFloor(benchmark::State& state)
             const float y = m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3];
             const float z = m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3];
             const float iz = 1.0F / z;
-            projected[3 * i] = kWidth / 2 + 500 * x * iz;
-            projected[3 * i + 1] = kHeight / 2 - 500 * y * iz;
+            projected[3 * i] = kWidth / 2.0F + 500 * x * iz;
+            projected[3 * i + 1] = kHeight / 2.0F - 500 * y * iz;
             projected[3 * i + 2] = iz;
         }
         render::Image image;
         image.width = kWidth;
         image.height = kHeight;
         image.pixels.resize(static_cast<std::size_t>(kWidth) * kHeight);
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x)
-                image.pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] =
-                    texture->pixels[static_cast<std::size_t>((y & (kTextureSize - 1)) * kTextureSize
-                                                             + (x & (kTextureSize - 1)))];
+        for (std::size_t y = 0; y < kHeight; ++y) {
+            const std::uint32_t* row = &texture->pixels[(y % kTextureSize) * kTextureSize];
+            for (std::size_t x = 0; x < kWidth; ++x)
+                image.pixels[y * kWidth + x] = row[x % kTextureSize];
         }
         benchmark::DoNotOptimize(projected.data());
         benchmark::DoNotOptimize(image.pixels.data());
