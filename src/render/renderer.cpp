@@ -14,8 +14,8 @@
 // interpolated as u/z and v/z and divided per pixel. Opaque triangles come first; translucent ones
 // follow from the farthest to the nearest, tested against the depth but not writing it.
 //
-// Only IEEE operations whose results every C library agrees on are used (+, -, *, /, sqrt,
-// floor); sine and cosine are a polynomial of our own, and the library is built without fused
+// Only operations whose results IEEE arithmetic fixes are used (+, -, *, /, sqrt, floor, lround);
+// sine and cosine are a polynomial of our own, and the library is built without fused
 // multiply-adds, so the same scene gives the same pixels under Linux and Windows.
 
 namespace velmaro::render {
