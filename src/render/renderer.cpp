@@ -14,7 +14,7 @@
 // interpolated as u/z and v/z and divided per pixel. Opaque triangles come first; translucent ones
 // follow from the farthest to the nearest, tested against the depth but not writing it.
 //
-// Only operations whose results IEEE arithmetic fixes are used (+, -, *, /, sqrt, floor, lround);
+// Only operations whose results IEEE arithmetic fixes are used (+, -, *, /, sqrt, floor);
 // sine and cosine are a polynomial of our own, and the library is built without fused
 // multiply-adds, so the same scene gives the same pixels under Linux and Windows.
 
@@ -262,7 +262,7 @@ std::uint8_t ColourChannel(float value)
         return 0;
     if (!(value < 1))
         return 255;
-    return static_cast<std::uint8_t>(std::lround(value * 255));
+    return static_cast<std::uint8_t>(std::floor(value * 255 + 0.5F));
 }
 
 bool UsableTexture(const Texture* texture)
