@@ -24,11 +24,6 @@ namespace {
 
 using formats::Vec3;
 
-// A frame's place in space, in double precision: p' = m · (p, 1).
-struct Affine {
-    double m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
-};
-
 struct Vec3d {
     double x = 0;
     double y = 0;
@@ -73,58 +68,13 @@ Vec3d Normalised(const Vec3d& v)
     return v * (1 / length);
 }
 
-Vec3d Apply(const Affine& t, const Vec3d& p)
+// `world` · p, in double precision.
+Vec3d Apply(const formats::Transform& world, const Vec3d& p)
 {
-    return {t.m[0][0] * p.x + t.m[0][1] * p.y + t.m[0][2] * p.z + t.m[0][3],
-            t.m[1][0] * p.x + t.m[1][1] * p.y + t.m[1][2] * p.z + t.m[1][3],
-            t.m[2][0] * p.x + t.m[2][1] * p.y + t.m[2][2] * p.z + t.m[2][3]};
-}
-
-// a · b
-Affine Compose(const Affine& a, const Affine& b)
-{
-    Affine r;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            double sum = j == 3 ? a.m[i][3] : 0.0;
-            for (int k = 0; k < 3; ++k)
-                sum += a.m[i][k] * b.m[k][j];
-            r.m[i][j] = sum;
-        }
-    }
-    return r;
-}
-
-// T · R · S. R is the transpose of the usual matrix of the stored quaternion (the model files'
-// sense of rotation); a rotation that cannot be normalised counts as none.
-Affine LocalAffine(const formats::ModelFrame& frame)
-{
-    double w = frame.rotation[0];
-    double x = frame.rotation[1];
-    double y = frame.rotation[2];
-    double z = frame.rotation[3];
-    const double length = std::sqrt(w * w + x * x + y * y + z * z);
-    if (length > 0 && std::isfinite(length)) {
-        w /= length;
-        x /= length;
-        y /= length;
-        z /= length;
-    } else {
-        w = 1;
-        x = y = z = 0;
-    }
-    const double r[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)},
-                            {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)},
-                            {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)}};
-    const double scale[3] = {frame.scale.x, frame.scale.y, frame.scale.z};
-    const double position[3] = {frame.position.x, frame.position.y, frame.position.z};
-    Affine local;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j)
-            local.m[i][j] = r[i][j] * scale[j];
-        local.m[i][3] = position[i];
-    }
-    return local;
+    const auto& m = world.m;
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
@@ -304,7 +254,7 @@ std::vector<Scene::Data::Look> MakeLooks(const formats::ModelMesh& model, std::v
 }
 
 // What one mesh adds to the scene with the world transform of the frame that draws it.
-void AddMesh(Scene::Data& data, const formats::Mesh& mesh, const Affine& world, std::size_t materialCount)
+void AddMesh(Scene::Data& data, const formats::Mesh& mesh, const formats::Transform& world, std::size_t materialCount)
 {
     using Data = Scene::Data;
     // Normals go through the inverse transpose of the transform, up to a factor: the columns of
@@ -417,15 +367,13 @@ Scene::Scene(const formats::ModelMesh& model, std::vector<MaterialLook> looks)
     auto data = std::make_shared<Data>();
     data->looks = MakeLooks(model, looks);
 
-    // World(frame) = World(parent) · Local(frame), parents first. A parent that is not an earlier
-    // frame (which the reader refuses) counts as none.
-    std::vector<Affine> world(model.frames.size());
+    // A frame is drawn when it and all its parents are enabled. A parent that is not an earlier
+    // frame (which the reader refuses) counts as none, as in WorldTransforms.
+    const std::vector<formats::Transform> world = formats::WorldTransforms(model);
     std::vector<bool> enabled(model.frames.size());
     for (std::size_t i = 0; i < model.frames.size(); ++i) {
         const formats::ModelFrame& frame = model.frames[i];
         const bool hasParent = frame.parent >= 1 && frame.parent <= i;
-        const Affine local = LocalAffine(frame);
-        world[i] = hasParent ? Compose(world[frame.parent - 1], local) : local;
         enabled[i] = (frame.culling & formats::mesh::kCullingEnabled) != 0 && (!hasParent || enabled[frame.parent - 1]);
     }
     for (std::size_t i = 0; i < model.frames.size(); ++i) {
