@@ -1,4 +1,5 @@
 #include "render/renderer.h"
+#include "model_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -601,6 +602,26 @@ TEST(RenderScene, FramesArePlacedByPositionRotationAndScaleThroughTheirParents)
     EXPECT_NEAR(high.x, 10, 1e-5);
     EXPECT_NEAR(high.y, 2, 1e-5);
     EXPECT_NEAR(high.z, 4, 1e-5);
+}
+
+TEST(RenderScene, AWrittenModelIsDrawnAsItsFramesPlaceIt)
+{
+    // The cube as the model writer writes it draws as the one built here.
+    const formats::ModelMesh cube = formats::ReadModelMesh(sample::WriteModel(sample::CubeModel("QUADRANT.BMP")));
+    const render::Camera camera = render::ViewCamera(render::View::ThreeQuarter);
+    EXPECT_EQ(render::Draw(render::Scene(cube, Textured(QuadrantTexture())), camera, 120, 90).pixels,
+              render::Draw(render::Scene(TexturedCube(), Textured(QuadrantTexture())), camera, 120, 90).pixels);
+
+    // The toy car: its wheels, under their dummies, stand on the ground and stick out at the sides;
+    // the glow quad in front of its headlamp is left out.
+    const formats::ModelMesh car =
+        formats::ReadModelMesh(sample::WriteModel(sample::ToyCarModel("PAINT.BMP", "TYRE.BMP")));
+    const render::Scene scene(car, {});
+    EXPECT_NEAR(scene.boxMinimum().y, 0, 1e-5);
+    EXPECT_NEAR(scene.boxMinimum().x, -0.975, 1e-5);
+    EXPECT_NEAR(scene.boxMaximum().x, 0.975, 1e-5);
+    EXPECT_NEAR(scene.boxMinimum().z, -2.2, 1e-5);
+    EXPECT_NEAR(scene.boxMaximum().z, 2.2, 1e-5);
 }
 
 TEST(RenderScene, BrokenReferencesInTheModelAreLeftOut)
