@@ -673,7 +673,7 @@ View3 MakeView(const Scene::Data& data, const Camera& camera, int width, int hei
     view.up = {-y.sine * p.sine, p.cosine, -y.cosine * p.sine};
 
     // Zoom 1: the bounding sphere fits within the narrower of the two fields of view.
-    const double radius = std::max(data.radius, 1e-3);
+    const double radius = data.radius > 0 ? data.radius : 1.0; // a point: any distance will do
     const double tanFit = std::min(kTanHalfFieldOfView, kTanHalfFieldOfView * width / height);
     const double fitDistance = radius * kFitMargin * std::sqrt(1 + tanFit * tanFit) / tanFit;
     const double distance = fitDistance / zoom;

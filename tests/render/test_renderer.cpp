@@ -283,6 +283,24 @@ TEST(RenderViews, CameraValuesOutOfRangeStillGiveAPicture)
     EXPECT_EQ(tiny.height, 1);
 }
 
+TEST(RenderViews, TheFitDoesNotDependOnTheModelsSize)
+{
+    const render::Camera camera = render::ViewCamera(render::View::ThreeQuarter);
+    const render::Image unit =
+        render::Draw(render::Scene(TexturedCube(), Textured(QuadrantTexture())), camera, 120, 90);
+    for (const float scale : {1e-15F, 0.01F, 300.0F, 1e15F}) {
+        formats::ModelMesh model = TexturedCube();
+        model.frames[0].scale = {scale, scale, scale};
+        model.frames[0].position = {scale * 7, 0, scale * -3};
+        const render::Image image = render::Draw(render::Scene(model, Textured(QuadrantTexture())), camera, 120, 90);
+        // Equal but for pixels where rounding tips a texel or an edge.
+        std::size_t different = 0;
+        for (std::size_t i = 0; i < image.pixels.size(); ++i)
+            different += image.pixels[i] != unit.pixels[i];
+        EXPECT_LT(different, image.pixels.size() / 100) << scale;
+    }
+}
+
 TEST(RenderLooks, AMissingTextureIsACheckerOfEightSquaresPerRepeat)
 {
     render::MaterialLook missing;
