@@ -204,7 +204,7 @@ protected:
         QPainter painter(this);
         const QPalette& colours = palette();
         const QImage& picture = m_view->m_picture;
-        if (!picture.isNull() && m_view->m_scene) {
+        if (!picture.isNull()) {
             painter.fillRect(rect(), picture.pixel(0, 0));
             const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
             painter.drawImage(at, picture);
@@ -312,8 +312,10 @@ void ModelView::showModel(const QString& path, const preview::TextureSources& te
         return;
     m_request = std::move(request);
     m_hasRequest = true;
-    // Whatever comes for the model before is no longer wanted.
+    // Whatever comes for the model before is no longer wanted, and it is not drawn again; its
+    // picture stays until the new one comes.
     ++m_generation;
+    m_scene.reset();
     m_camera = render::ViewCamera(render::View::ThreeQuarter);
     m_loadWanted = true;
     if (isVisible())
@@ -365,7 +367,7 @@ void ModelView::startLoad()
     job.textures = m_request.textures;
     job.loader = m_loader;
     job.camera = m_camera;
-    job.size = m_pictureArea->size();
+    job.size = m_pictureArea->size().boundedTo(QSize(kLargestSide, kLargestSide));
     m_requestedCamera = job.camera;
     m_requestedSize = job.size;
     m_worker->post(std::move(job));
