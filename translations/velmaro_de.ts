@@ -908,7 +908,7 @@ genommen wurde, steht auf stderr.</translation>
     </message>
     <message>
         <source>--maps goes with a MODEL file; an installed car&apos;s textures are in the game&apos;s maps folder</source>
-        <translation>--maps gehört zu einer Datei MODEL; die Texturen eines installierten Autos liegen im Ordner maps des Spiels</translation>
+        <translation>--maps gehört zu einer Datei MODEL; die Texturen eines eingebauten Autos liegen im Ordner maps des Spiels</translation>
     </message>
     <message>
         <source>the texture %1 cannot be read, and is drawn as a checker pattern: %2</source>
@@ -917,7 +917,7 @@ genommen wurde, steht auf stderr.</translation>
     <message>
         <source>draw an installed car, by number or exact name, in place of MODEL:
 its first colour, with the textures of the game&apos;s maps folder</source>
-        <translation>statt MODEL ein installiertes Auto zeichnen, nach Nummer oder genauem
+        <translation>statt MODEL ein eingebautes Auto zeichnen, nach Nummer oder genauem
 Namen: seine erste Farbe, mit den Texturen aus dem Ordner maps des Spiels</translation>
     </message>
     <message>
@@ -939,7 +939,7 @@ und ein Ordner maps daneben</translation>
     <message>
         <source>draw a .4ds model, or an installed car (--car CAR OUT), into
 a PNG picture</source>
-        <translation>ein .4ds-Modell oder ein installiertes Auto (--car CAR OUT) in
+        <translation>ein .4ds-Modell oder ein eingebautes Auto (--car CAR OUT) in
 ein PNG-Bild zeichnen</translation>
     </message>
     <message>
