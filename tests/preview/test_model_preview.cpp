@@ -184,6 +184,7 @@ TEST_F(ModelPreview, GivesTheTexturesTheAlphaOfTheirColourKeyOrAlphaMap)
     constexpr QRgb kBlue = 0xFF0000FF;
     // An 8-bit picture whose palette begins with the key colour, which only its bottom-right pixel
     // uses: the palette decides, not the corner.
+    ASSERT_TRUE(QDir().mkpath(path("maps")));
     QImage indexed(2, 2, QImage::Format_Indexed8);
     indexed.setColorTable({kKey, kBlue});
     indexed.fill(1);
