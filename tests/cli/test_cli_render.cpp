@@ -140,6 +140,9 @@ TEST(CliRender, RefusesWhatItCannotDraw)
     const std::vector<std::uint8_t> cube = sample::WriteModel(sample::CubeModel("paint.bmp"));
     WriteBytes(dir / "cube.4ds", cube);
     WriteBytes(dir / "cut.4ds", {cube.begin(), cube.begin() + 40});
+    // Car 3's colour models are in the game's archives only.
+    fs::remove(folder.root() / "models" / "vlx_car0300.4ds");
+    fs::remove(folder.root() / "models" / "vlx_car0310.4ds");
     const QString model = QArg(dir / "cube.4ds");
     const QString out = QArg(dir / "out.png");
     const QString render = QStringLiteral("render");
@@ -161,6 +164,7 @@ TEST(CliRender, RefusesWhatItCannotDraw)
         {{render, model, out, QStringLiteral("--maps"), QArg(dir / "nowhere")}, 2, "--maps"},
         {{render, car, QStringLiteral("99"), out}, 2, "there is no car number 99"},
         {{render, car, QStringLiteral("No Such Car"), out}, 2, "no car is listed as \"No Such Car\""},
+        {{render, car, QStringLiteral("3"), out}, 2, "has no colour model"},
         {{render, car, QStringLiteral("1"), model, out}, 2, "--car"},
         {{render, model, QArg(dir / "no-folder" / "out.png")}, 1, "no-folder"},
     };
