@@ -1946,6 +1946,75 @@ ihren Namen; eine Textur, die sich nicht lesen lässt, wird auf stderr genannt.<
         <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
         <translation>diese Dateien gibt es schon mit anderem Inhalt, und die importierten Autos würden sie ersetzen: %1; nichts wurde geändert</translation>
     </message>
+    <message>
+        <source>frame %1 has the type %2, whose layout cannot be read</source>
+        <translation>Objekt %1 hat den Typ %2, dessen Aufbau nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>frame %1 has the visual type %2, whose layout cannot be read</source>
+        <translation>Objekt %1 hat den Darstellungstyp %2, dessen Aufbau nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>frame %1 points at frame %2, which does not come before it or does not exist</source>
+        <translation>Objekt %1 verweist auf Objekt %2, das nicht vor ihm steht oder nicht existiert</translation>
+    </message>
+    <message>
+        <source>frame %1 repeats the mesh of frame %2, which has no mesh of its own</source>
+        <translation>Objekt %1 wiederholt das Gitternetz von Objekt %2, das kein eigenes Gitternetz hat</translation>
+    </message>
+    <message>
+        <source>the most detailed level of frame %1&apos;s mesh has no vertices of its own</source>
+        <translation>die detaillierteste Stufe des Gitternetzes von Objekt %1 hat keine eigenen Eckpunkte</translation>
+    </message>
+    <message numerus="yes">
+        <source>a triangle of frame %1 uses vertex %2 of a mesh of %n vertices</source>
+        <translation>
+            <numerusform>ein Dreieck von Objekt %1 verwendet den Eckpunkt %2 eines Gitternetzes mit %n Eckpunkt</numerusform>
+            <numerusform>ein Dreieck von Objekt %1 verwendet den Eckpunkt %2 eines Gitternetzes mit %n Eckpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>frame %1 uses material %2 of a model of %n materials</source>
+        <translation>
+            <numerusform>Objekt %1 verwendet das Material %2 eines Modells mit %n Material</numerusform>
+            <numerusform>Objekt %1 verwendet das Material %2 eines Modells mit %n Materialien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a morph region of frame %1 has the flag %2; only 1 can be read</source>
+        <translation>ein Morph-Bereich von Objekt %1 hat die Kennung %2; nur 1 kann gelesen werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>the skin of frame %1 moves %2 vertices of a mesh of %n vertices</source>
+        <translation>
+            <numerusform>die Skin-Daten von Objekt %1 bewegen %2 Eckpunkte eines Gitternetzes mit %n Eckpunkt</numerusform>
+            <numerusform>die Skin-Daten von Objekt %1 bewegen %2 Eckpunkte eines Gitternetzes mit %n Eckpunkten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>frame %1 holds a position, size or turn that is not a number</source>
+        <translation>Objekt %1 enthält eine Position, Größe oder Drehung, die keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>the model has %1 frames; at most %2 can be shown</source>
+        <translation>das Modell hat %1 Objekte; höchstens %2 können angezeigt werden</translation>
+    </message>
+    <message>
+        <source>a mesh has %1 levels of detail; at most %2 can be read</source>
+        <translation>ein Gitternetz hat %1 Detailstufen; höchstens %2 können gelesen werden</translation>
+    </message>
+    <message>
+        <source>a mesh has %1 vertices; at most %2 can be read</source>
+        <translation>ein Gitternetz hat %1 Eckpunkte; höchstens %2 können gelesen werden</translation>
+    </message>
+    <message>
+        <source>the model has %1 vertices; at most %2 can be shown</source>
+        <translation>das Modell hat %1 Eckpunkte; höchstens %2 können angezeigt werden</translation>
+    </message>
+    <message>
+        <source>the model has %1 triangles; at most %2 can be shown</source>
+        <translation>das Modell hat %1 Dreiecke; höchstens %2 können angezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AboutBox</name>

@@ -1882,6 +1882,75 @@ found; a texture that cannot be read is named on stderr.</source>
         <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>frame %1 has the type %2, whose layout cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame %1 has the visual type %2, whose layout cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame %1 points at frame %2, which does not come before it or does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame %1 repeats the mesh of frame %2, which has no mesh of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the most detailed level of frame %1&apos;s mesh has no vertices of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>a triangle of frame %1 uses vertex %2 of a mesh of %n vertices</source>
+        <translation>
+            <numerusform>a triangle of frame %1 uses vertex %2 of a mesh of %n vertex</numerusform>
+            <numerusform>a triangle of frame %1 uses vertex %2 of a mesh of %n vertices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>frame %1 uses material %2 of a model of %n materials</source>
+        <translation>
+            <numerusform>frame %1 uses material %2 of a model of %n material</numerusform>
+            <numerusform>frame %1 uses material %2 of a model of %n materials</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a morph region of frame %1 has the flag %2; only 1 can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the skin of frame %1 moves %2 vertices of a mesh of %n vertices</source>
+        <translation>
+            <numerusform>the skin of frame %1 moves %2 vertices of a mesh of %n vertex</numerusform>
+            <numerusform>the skin of frame %1 moves %2 vertices of a mesh of %n vertices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>frame %1 holds a position, size or turn that is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model has %1 frames; at most %2 can be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mesh has %1 levels of detail; at most %2 can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mesh has %1 vertices; at most %2 can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model has %1 vertices; at most %2 can be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model has %1 triangles; at most %2 can be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AboutBox</name>

@@ -1945,6 +1945,75 @@ introuvable ; une texture illisible est nommée sur stderr.</translation>
         <source>these files exist already with other content, and the imported cars would replace them: %1; nothing was changed</source>
         <translation>ces fichiers existent déjà avec un autre contenu, et les voitures importées les remplaceraient : %1 ; rien n&apos;a été modifié</translation>
     </message>
+    <message>
+        <source>frame %1 has the type %2, whose layout cannot be read</source>
+        <translation>l&apos;objet %1 a le type %2, dont la structure ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>frame %1 has the visual type %2, whose layout cannot be read</source>
+        <translation>l&apos;objet %1 a le type visuel %2, dont la structure ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>frame %1 points at frame %2, which does not come before it or does not exist</source>
+        <translation>l&apos;objet %1 renvoie à l&apos;objet %2, qui ne le précède pas ou n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>frame %1 repeats the mesh of frame %2, which has no mesh of its own</source>
+        <translation>l&apos;objet %1 reprend le maillage de l&apos;objet %2, qui n&apos;a pas de maillage propre</translation>
+    </message>
+    <message>
+        <source>the most detailed level of frame %1&apos;s mesh has no vertices of its own</source>
+        <translation>le niveau le plus détaillé du maillage de l&apos;objet %1 n&apos;a pas de sommets propres</translation>
+    </message>
+    <message numerus="yes">
+        <source>a triangle of frame %1 uses vertex %2 of a mesh of %n vertices</source>
+        <translation>
+            <numerusform>un triangle de l&apos;objet %1 utilise le sommet %2 d&apos;un maillage de %n sommet</numerusform>
+            <numerusform>un triangle de l&apos;objet %1 utilise le sommet %2 d&apos;un maillage de %n sommets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>frame %1 uses material %2 of a model of %n materials</source>
+        <translation>
+            <numerusform>l&apos;objet %1 utilise le matériau %2 d&apos;un modèle de %n matériau</numerusform>
+            <numerusform>l&apos;objet %1 utilise le matériau %2 d&apos;un modèle de %n matériaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a morph region of frame %1 has the flag %2; only 1 can be read</source>
+        <translation>une région de morphing de l&apos;objet %1 a l&apos;indicateur %2&#xa0;; seul 1 peut être lu</translation>
+    </message>
+    <message numerus="yes">
+        <source>the skin of frame %1 moves %2 vertices of a mesh of %n vertices</source>
+        <translation>
+            <numerusform>le skinning de l&apos;objet %1 déplace %2 sommets d&apos;un maillage de %n sommet</numerusform>
+            <numerusform>le skinning de l&apos;objet %1 déplace %2 sommets d&apos;un maillage de %n sommets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>frame %1 holds a position, size or turn that is not a number</source>
+        <translation>l&apos;objet %1 contient une position, une taille ou une rotation qui n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the model has %1 frames; at most %2 can be shown</source>
+        <translation>le modèle a %1 objets&#xa0;; au plus %2 peuvent être affichés</translation>
+    </message>
+    <message>
+        <source>a mesh has %1 levels of detail; at most %2 can be read</source>
+        <translation>un maillage a %1 niveaux de détail&#xa0;; au plus %2 peuvent être lus</translation>
+    </message>
+    <message>
+        <source>a mesh has %1 vertices; at most %2 can be read</source>
+        <translation>un maillage a %1 sommets&#xa0;; au plus %2 peuvent être lus</translation>
+    </message>
+    <message>
+        <source>the model has %1 vertices; at most %2 can be shown</source>
+        <translation>le modèle a %1 sommets&#xa0;; au plus %2 peuvent être affichés</translation>
+    </message>
+    <message>
+        <source>the model has %1 triangles; at most %2 can be shown</source>
+        <translation>le modèle a %1 triangles&#xa0;; au plus %2 peuvent être affichés</translation>
+    </message>
 </context>
 <context>
     <name>velmaro::app::AboutBox</name>

@@ -10,14 +10,16 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 add_subdirectory(${VELMARO_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# The formats, the platform functions and the file steps that only Windows has, in one program.
+# The formats, the renderer, the platform functions and the file steps that only Windows has, in one
+# program.
 file(GLOB test_sources CONFIGURE_DEPENDS
      ${velmaro_root}/tests/formats/*.cpp
      ${velmaro_root}/tests/platform/*.cpp
+     ${velmaro_root}/tests/render/*.cpp
      ${velmaro_root}/tests/windows/*.cpp)
 add_executable(velmaro_windows_tests ${test_sources})
 target_link_libraries(velmaro_windows_tests PRIVATE
-  velmaro_operations velmaro_sample GTest::gtest GTest::gtest_main GTest::gmock)
+  velmaro_operations velmaro_render velmaro_sample GTest::gtest GTest::gtest_main GTest::gmock)
 target_include_directories(velmaro_windows_tests PRIVATE ${velmaro_root}/tests)
 target_compile_definitions(velmaro_windows_tests PRIVATE VELMARO_HOLD_FILE_EXE="$<TARGET_FILE:velmaro-hold-file>")
 velmaro_warnings(velmaro_windows_tests)

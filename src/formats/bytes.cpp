@@ -68,8 +68,7 @@ std::string FaultText(FormatFault fault, const std::vector<std::int64_t>& number
     case FormatFault::PictureColourIndex:
         return "the pixel value " + n(0) + " is outside the colour map of " + Count(number(2), "entry", "entries")
             + " from " + n(1);
-    case FormatFault::UnknownFrame:
-        return "frame " + n(0) + " has the type " + n(1) + ", whose layout cannot be read";
+    case FormatFault::UnknownFrame: return "frame " + n(0) + " has the type " + n(1) + ", whose layout cannot be read";
     case FormatFault::VisualType:
         return "frame " + n(0) + " has the visual type " + n(1) + ", whose layout cannot be read";
     case FormatFault::FrameReference:
@@ -82,7 +81,8 @@ std::string FaultText(FormatFault fault, const std::vector<std::int64_t>& number
         return "a triangle of frame " + n(0) + " uses vertex " + n(1) + " of a mesh of "
             + Count(number(2), "vertex", "vertices");
     case FormatFault::MaterialNumber:
-        return "frame " + n(0) + " uses material " + n(1) + " of a model of " + Count(number(2), "material", "materials");
+        return "frame " + n(0) + " uses material " + n(1) + " of a model of "
+            + Count(number(2), "material", "materials");
     case FormatFault::MorphRegion:
         return "a morph region of frame " + n(0) + " has the flag " + n(1) + "; only 1 can be read";
     case FormatFault::SkinCounts:

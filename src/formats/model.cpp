@@ -1,6 +1,8 @@
 #include "model.h"
+#include "model_materials.h"
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 #include <unordered_set>
 
@@ -47,6 +49,7 @@ public:
         m_offset += 4;
         return value;
     }
+    float f32(std::int64_t record) { return std::bit_cast<float>(u32(record)); }
     // A length byte and that many bytes; empty for "no texture".
     std::string name(std::int64_t record)
     {
@@ -122,6 +125,55 @@ std::size_t MaterialCount(const ByteReader& reader, std::size_t fileSize)
 
 } // namespace
 
+MaterialSection ReadMaterialSection(const ByteReader& reader)
+{
+    const std::size_t count = MaterialCount(reader, reader.size());
+
+    MaterialSection section;
+    section.records.reserve(count);
+    MaterialReader material(reader, kHeaderSize);
+    for (std::size_t k = 1; k <= count; ++k) {
+        const auto record = static_cast<std::int64_t>(k);
+        MaterialRecord& m = section.records.emplace_back();
+        m.flags = material.u32(record);
+        static_assert(sizeof(m.colours) == kColoursSize);
+        for (float& colour : m.colours)
+            colour = material.f32(record);
+        if ((m.flags & kEnvironmentMap) != 0) {
+            material.skip(kReflectionRatioSize, record);
+            m.environment = material.name(record);
+        }
+        m.diffuse = material.name(record);
+        if (HasAlphaName(m.flags, m.diffuse))
+            m.alpha = material.name(record);
+
+        if ((m.flags & kAnimatedDiffuse) != 0) {
+            const std::size_t block = material.offset();
+            material.skip(kAnimationBlockSize, record);
+            m.diffuseFrames = reader.u8(block + kDiffuseFramesOffset, record);
+            m.environmentFrames = reader.u8(block + kEnvironmentFramesOffset, record);
+            // Frame numbers from 100 up give the game names it cannot load; only a count that
+            // animates a stored name matters.
+            const auto animates = [](const std::string& name) { return name.size() >= kMinAnimatedNameLength; };
+            const bool alphaAnimated = (m.flags & kAnimatedAlpha) != 0 && animates(m.alpha);
+            if (m.diffuseFrames > kMaxFrames && (animates(m.diffuse) || alphaAnimated))
+                reader.fail(record, block + kDiffuseFramesOffset, FormatFault::AnimationFrames, {m.diffuseFrames});
+            if (m.environmentFrames > kMaxFrames && animates(m.environment))
+                reader.fail(record, block + kEnvironmentFramesOffset, FormatFault::AnimationFrames,
+                            {m.environmentFrames});
+        }
+    }
+
+    // The frame section must start where the materials end; a frame type the game does not know
+    // means the records were read with a layout other than the game's, or the file is cut.
+    section.end = material.offset();
+    (void)reader.span(section.end, kFrameTypeOffset + 1);
+    const std::uint8_t frameType = reader.u8(section.end + kFrameTypeOffset);
+    if (frameType < kFirstFrameType || frameType > kLastFrameType)
+        reader.fail(-1, section.end + kFrameTypeOffset, FormatFault::FrameType, {frameType});
+    return section;
+}
+
 std::size_t ModelReadSize(ByteSpan header, std::size_t fileSize, const std::string& fileName)
 {
     const ByteReader reader(header.first(std::min(header.size(), kHeaderSize)), fileName);
@@ -132,58 +184,19 @@ std::size_t ModelReadSize(ByteSpan header, std::size_t fileSize, const std::stri
 ModelTextures ReadModelTextures(ByteSpan data, const std::string& fileName)
 {
     const ByteReader reader(data, fileName);
-    const std::size_t count = MaterialCount(reader, data.size());
+    const MaterialSection section = ReadMaterialSection(reader);
 
     TextureList textures;
-    MaterialReader material(reader, kHeaderSize);
-    for (std::size_t k = 1; k <= count; ++k) {
-        const auto record = static_cast<std::int64_t>(k);
-        const std::uint32_t flags = material.u32(record);
-        material.skip(kColoursSize, record);
-        std::string environment;
-        if ((flags & kEnvironmentMap) != 0) {
-            material.skip(kReflectionRatioSize, record);
-            environment = material.name(record);
-        }
-        const std::string diffuse = material.name(record);
-        std::string alpha;
-        if (HasAlphaName(flags, diffuse))
-            alpha = material.name(record);
-
-        unsigned diffuseFrames = 0;
-        unsigned environmentFrames = 0;
-        if ((flags & kAnimatedDiffuse) != 0) {
-            const std::size_t block = material.offset();
-            material.skip(kAnimationBlockSize, record);
-            diffuseFrames = reader.u8(block + kDiffuseFramesOffset, record);
-            environmentFrames = reader.u8(block + kEnvironmentFramesOffset, record);
-            // Frame numbers from 100 up give the game names it cannot load; only a count that
-            // animates a stored name matters.
-            const auto animates = [](const std::string& name) { return name.size() >= kMinAnimatedNameLength; };
-            const bool alphaAnimated = (flags & kAnimatedAlpha) != 0 && animates(alpha);
-            if (diffuseFrames > kMaxFrames && (animates(diffuse) || alphaAnimated))
-                reader.fail(record, block + kDiffuseFramesOffset, FormatFault::AnimationFrames, {diffuseFrames});
-            if (environmentFrames > kMaxFrames && animates(environment))
-                reader.fail(record, block + kEnvironmentFramesOffset, FormatFault::AnimationFrames,
-                            {environmentFrames});
-        }
-        textures.addFrames(environment, environmentFrames);
-        textures.addFrames(diffuse, diffuseFrames);
-        textures.addFrames(alpha, (flags & kAnimatedAlpha) != 0 ? diffuseFrames : 0);
+    for (const MaterialRecord& m : section.records) {
+        textures.addFrames(m.environment, m.environmentFrames);
+        textures.addFrames(m.diffuse, m.diffuseFrames);
+        textures.addFrames(m.alpha, (m.flags & kAnimatedAlpha) != 0 ? m.diffuseFrames : 0);
     }
-
-    // The frame section must start where the materials end; a frame type the game does not know
-    // means the records were read with a layout other than the game's, or the file is cut.
-    const std::size_t end = material.offset();
-    (void)reader.span(end, kFrameTypeOffset + 1);
-    const std::uint8_t frameType = reader.u8(end + kFrameTypeOffset);
-    if (frameType < kFirstFrameType || frameType > kLastFrameType)
-        reader.fail(-1, end + kFrameTypeOffset, FormatFault::FrameType, {frameType});
 
     ModelTextures result;
     result.names = textures.take();
-    result.materialCount = count;
-    result.materialsEnd = end;
+    result.materialCount = section.records.size();
+    result.materialsEnd = section.end;
     return result;
 }
 

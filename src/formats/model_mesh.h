@@ -48,7 +48,7 @@ inline constexpr std::uint8_t kVisualBillboard = 4;
 inline constexpr std::uint8_t kVisualMorph = 5;
 inline constexpr std::uint8_t kVisualLensFlare = 6;
 
-inline constexpr std::uint8_t kCullingEnabled = 0x01; // the frame is drawn
+inline constexpr std::uint8_t kCullingEnabled = 0x01;  // the frame is drawn
 inline constexpr std::uint32_t kTwoSided = 0x10000000; // material flag: no back-face culling
 
 // Limits checked before anything is allocated. Real files hold at most 1,171 frames; a car's
@@ -72,7 +72,7 @@ struct MeshMaterial {
     Vec3 ambient;
     Vec3 diffuse; // 0.0 to 1.0 each
     Vec3 emissive;
-    float opacity = 1; // 1 is opaque
+    float opacity = 1;          // 1 is opaque
     std::string diffuseTexture; // as stored; empty for none
     std::string alphaTexture;   // only where the record holds one
 };
@@ -86,7 +86,7 @@ struct MeshVertex {
 
 struct FaceGroup {
     std::vector<std::array<std::uint16_t, 3>> faces; // 0-based indices into the mesh's vertices
-    std::uint16_t material = 0; // 1-based into ModelMesh::materials; 0 for none
+    std::uint16_t material = 0;                      // 1-based into ModelMesh::materials; 0 for none
 };
 
 // LOD 0 of a mesh.

@@ -15,6 +15,10 @@
 //   importing 10 and 100 of its cars into the sample game in one edit
 //                        vs copying and writing the changed tables once and copying the cars' files
 //   the window from its start to a loaded folder with its lists filled (window_bench.cpp)
+//   reading a large model's frames and meshes vs one checked pass over its bytes (model_bench.cpp)
+//   the 3D preview drawing a textured model of 20,000 triangles at 640 x 400 (render_bench.cpp)
+//                        vs taking every vertex into the picture once and writing every pixel
+//                        once with one texture lookup
 
 #include "formats/bytes.h"
 #include "game/car_files.h"
@@ -656,11 +660,17 @@ public:
         ratio("import listing", 2);
         ratio("import 10 cars", 3);
         ratio("import 100 cars", 3);
+        ratio("model mesh", 2);
         std::printf("  %-18s %6.2fx  (goal at most 3x: %s)\n", "load peak memory", m_memoryRatio,
                     m_memoryRatio <= 3 ? "met" : "MISSED");
         std::printf("  with every model damaged, against the same with the models whole (goal):\n");
         for (const std::string name : {"conflict check", "export car"})
             compare(name, name + "/damaged models", name, 1.5);
+        const auto draw = m_seconds.find("draw 20k triangles");
+        const auto drawFloor = m_seconds.find("draw 20k triangles/floor");
+        if (draw != m_seconds.end() && drawFloor != m_seconds.end())
+            std::printf("  %-18s %6.2fx  (%.1f ms; goal at most 16 ms: %s)\n", "draw 20k triangles",
+                        draw->second / drawFloor->second, draw->second, draw->second <= 16 ? "met" : "MISSED");
         for (const auto& [name, time] : m_window)
             std::printf("  %-28s %8.1f ms (1: the sample folder, 100: a hundred times the game)\n", name.c_str(), time);
     }

@@ -5,6 +5,7 @@
 #include "formats/carindex.h"
 #include "formats/menu.h"
 #include "formats/model.h"
+#include "formats/model_mesh.h"
 #include "formats/records.h"
 #include "formats/textdb.h"
 #include "formats/tga.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -372,6 +374,66 @@ void FuzzModel(Input input)
     }
 }
 
+void FuzzMesh(Input input)
+{
+    ModelMesh model;
+    try {
+        model = ReadModelMesh(input);
+    } catch (const FormatError& error) {
+        Require(!game::Words(error).isEmpty(), "a refused model says why");
+        return;
+    }
+    try {
+        Require(ReadModelTextures(input).materialCount == model.materials.size(),
+                "the texture reader reads as many materials");
+    } catch (const FormatError&) {
+        throw FuzzFinding("what the mesh reader takes, the texture reader takes");
+    }
+
+    const auto finite = [](const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    Require(model.frames.size() <= mesh::kMaxFrames, "a model has at most the frames the limit allows");
+    std::size_t ownMeshes = 0;
+    for (std::size_t k = 1; k <= model.frames.size(); ++k) {
+        const ModelFrame& frame = model.frames[k - 1];
+        Require(frame.parent < k, "a frame's parent comes before it");
+        Require(finite(frame.position) && finite(frame.scale), "a frame's place and size are numbers");
+        Require(std::all_of(frame.rotation.begin(), frame.rotation.end(), [](float q) { return std::isfinite(q); })
+                    && std::any_of(frame.rotation.begin(), frame.rotation.end(), [](float q) { return q != 0; }),
+                "a frame's turn is a number and not of length 0");
+        Require(frame.mesh >= -1 && frame.mesh < static_cast<int>(model.meshes.size()),
+                "a frame draws no mesh or one of the model's");
+        Require(frame.mesh < 0
+                    || (frame.type == mesh::kFrameVisual && frame.visualType <= mesh::kVisualMorph
+                        && frame.visualType != 1),
+                "only a visual of a mesh type draws a mesh");
+        Require(!frame.instance || frame.mesh >= 0, "an instance draws a mesh");
+        if (frame.mesh >= 0 && !frame.instance)
+            Require(static_cast<std::size_t>(frame.mesh) == ownMeshes++, "each mesh is one frame's own, in order");
+    }
+    Require(ownMeshes == model.meshes.size(), "every mesh belongs to a frame");
+
+    std::size_t vertices = 0;
+    std::size_t triangles = 0;
+    for (const Mesh& mesh : model.meshes) {
+        Require(mesh.vertices.size() <= mesh::kMaxVertices, "a mesh has at most the vertices the limit allows");
+        vertices += mesh.vertices.size();
+        for (const MeshVertex& vertex : mesh.vertices)
+            Require(finite(vertex.position), "every vertex lies at a number");
+        for (const FaceGroup& group : mesh.groups) {
+            Require(group.material <= model.materials.size(), "a face group's material exists or is none");
+            triangles += group.faces.size();
+            for (const auto& face : group.faces) {
+                for (const std::uint16_t index : face)
+                    Require(index < mesh.vertices.size(), "every face index is one of the mesh's vertices");
+            }
+        }
+    }
+    Require(vertices <= mesh::kMaxModelVertices, "a model has at most the vertices the limit allows");
+    Require(triangles == model.triangleCount, "the triangle count is the meshes' faces");
+    Require(triangles <= mesh::kMaxModelTriangles, "a model has at most the triangles the limit allows");
+    Require(WorldTransforms(model).size() == model.frames.size(), "every frame has its place in the world");
+}
+
 std::vector<Input> SplitTables(Input input)
 {
     const auto separator =
@@ -588,6 +650,7 @@ std::span<const Target> Targets()
         {"vehicles", FuzzVehicles},  {"menudef", FuzzMenuDef},   {"mnu", FuzzMnu},
         {"model", FuzzModel},        {"load", FuzzLoad},         {"package", FuzzCarPackage},
         {"archive", FuzzZipArchive}, {"picture", FuzzPicture},   {"tga", FuzzTga},
+        {"mesh", FuzzMesh},
     };
     return kTargets;
 }

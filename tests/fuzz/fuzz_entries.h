@@ -45,6 +45,10 @@ void FuzzMnu(Input input);
 // A .4ds model: its texture names; on what reads, the same names without the bytes after the
 // first frame's type, and a refusal of every cut before it.
 void FuzzModel(Input input);
+// A .4ds model's frames and meshes as the preview reads them: refused with a reason, or read to
+// frames whose parents come before them, faces whose indices and materials exist, finite places
+// and counts within the limits; what the mesh reader takes, the texture reader takes too.
+void FuzzMesh(Input input);
 
 // The whole load from a folder of six tables, cut out of one input.
 //

@@ -12,13 +12,13 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(textdb carindex carcyclopedia vehicles menudef mnu model load package archive picture tga)
+[ ${#targets[@]} -gt 0 ] || targets=(textdb carindex carcyclopedia vehicles menudef mnu model load package archive picture tga mesh)
 
 # The longest input each target may grow to: room above its largest seed, not much more.
 declare -A max_len=(
   [textdb]=4096 [carindex]=4096 [carcyclopedia]=4096 [vehicles]=24576
   [menudef]=8192 [mnu]=2048 [model]=4096 [load]=40960 [package]=4096 [archive]=16384 [picture]=16384
-  [tga]=16384
+  [tga]=16384 [mesh]=8192
 )
 
 "$build/tests/fuzz/velmaro-fuzz-seeds" "$build/seeds" || exit 1

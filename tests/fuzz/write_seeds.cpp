@@ -2,6 +2,7 @@
 // from sample game folders of several shapes, so that no generated table has to be kept in git.
 
 #include "fuzz_entries.h"
+#include "model_writer.h"
 #include "sample_game.h"
 #include "packages/zip_archive.h"
 #include "support/model_bytes.h"
@@ -160,6 +161,45 @@ void WriteModelSeeds(const fs::path& out)
            {0x04000000, {}, "FIRE7.TGA", {}, Frames{2, 0}}});
 }
 
+// Models with frames and meshes: a cube, the toy car (dummies, instances, a glow quad) and one of
+// every other body the mesh reader walks.
+void WriteMeshSeeds(const fs::path& out)
+{
+    using namespace velmaro::sample;
+    const auto write = [&](const char* name, const ModelWriterModel& model) {
+        const std::vector<std::uint8_t> bytes = WriteModel(model);
+        WriteFile(out / "mesh" / name, std::string(bytes.begin(), bytes.end()));
+    };
+    write("cube", CubeModel("CUBE.BMP"));
+    write("toy-car", ToyCarModel("PAINT.BMP", "TYRE.BMP"));
+    ModelWriterModel shortEnd = CubeModel("CUBE.BMP");
+    shortEnd.animationFlag = false;
+    write("cube-without-its-flag", shortEnd);
+
+    ModelWriterModel bodies = CubeModel("CUBE.BMP");
+    const auto add = [&](std::uint8_t type, std::uint8_t visualType, std::vector<std::uint8_t> body) {
+        ModelWriterFrame& f = bodies.frames.emplace_back(CubeFrame(0.5F));
+        f.type = type;
+        f.visualType = visualType;
+        f.parent = 1;
+        f.body = std::move(body);
+        return &f;
+    };
+    add(5, 0, std::vector<std::uint8_t>(41, 0));  // a sector without surface or portal
+    add(7, 0, {0, 0, 2, 1, 0, 9, 0});             // a target linking frames 1 and 9
+    add(10, 0, std::vector<std::uint8_t>(68, 0)); // a joint
+    add(12, 0, std::vector<std::uint8_t>(8, 0));  // an occluder without a surface
+    add(1, 6, {1, 0, 0, 0, 0, 1, 0});             // a lens flare of material 1
+    // A skinned mesh whose 24 vertices its own frame moves, and a morph of no target.
+    add(1, 2, {0, 24, 0, 0, 0})->body.resize(1 + 4 + 24);
+    add(1, 5, {0});
+    // A billboard repeating the cube's mesh, with its axis and mode.
+    ModelWriterFrame* billboard = add(1, 4, {2, 0, 0, 0, 0});
+    billboard->instance = 1;
+    billboard->lods.clear();
+    write("every-body", bodies);
+}
+
 // Pictures as the game stores them: a car's picture as BMP, as TGA and as run-length coded TGA,
 // and a tiny one of each; the TGA target gets the TGA ones.
 void WritePictureSeeds(const fs::path& out)
@@ -196,6 +236,7 @@ int main(int argc, char** argv)
         WritePackageSeeds(out);
         WriteArchiveSeeds(out);
         WriteModelSeeds(out);
+        WriteMeshSeeds(out);
         WritePictureSeeds(out);
     } catch (const std::exception& error) {
         std::cerr << "velmaro-fuzz-seeds: " << error.what() << '\n';

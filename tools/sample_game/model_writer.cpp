@@ -51,10 +51,12 @@ void Name(Bytes& data, const std::string& name)
 void Lod(Bytes& data, const ModelWriterLod& lod)
 {
     F32(data, lod.distance);
-    U16(data, static_cast<std::uint16_t>(lod.vertices.size()));
+    U16(data, lod.sharedVertices ? 0xFFFF : static_cast<std::uint16_t>(lod.vertices.size()));
     for (const ModelWriterVertex& vertex : lod.vertices) {
-        Floats(data, vertex.position);
-        Floats(data, vertex.normal);
+        if (!lod.sharedVertices) {
+            Floats(data, vertex.position);
+            Floats(data, vertex.normal);
+        }
         F32(data, vertex.u);
         F32(data, vertex.v);
     }

@@ -37,6 +37,9 @@ struct ModelWriterFaceGroup {
 struct ModelWriterLod {
     float distance = 0;
     std::vector<ModelWriterVertex> vertices;
+    // Written as a LOD that reuses LOD 0's positions and normals: the vertex count 0xFFFF, then only
+    // u and v of each vertex (one for each of LOD 0's, for a model the game would take).
+    bool sharedVertices = false;
     std::vector<ModelWriterFaceGroup> groups;
 };
 
