@@ -878,6 +878,83 @@ Modellen, Texturen und Bildern; eines, das nicht übernommen werden kann, wird m
 Exit-Code 2 abgelehnt, und nichts ändert sich. Was statt aus SOURCE aus dem Spiel
 genommen wurde, steht auf stderr.</translation>
     </message>
+    <message>
+        <source>--view must be side, front, back, top or three-quarter, not &quot;%1&quot;</source>
+        <translation>--view muss side, front, back, top oder three-quarter sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT in pixels, each %1 to %2, such as 640x400, not &quot;%3&quot;</source>
+        <translation>--size muss BREITExHÖHE in Pixeln sein, jeweils %1 bis %2, etwa 640x400, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>the folder %1 given with --maps does not exist</source>
+        <translation>der mit --maps angegebene Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; has no colour model in the game&apos;s models folder: the game takes it from its archives, which cannot be drawn</source>
+        <translation>Auto %1 „%2“ hat kein Farbmodell im Ordner models des Spiels: Das Spiel nimmt es aus seinen Archiven, die sich nicht zeichnen lassen</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <translation>das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be encoded</source>
+        <translation>es lässt sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>--car CAR takes the place of MODEL: give OUT alone</source>
+        <translation>--car CAR tritt an die Stelle von MODEL: Geben Sie nur OUT an</translation>
+    </message>
+    <message>
+        <source>--maps goes with a MODEL file; an installed car&apos;s textures are in the game&apos;s maps folder</source>
+        <translation>--maps gehört zu einer Datei MODEL; die Texturen eines eingebauten Autos liegen im Ordner maps des Spiels</translation>
+    </message>
+    <message>
+        <source>the texture %1 cannot be read, and is drawn as a checker pattern: %2</source>
+        <translation>die Textur %1 kann nicht gelesen werden und wird als Schachbrettmuster gezeichnet: %2</translation>
+    </message>
+    <message>
+        <source>draw an installed car, by number or exact name, in place of MODEL:
+its first colour, with the textures of the game&apos;s maps folder</source>
+        <translation>statt MODEL ein eingebautes Auto zeichnen, nach Nummer oder genauem
+Namen: seine erste Farbe, mit den Texturen aus dem Ordner maps des Spiels</translation>
+    </message>
+    <message>
+        <source>the folder of the model&apos;s textures; without it, the model&apos;s own
+folder and a maps folder beside it</source>
+        <translation>der Ordner der Texturen des Modells; ohne ihn der Ordner des Modells
+und ein Ordner maps daneben</translation>
+    </message>
+    <message>
+        <source>where the model is seen from (three-quarter when not given)</source>
+        <translation>woher das Modell gesehen wird (three-quarter, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s width and height in pixels, 16 to 4096 each
+(640x400 when not given)</source>
+        <translation>Breite und Höhe des Bildes in Pixeln, jeweils 16 bis 4096
+(640x400, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>draw a .4ds model, or an installed car (--car CAR OUT), into
+a PNG picture</source>
+        <translation>ein .4ds-Modell oder ein eingebautes Auto (--car CAR OUT) in
+ein PNG-Bild zeichnen</translation>
+    </message>
+    <message>
+        <source>MODEL is a .4ds model file, OUT the PNG picture to write. The textures its materials
+name are looked for whatever their letter case; a texture that is not found or cannot
+be read is drawn as a checker pattern. Prints &quot;triangles&quot;, a TAB and the number of
+triangles drawn, then &quot;missing texture&quot;, a TAB and the name, for each texture not
+found; a texture that cannot be read is named on stderr.</source>
+        <translation>MODEL ist eine .4ds-Modelldatei, OUT das zu schreibende PNG-Bild. Die Texturen, die
+seine Materialien nennen, werden ohne Rücksicht auf Groß- und Kleinschreibung gesucht;
+eine Textur, die nicht gefunden wird oder sich nicht lesen lässt, wird als
+Schachbrettmuster gezeichnet. Gibt „triangles“, einen TAB und die Zahl der gezeichneten
+Dreiecke aus, dann für jede nicht gefundene Textur „missing texture“, einen TAB und
+ihren Namen; eine Textur, die sich nicht lesen lässt, wird auf stderr genannt.</translation>
+    </message>
 </context>
 <context>
     <name>EditNotices</name>
@@ -1227,6 +1304,41 @@ genommen wurde, steht auf stderr.</translation>
     <message>
         <source>This picture is too large</source>
         <translation>Dieses Bild ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewTexts</name>
+    <message>
+        <source>the picture is larger than %1 pixels on a side, or its file larger than %2 MiB</source>
+        <translation>das Bild ist auf einer Seite größer als %1 Pixel, oder seine Datei größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>the file is no BMP or TGA picture that can be read, or it is damaged</source>
+        <translation>die Datei ist kein lesbares BMP- oder TGA-Bild, oder sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>dafür ist nicht genug Arbeitsspeicher frei</translation>
+    </message>
+    <message>
+        <source>the file %1 does not exist</source>
+        <translation>die Datei %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file %1 is larger than %2 MiB, which no model of the game comes near</source>
+        <translation>die Datei %1 ist größer als %2 MiB, was kein Modell des Spiels auch nur annähernd erreicht</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read: %2</source>
+        <translation>die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be shown: there is not enough memory</source>
+        <translation>die Datei %1 kann nicht gezeigt werden: Es ist nicht genug Arbeitsspeicher frei</translation>
     </message>
 </context>
 <context>

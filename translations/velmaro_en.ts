@@ -823,6 +823,74 @@ that cannot be imported is refused with exit code 2 and nothing changes. What wa
 taken from the game instead of SOURCE is said on stderr.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--view must be side, front, back, top or three-quarter, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT in pixels, each %1 to %2, such as 640x400, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 given with --maps does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; has no colour model in the game&apos;s models folder: the game takes it from its archives, which cannot be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--car CAR takes the place of MODEL: give OUT alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--maps goes with a MODEL file; an installed car&apos;s textures are in the game&apos;s maps folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the texture %1 cannot be read, and is drawn as a checker pattern: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw an installed car, by number or exact name, in place of MODEL:
+its first colour, with the textures of the game&apos;s maps folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder of the model&apos;s textures; without it, the model&apos;s own
+folder and a maps folder beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the model is seen from (three-quarter when not given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture&apos;s width and height in pixels, 16 to 4096 each
+(640x400 when not given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw a .4ds model, or an installed car (--car CAR OUT), into
+a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODEL is a .4ds model file, OUT the PNG picture to write. The textures its materials
+name are looked for whatever their letter case; a texture that is not found or cannot
+be read is drawn as a checker pattern. Prints &quot;triangles&quot;, a TAB and the number of
+triangles drawn, then &quot;missing texture&quot;, a TAB and the name, for each texture not
+found; a texture that cannot be read is named on stderr.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditNotices</name>
@@ -1171,6 +1239,41 @@ taken from the game instead of SOURCE is said on stderr.</source>
     </message>
     <message>
         <source>This picture is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewTexts</name>
+    <message>
+        <source>the picture is larger than %1 pixels on a side, or its file larger than %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is no BMP or TGA picture that can be read, or it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 is larger than %2 MiB, which no model of the game comes near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be shown: there is not enough memory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

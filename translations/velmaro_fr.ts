@@ -878,6 +878,82 @@ enregistrements, modèles, textures et images&#xa0;; une voiture qui ne peut êt
 importée est refusée avec le code de sortie 2 et rien ne change. Ce qui a été
 pris dans le jeu au lieu de SOURCE est indiqué sur stderr.</translation>
     </message>
+    <message>
+        <source>--view must be side, front, back, top or three-quarter, not &quot;%1&quot;</source>
+        <translation>--view doit valoir side, front, back, top ou three-quarter, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT in pixels, each %1 to %2, such as 640x400, not &quot;%3&quot;</source>
+        <translation>--size doit valoir LARGEURxHAUTEUR en pixels, chacune de %1 à %2, par exemple 640x400, pas «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the folder %1 given with --maps does not exist</source>
+        <translation>le dossier %1 donné avec --maps n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>car %1 &quot;%2&quot; has no colour model in the game&apos;s models folder: the game takes it from its archives, which cannot be drawn</source>
+        <translation>la voiture %1 «&#xa0;%2&#xa0;» n&apos;a aucun modèle de couleur dans le dossier models du jeu : le jeu le prend dans ses archives, qui ne peuvent pas être dessinées</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <translation>l&apos;image %1 ne peut pas être écrite : %2</translation>
+    </message>
+    <message>
+        <source>it cannot be encoded</source>
+        <translation>elle ne peut pas être encodée</translation>
+    </message>
+    <message>
+        <source>--car CAR takes the place of MODEL: give OUT alone</source>
+        <translation>--car CAR prend la place de MODEL : donnez OUT seul</translation>
+    </message>
+    <message>
+        <source>--maps goes with a MODEL file; an installed car&apos;s textures are in the game&apos;s maps folder</source>
+        <translation>--maps va avec un fichier MODEL ; les textures d&apos;une voiture installée sont dans le dossier maps du jeu</translation>
+    </message>
+    <message>
+        <source>the texture %1 cannot be read, and is drawn as a checker pattern: %2</source>
+        <translation>la texture %1 ne peut pas être lue et est dessinée en damier : %2</translation>
+    </message>
+    <message>
+        <source>draw an installed car, by number or exact name, in place of MODEL:
+its first colour, with the textures of the game&apos;s maps folder</source>
+        <translation>dessiner une voiture installée, par numéro ou nom exact, à la place de
+MODEL : sa première couleur, avec les textures du dossier maps du jeu</translation>
+    </message>
+    <message>
+        <source>the folder of the model&apos;s textures; without it, the model&apos;s own
+folder and a maps folder beside it</source>
+        <translation>le dossier des textures du modèle ; sans lui, le dossier du modèle
+et un dossier maps à côté</translation>
+    </message>
+    <message>
+        <source>where the model is seen from (three-quarter when not given)</source>
+        <translation>d&apos;où le modèle est vu (three-quarter par défaut)</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s width and height in pixels, 16 to 4096 each
+(640x400 when not given)</source>
+        <translation>la largeur et la hauteur de l&apos;image en pixels, chacune de 16 à 4096
+(640x400 par défaut)</translation>
+    </message>
+    <message>
+        <source>draw a .4ds model, or an installed car (--car CAR OUT), into
+a PNG picture</source>
+        <translation>dessiner un modèle .4ds, ou une voiture installée (--car CAR OUT),
+dans une image PNG</translation>
+    </message>
+    <message>
+        <source>MODEL is a .4ds model file, OUT the PNG picture to write. The textures its materials
+name are looked for whatever their letter case; a texture that is not found or cannot
+be read is drawn as a checker pattern. Prints &quot;triangles&quot;, a TAB and the number of
+triangles drawn, then &quot;missing texture&quot;, a TAB and the name, for each texture not
+found; a texture that cannot be read is named on stderr.</source>
+        <translation>MODEL est un fichier de modèle .4ds, OUT l&apos;image PNG à écrire. Les textures que nomment
+ses matériaux sont cherchées sans tenir compte de la casse ; une texture introuvable ou
+illisible est dessinée en damier. Affiche «&#xa0;triangles&#xa0;», une TAB et le nombre de
+triangles dessinés, puis «&#xa0;missing texture&#xa0;», une TAB et le nom, pour chaque texture
+introuvable ; une texture illisible est nommée sur stderr.</translation>
+    </message>
 </context>
 <context>
     <name>EditNotices</name>
@@ -1227,6 +1303,41 @@ pris dans le jeu au lieu de SOURCE est indiqué sur stderr.</translation>
     <message>
         <source>This picture is too large</source>
         <translation>Cette image est trop grande</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewTexts</name>
+    <message>
+        <source>the picture is larger than %1 pixels on a side, or its file larger than %2 MiB</source>
+        <translation>l&apos;image dépasse %1 pixels sur un côté, ou son fichier dépasse %2 Mio</translation>
+    </message>
+    <message>
+        <source>the file is no BMP or TGA picture that can be read, or it is damaged</source>
+        <translation>le fichier n&apos;est pas une image BMP ou TGA lisible, ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>la mémoire est insuffisante pour la lire</translation>
+    </message>
+    <message>
+        <source>the file %1 does not exist</source>
+        <translation>le fichier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file %1 is larger than %2 MiB, which no model of the game comes near</source>
+        <translation>le fichier %1 dépasse %2 Mio, une taille dont aucun modèle du jeu n&apos;approche</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read: %2</source>
+        <translation>le fichier %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be shown: there is not enough memory</source>
+        <translation>le fichier %1 ne peut pas être affiché : la mémoire est insuffisante</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@ target_link_options(velmaro-hold-file PRIVATE -municode)
 velmaro_warnings(velmaro-hold-file)
 set(VELMARO_LINUX_BUILD "" CACHE PATH "A Linux build of the main project (its velmaro-cli and velmaro-sample-game)")
 if(VELMARO_LINUX_BUILD)
-  foreach(cli_case same-results-as-linux table-in-use read-only-files folder-denied)
+  foreach(cli_case same-results-as-linux table-in-use read-only-files folder-denied render-same-as-linux)
     add_test(NAME cli.${cli_case} COMMAND bash ${velmaro_root}/tests/windows/cli_windows.sh ${cli_case})
     set_tests_properties(cli.${cli_case} PROPERTIES TIMEOUT 600 ENVIRONMENT
       "WINE_RUN=${velmaro_root}/windows/wine-run.sh;WINE_PREFIX=${CMAKE_BINARY_DIR}/wineprefix;\

@@ -27,6 +27,11 @@ struct Settings {
     std::optional<QString> carName;      // --name NAME
     std::optional<QString> manufacturer; // --manufacturer REF
     std::optional<QString> propertiesOf; // --properties-of REF
+    // render: what to draw, from where, how large.
+    std::optional<QString> car;  // --car CAR
+    std::optional<QString> maps; // --maps DIR
+    std::optional<QString> view; // --view NAME
+    std::optional<QString> size; // --size WxH
     // --code-page; without it, the code page of the game's edition.
     std::optional<formats::CodePage> codePage;
 };
@@ -73,6 +78,7 @@ extern const Command kHistoryCommand;
 extern const Command kUndoCommand;
 extern const Command kDeleteCarCommand;
 extern const Command kAddManufacturerCommand;
+extern const Command kRenderCommand;
 extern const Command kSafetyCopiesCommand;
 
 // Every command, in the order the usage lists them.

@@ -6,10 +6,10 @@ namespace velmaro::cli {
 
 std::span<const Command* const> Commands()
 {
-    static constexpr std::array<const Command*, 11> kCommands = {
-        &kCheckCommand,        &kListCommand,    &kAddCarCommand, &kExportCarCommand, &kInspectCommand,
-        &kImportCarsCommand,   &kHistoryCommand, &kUndoCommand,   &kDeleteCarCommand, &kAddManufacturerCommand,
-        &kSafetyCopiesCommand,
+    static constexpr std::array<const Command*, 12> kCommands = {
+        &kCheckCommand,      &kListCommand,         &kAddCarCommand, &kExportCarCommand, &kInspectCommand,
+        &kImportCarsCommand, &kHistoryCommand,      &kUndoCommand,   &kDeleteCarCommand, &kAddManufacturerCommand,
+        &kRenderCommand,     &kSafetyCopiesCommand,
     };
     return kCommands;
 }

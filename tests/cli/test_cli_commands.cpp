@@ -55,6 +55,8 @@ const HelpCase kHelpCases[] = {
     {"delete-car", "delete-car CAR [--no-backup] [--remove-unused-textures]",
      "ein Auto löschen, über seine Nummer oder seinen genauen Namen"},
     {"add-manufacturer", "add-manufacturer NAME [--no-backup]", "einen Hersteller zum Auto-Auswahlmenü hinzufügen"},
+    {"render", "render MODEL OUT [--car CAR] [--maps DIR] [--view side|front|back|top|three-quarter] [--size WxH]",
+     "ein .4ds-Modell oder ein eingebautes Auto (--car CAR OUT) in"},
     {"safety-copies", "safety-copies restore|discard",
      "die Tabellen aus zurückgebliebenen Sicherheitskopien zurückholen oder diese entfernen"},
 };

@@ -9,9 +9,14 @@
 #   table-in-use           a table that another program holds open without sharing (the game runs)
 #   read-only-files        read-only pictures and models of a deleted car; a read-only table
 #   folder-denied          a game folder the user may not write to, as below C:\Program Files
+#   render-same-as-linux   render: a toy car with a texture found whatever its case and one missing,
+#                          from every view, and an installed car of a game folder: the same output,
+#                          exit codes and pixels (decoded: the PNG files' bytes may differ) as
+#                          velmaro-cli for Linux
 # The last two run Wine as the user nobody (Wine run by root may write anything); they need root
 # and are skipped otherwise.
 # Environment (set by CTest): WINE_RUN, WINE_PREFIX, CLI_EXE, HOLD_EXE, LINUX_CLI, LINUX_SAMPLE.
+# render-same-as-linux needs ImageMagick's convert (scripts/install-windows-deps.sh).
 set -euo pipefail
 
 case_name=${1:?usage: cli_windows.sh CASE}
@@ -291,6 +296,78 @@ folder-denied)
   says 'may not change files in this folder' "the message does not say the folder is protected"
   says 'as administrator' "the message does not say what to do"
   same_folders "$work/before" "$game" "a folder the user may not write to"
+  ;;
+
+render-same-as-linux)
+  # Runs one render with both CLIs, each writing its own picture: same exit code, same standard
+  # output, and pictures whose pixels are the same.
+  render_both() {
+    local name=$1 status_linux status_windows
+    shift
+    local linux_args=() windows_args=() argument
+    for argument in "$@"; do
+      case "$argument" in
+      @MODEL@)
+        linux_args+=("$model")
+        windows_args+=("$(winpath "$model")")
+        ;;
+      @MAPS@)
+        linux_args+=("$maps")
+        windows_args+=("$(winpath "$maps")")
+        ;;
+      *)
+        linux_args+=("$argument")
+        windows_args+=("$argument")
+        ;;
+      esac
+    done
+    set +e
+    "$LINUX_CLI" --game "$game" render "${linux_args[@]}" "$work/linux-$name.png" >"$work/linux.out" 2>"$work/linux.err"
+    status_linux=$?
+    windows_cli --game "$(winpath "$game")" render "${windows_args[@]}" "$(winpath "$work/windows-$name.png")" \
+      >"$work/windows.out" 2>"$work/windows.err"
+    status_windows=$?
+    set -e
+    if [ "$status_linux" -ne 0 ] || [ "$status_windows" -ne 0 ]; then
+      cat "$work/linux.err" "$work/windows.err" >&2
+      fail "render $name: exit code $status_linux on Linux, $status_windows on Windows"
+    fi
+    if ! cmp -s "$work/linux.out" "$work/windows.out"; then
+      diff "$work/linux.out" "$work/windows.out" >&2 || true
+      fail "render $name: the output differs"
+    fi
+    convert "$work/linux-$name.png" -depth 8 "rgba:$work/linux-$name.rgba"
+    convert "$work/windows-$name.png" -depth 8 "rgba:$work/windows-$name.rgba"
+    [ "$(identify -format '%wx%h' "$work/windows-$name.png")" = "$(identify -format '%wx%h' "$work/linux-$name.png")" ] \
+      || fail "render $name: the pictures differ in size"
+    cmp -s "$work/linux-$name.rgba" "$work/windows-$name.rgba" \
+      || fail "render $name: the pictures differ ($(compare -metric AE "$work/linux-$name.png" "$work/windows-$name.png" null: 2>&1) pixels)"
+    echo "same on both: render $name ($(head -n 1 "$work/linux.out" | tr '\t' ' '))"
+  }
+
+  game="$work/Jürgen/Spiel"
+  new_game "$game"
+  model="$work/Jürgen/Модель/models/toy00.4ds"
+  maps="$work/Jürgen/Модель/Maps"
+  mkdir -p "$(dirname "$model")" "$maps"
+  "$LINUX_SAMPLE" --toy-car-model "$model" || fail "the toy car model could not be written"
+  # The paint named TOY_PAINT.BMP, a 24-bit BMP with a pattern that shows its orientation; the tyre
+  # texture is missing and drawn as a checker.
+  convert -size 16x16 xc:'#b03020' -fill '#f0e0a0' -draw 'rectangle 0,0 7,3' -fill '#2040c0' \
+    -draw 'rectangle 10,9 15,15' BMP3:"$maps/toy_paint.bmp"
+  for view in three-quarter side front back top; do
+    render_both "$view" @MODEL@ --maps @MAPS@ --view "$view" --size 320x200
+    grep -qx 'missing texture.TOY_TYRE.TGA' "$work/windows.out" || fail "render $view: the tyre texture is not named missing"
+    if grep -q 'missing texture.TOY_PAINT' "$work/windows.out"; then
+      fail "render $view: the paint texture is not found"
+    fi
+  done
+  # Without --maps: the Maps folder beside the model's folder, whatever its case.
+  render_both beside @MODEL@ --size 97x61
+  # An installed car: its first colour's model from the game's models folder, its textures from maps/.
+  cp "$model" "$game/models/vlx_car0200.4ds"
+  cp "$maps/toy_paint.bmp" "$game/maps/TOY_paint.BMP"
+  render_both car --car 2
   ;;
 
 *)
