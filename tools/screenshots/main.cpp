@@ -279,7 +279,9 @@ int main(int argc, char** argv)
     // The optional common textures, with the button that clears them again.
     shoot(window, "add-car-common-textures.png");
     Find<QPushButton>(window, "Button19")->click();
-    // The car's own preview picture, shown beside the choice.
+    // The car's own explosion model, shown in 3D, and its own preview picture beside the choice.
+    dialogs.answerFiles({carFile("harrow2_x.4ds")});
+    Find<velmaro::app::FileBox>(window, "Edit14")->actions().first()->trigger();
     dialogs.answerFiles({carFile("harrow2_picture.bmp")});
     Find<velmaro::app::FileBox>(window, "Edit19")->actions().first()->trigger();
     shoot(window, "add-car-files.png");
@@ -385,6 +387,8 @@ int main(int argc, char** argv)
         list->item(12, 0)->setCheckState(Qt::Checked);
         list->item(14, 0)->setCheckState(Qt::Checked);
         list->scrollToItem(list->item(14, 0));
+        // Car 13 selected: its model beside the list.
+        list->setCurrentCell(12, 1);
         shoot(*import, "import-cars.png");
         dialogs.setNextBoxNames({QStringLiteral("import-cars-manufacturer.png")});
         Find<QPushButton>(*import, "ImportCarsImport")->click();
