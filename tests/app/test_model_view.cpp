@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+using velmaro::app::FileBox;
 using velmaro::app::ModelView;
 using velmaro::test_support::WindowFixture;
 namespace controls = velmaro::app::controls;
@@ -250,6 +251,7 @@ private slots:
         f.choose("Edit4", {cube});
         QTRY_VERIFY(!view->busy() && !view->picture().isNull());
         QCOMPARE(view->text(), SizeText(12, 2, 2, 2));
+        f.find<FileBox>("Edit4")->clearPaths();
 
         // Colour 2 once the player is in its row; its own texture file and the game's for the rest.
         const QString paint =
@@ -266,9 +268,12 @@ private slots:
         // Another model file for it.
         f.choose("Edit5", {cube});
         QTRY_VERIFY(!view->busy() && view->text() == SizeText(12, 2, 2, 2));
-        // Back in colour 1's row.
+        // Back in colour 1's row; and colour 2 again by its model box's button alone.
         f.find<QLineEdit>("Edit20")->setFocus();
-        QTRY_VERIFY(!view->busy() && view->text() == SizeText(12, 2, 2, 2));
+        QCOMPARE(view->text(), QStringLiteral("Choose the model file of color 1."));
+        f.choose("Edit5", {car});
+        QTRY_VERIFY(!view->busy() && !view->picture().isNull());
+        QVERIFY2(!view->text().startsWith(SizeText(12, 2, 2, 2)), qPrintable(view->text()));
     }
 
     void theFilesPagePreviewsTheExplosionModel()

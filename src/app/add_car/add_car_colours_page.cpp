@@ -85,6 +85,9 @@ void AddCarColoursPage::buildRows()
                 [this, textures] { m_fileDialogs.chooseTextures(*textures); });
         for (QLineEdit* field : {row.name, static_cast<QLineEdit*>(row.model), static_cast<QLineEdit*>(row.textures)})
             field->installEventFilter(this);
+        // A box's button takes no keyboard: choosing files there is using the row too.
+        for (FileBox* box : {model, textures})
+            connect(box, &FileBox::browseRequested, this, [this, i] { previewRow(i); });
         for (QLineEdit* field : {static_cast<QLineEdit*>(row.model), static_cast<QLineEdit*>(row.textures)})
             connect(field, &QLineEdit::textChanged, this, [this, i] {
                 if (i == m_previewRow)

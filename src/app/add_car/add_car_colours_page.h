@@ -78,8 +78,9 @@ private:
     void buildCommonTextures();
     static void clear(const ColourRow& row);
     static void setInUse(const ColourRow& row, bool inUse);
-    // The preview shows the colour whose field the keyboard entered last (colour 1 while that
-    // row is not in use), with its textures, the common ones and the game's.
+    // The preview shows the colour whose field the keyboard entered or whose files were chosen
+    // last (colour 1 while that row is not in use), with its textures, the common ones and the
+    // game's.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void previewRow(std::size_t row);
     void updatePreview();
