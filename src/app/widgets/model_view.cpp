@@ -2,7 +2,6 @@
 
 #include "app/widgets/control_names.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -432,7 +432,8 @@ void ModelView::updateSummary()
         const auto metres = [&locale](float from, float to) {
             return locale.toString(static_cast<double>(to - from), 'f', 2);
         };
-        const auto triangles = static_cast<int>(std::min<std::size_t>(m_scene->triangleCount(), INT_MAX));
+        const auto triangles =
+            static_cast<int>(std::min<std::size_t>(m_scene->triangleCount(), std::numeric_limits<int>::max()));
         // Length (along z, where a car faces) × width × height.
         QStringList lines = {
             tr("%Ln triangles · %1 × %2 × %3 m", "the size of a model: length × width × height", triangles)
