@@ -826,6 +826,7 @@ private slots:
         f.choose("Edit14", {explosion});
         f.click("RadioButton4");
         f.find<QComboBox>("ComboBox5")->setCurrentIndex(2);
+        f.settlePreviews();
         fs::remove(explosion.toStdString());
         const auto before = velmaro::test_support::Snapshot(f.folder.root());
         const QStringList fields = {"Edit16", "Edit18", "Edit25", "Edit20", "Edit21", "Edit4",

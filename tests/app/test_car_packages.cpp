@@ -456,7 +456,8 @@ private slots:
         const QString model = f.find<FileBox>("Edit4")->path();
         f.click("Button22");
         f.click("Button19");
-        QFile::remove(model);
+        f.settlePreviews();
+        QVERIFY(QFile::remove(model));
         f.click("Button17");
         QCOMPARE(f.dialogs.messages.last().icon, QMessageBox::Critical);
         QCOMPARE(QFileInfo(f.find<FileBox>("Edit14")->path()).absolutePath(), unpacked);

@@ -25,9 +25,11 @@
 #include <QWheelEvent>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,27 @@ private slots:
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown, QStringList(shown.size(), m_view->text()));
         QVERIFY2(m_view->text().startsWith(SizeText(12, 1, 1, 1)), qPrintable(m_view->text()));
+    }
+
+    // An edit that removes the game's files waits for this: on Windows a file being read cannot
+    // be removed.
+    void waitingUntilIdleReturnsOnlyWhenTheReadIsDone()
+    {
+        const QString cube =
+            WriteFile(*m_dir, QStringLiteral("cube.4ds"), sample::WriteModel(sample::CubeModel("C.BMP", 1)));
+        std::atomic<bool> reading = false;
+        std::atomic<bool> done = false;
+        m_view->setLoader([&](const QString& path, const velmaro::preview::TextureSources& textures) {
+            reading = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            done = true;
+            return velmaro::preview::LoadPreviewModel(path, textures);
+        });
+        m_view->showModel(cube, {});
+        m_view->waitUntilIdle();
+        QVERIFY(reading);
+        QVERIFY(done);
+        QVERIFY(QFile::remove(cube));
     }
 
     void aViewDestroyedWhileItLoadsGoesSafely()

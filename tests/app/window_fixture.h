@@ -3,6 +3,7 @@
 // and registry entry the test chooses.
 
 #include "app/add_car/file_box.h"
+#include "app/widgets/model_view.h"
 #include "app/window/main_window.h"
 #include "operations/file_store.h"
 #include "support/sample_folder.h"
@@ -86,6 +87,14 @@ public:
                           boxWithText ? QPoint(6, button->height() / 2) : button->rect().center());
     }
     void load() const { click("Button26"); }
+
+    // Until the 3D previews have read what they were shown: on Windows a file they read cannot be
+    // removed meanwhile.
+    void settlePreviews() const
+    {
+        for (app::ModelView* view : window->findChildren<app::ModelView*>())
+            view->waitUntilIdle();
+    }
 
     // Picks files in a file box's dialog; an empty list cancels it.
     void choose(const char* box, const QStringList& files)

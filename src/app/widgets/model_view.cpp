@@ -142,17 +142,27 @@ struct ModelView::Worker {
         return true;
     }
 
+    // Until no job runs or waits: the files the view reads are closed again.
+    void waitUntilIdle()
+    {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return stopping || (!working && !pending.has_value()); });
+    }
+
     void run()
     {
         for (;;) {
             ModelViewJob job;
             {
                 std::unique_lock lock(mutex);
+                working = false;
+                idle.notify_all();
                 wake.wait(lock, [this] { return stopping || pending.has_value(); });
                 if (stopping)
                     return;
                 job = std::move(*pending);
                 pending.reset();
+                working = true;
             }
             Result result;
             result.generation = job.generation;
@@ -176,7 +186,9 @@ struct ModelView::Worker {
     ModelView* view;
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle;
     std::optional<ModelViewJob> pending;
+    bool working = false;
     bool stopping = false;
     std::thread thread;
 };
@@ -300,6 +312,12 @@ ModelView::~ModelView()
 {
     // The worker first: it calls back into this view.
     m_worker.reset();
+}
+
+void ModelView::waitUntilIdle()
+{
+    if (m_worker) // made with the first model shown
+        m_worker->waitUntilIdle();
 }
 
 void ModelView::showModel(const QString& path, const preview::TextureSources& textures)

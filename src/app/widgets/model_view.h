@@ -38,6 +38,10 @@ public:
     void showModel(const QString& path, const preview::TextureSources& textures);
     // Shows no model: the picture's place says `text`, or that no model is chosen.
     void showNothing(const QString& text = {});
+    // Returns once the view's thread has finished what it was asked to read or draw (a few
+    // milliseconds). On Windows a file being read cannot be removed or replaced: an edit that
+    // removes or replaces the game's files waits for this first.
+    void waitUntilIdle();
     // Reads a model on the view's thread; tests put in their own to see when it runs.
     using Loader = std::function<preview::PreviewModel(const QString& path, const preview::TextureSources& textures)>;
     void setLoader(Loader loader);

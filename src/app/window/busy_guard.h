@@ -88,6 +88,9 @@ public:
         : m_window(window)
     {
         ++m_window.m_busy;
+        // The 3D previews read the game's models and textures on threads of their own; on
+        // Windows a file open there could not be removed or replaced by the work.
+        m_window.waitForPreviews();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_window.showStatus(doing);
         // The work runs before the event loop comes round again: the line is painted now.

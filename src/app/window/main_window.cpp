@@ -1,5 +1,7 @@
 #include "app/window/main_window.h"
 
+#include "app/widgets/model_view.h"
+
 #include "app/add_car/add_car_page.h"
 #include "app/add_manufacturer/add_manufacturer_page.h"
 #include "app/delete_car/delete_car_page.h"
@@ -413,6 +415,12 @@ bool MainWindow::confirmLosingEntries(const QString& caption, const QString& que
 {
     return !m_addCarPage->hasEntries()
         || dialogs().askQuestion(this, {QMessageBox::Question, caption, question, {}, {}});
+}
+
+void MainWindow::waitForPreviews()
+{
+    for (ModelView* view : findChildren<ModelView*>())
+        view->waitUntilIdle();
 }
 
 void MainWindow::showStatus(const QString& text)

@@ -174,6 +174,8 @@ private:
     void openUrl(const QUrl& url, QWidget* parent);
     // The status bar's message line.
     void showStatus(const QString& text);
+    // Waits until no 3D preview of the window (its pages, its dialogs) reads or draws.
+    void waitForPreviews();
     // A line over it for a few seconds (StatusLine::kNoteTime): how something came out.
     void showStatusNote(const QString& text);
     // Shows why a field refused what was typed or pasted into it.
