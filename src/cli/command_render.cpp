@@ -26,7 +26,7 @@ namespace {
 
 constexpr QSize kDefaultSize(640, 400);
 constexpr int kSmallestSide = 16;
-constexpr int kLargestSide = 4096;
+constexpr int kLargestSide = render::kLargestSide;
 
 // The names --view takes, as the usage writes them.
 constexpr std::array<std::pair<const char*, render::View>, 5> kViews = {{

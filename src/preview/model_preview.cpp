@@ -325,11 +325,10 @@ PreviewModel LoadPreviewModel(const QString& path, const TextureSources& texture
 
 QImage DrawPreview(const render::Scene& scene, const render::Camera& camera, QSize size)
 {
-    constexpr int kLargestSide = 4096; // the renderer's
     if (size.isEmpty())
         return {};
-    const int width = std::min(size.width(), kLargestSide);
-    const int height = std::min(size.height(), kLargestSide);
+    const int width = std::min(size.width(), render::kLargestSide);
+    const int height = std::min(size.height(), render::kLargestSide);
     const render::Image drawn = render::Draw(scene, camera, width, height);
     QImage image(drawn.width, drawn.height, QImage::Format_RGB32);
     if (image.isNull())

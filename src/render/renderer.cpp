@@ -158,7 +158,6 @@ constexpr double kTanHalfFieldOfView = 0.36397023426620234;
 constexpr double kFitMargin = 1.06;
 constexpr float kMinimumZoom = 0.05F;
 constexpr float kMaximumZoom = 1000;
-constexpr int kMaximumSize = 4096;
 
 // Triangles are clipped where they run this many pixels beyond the picture; inside that band the
 // fixed-point edge functions cannot overflow, and clipping is rarely needed.
@@ -893,8 +892,8 @@ void FillBackground(Image& image)
 Image Draw(const Scene& scene, const Camera& camera, int width, int height)
 {
     Image image;
-    image.width = std::clamp(width, 1, kMaximumSize);
-    image.height = std::clamp(height, 1, kMaximumSize);
+    image.width = std::clamp(width, 1, kLargestSide);
+    image.height = std::clamp(height, 1, kLargestSide);
     const std::size_t pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     image.pixels.resize(pixelCount);
     FillBackground(image);

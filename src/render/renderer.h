@@ -77,7 +77,10 @@ struct Image {
     std::vector<std::uint32_t> pixels; // 0xFFRRGGBB, layout as Texture's
 };
 
-// The scene seen from `camera` in a picture of width × height pixels (each 1 to 4096), on a
+// The widest and the highest picture Draw makes.
+inline constexpr int kLargestSide = 4096;
+
+// The scene seen from `camera` in a picture of width × height pixels (each 1 to kLargestSide), on a
 // plain background.
 Image Draw(const Scene& scene, const Camera& camera, int width, int height);
 

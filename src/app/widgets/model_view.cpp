@@ -33,8 +33,7 @@ constexpr float kNearestZoom = 8;
 constexpr float kFarthestZoom = 0.5F;
 // A wheel step brings the model this much closer.
 constexpr float kZoomPerStep = 1.15F;
-// The renderer draws pictures of at most this many pixels a side.
-constexpr int kLargestSide = 4096;
+constexpr QSize kLargestPicture(render::kLargestSide, render::kLargestSide);
 
 bool SameView(const render::Camera& a, const render::Camera& b)
 {
@@ -385,7 +384,7 @@ void ModelView::startLoad()
     job.textures = m_request.textures;
     job.loader = m_loader;
     job.camera = m_camera;
-    job.size = m_pictureArea->size().boundedTo(QSize(kLargestSide, kLargestSide));
+    job.size = m_pictureArea->size().boundedTo(kLargestPicture);
     m_requestedCamera = job.camera;
     m_requestedSize = job.size;
     m_worker->post(std::move(job));
@@ -394,7 +393,7 @@ void ModelView::startLoad()
 
 void ModelView::requestDraw()
 {
-    const QSize size = m_pictureArea->size().boundedTo(QSize(kLargestSide, kLargestSide));
+    const QSize size = m_pictureArea->size().boundedTo(kLargestPicture);
     if (SameView(m_requestedCamera, m_camera) && m_requestedSize == size)
         return;
     if (m_worker && m_worker->updatePendingLoad(m_generation, m_camera, size)) {
@@ -431,7 +430,7 @@ void ModelView::finished(const Result& result)
     // The view changed while the model loaded: the newest view is drawn too.
     if (current && m_scene
         && (!SameView(m_requestedCamera, m_camera)
-            || m_requestedSize != m_pictureArea->size().boundedTo(QSize(kLargestSide, kLargestSide))))
+            || m_requestedSize != m_pictureArea->size().boundedTo(kLargestPicture)))
         requestDraw();
     emit updated();
 }
